@@ -1,0 +1,53 @@
+#pragma once
+// The operating-system services the program needs, each behind a small
+// interface so that tests can stand in for them and provoke every failure.
+#include <QString>
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    enum class Status { Ok, Busy, Failed };
+    struct Read {
+        Status status = Status::Ok;
+        QString text;
+    };
+    // Clears the clipboard and puts plain text on it.
+    virtual Status setText(const QString &text) = 0;
+    // Plain text on the clipboard; an empty text when it holds none.
+    virtual Read text() = 0;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A modal box with one OK button.
+    virtual void show(const QString &text, const QString &title) = 0;
+};
+
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+    // Lets pending window messages run once.
+    virtual void yield() = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    // Hands the address to the system's default handler; false when it refused.
+    virtual bool open(const QString &url) = 0;
+};
+
+class DesktopFolder {
+public:
+    virtual ~DesktopFolder() = default;
+    // The user's desktop folder without a trailing separator; empty when unknown.
+    virtual QString path() = 0;
+};
+
+class Toast {
+public:
+    virtual ~Toast() = default;
+    // Shows the "copied" notice modally; returns once it has closed itself.
+    virtual void showCopied() = 0;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// Test doubles for the platform services: scriptable, recording, never modal.
+#include "platform/services.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class FakeClipboard : public Clipboard {
+public:
+    QString content;
+    bool hasText = true;
+    int busyWrites = 0;  // the next this-many writes find the clipboard held by another program
+    int busyReads = 0;   // likewise for reads; -1 keeps it held for ever
+    bool failReads = false;
+    int writeAttempts = 0;
+    int readAttempts = 0;
+
+    Status setText(const QString &text) override
+    {
+        ++writeAttempts;
+        if (busyWrites != 0) {
+            if (busyWrites > 0)
+                --busyWrites;
+            return Status::Busy;
+        }
+        content = text;
+        hasText = true;
+        return Status::Ok;
+    }
+    Read text() override
+    {
+        ++readAttempts;
+        if (busyReads != 0) {
+            if (busyReads > 0)
+                --busyReads;
+            return {Status::Busy, {}};
+        }
+        if (failReads)
+            return {Status::Failed, {}};
+        return {Status::Ok, hasText ? content : QString()};
+    }
+};
+
+class RecordingMessages : public MessageBoxes {
+public:
+    struct Box {
+        QString text;
+        QString title;
+    };
+    QList<Box> shown;
+    std::function<void(const Box &)> onShow;
+    void show(const QString &text, const QString &title) override
+    {
+        shown.append({text, title});
+        if (onShow)
+            onShow(shown.last());
+    }
+};
+
+class CountingLoop : public EventLoop {
+public:
+    int yields = 0;
+    std::function<void()> onYield; // runs "pending messages", e.g. another click
+    void yield() override
+    {
+        ++yields;
+        if (onYield)
+            onYield();
+    }
+};
+
+class RecordingToast : public Toast {
+public:
+    int shown = 0;
+    void showCopied() override { ++shown; }
+};
+
+class FakeUrlOpener : public UrlOpener {
+public:
+    QStringList opened;
+    bool accept = true;
+    bool open(const QString &url) override
+    {
+        opened.append(url);
+        return accept;
+    }
+};
+
+class FakeDesktop : public DesktopFolder {
+public:
+    QString folder;
+    QString path() override { return folder; }
+};
