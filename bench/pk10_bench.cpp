@@ -1,0 +1,85 @@
+// PK10 前六直选 at its largest count (151199 bets): the generation core
+// (enumerate, draw, build the whole list and both halves) and one win-check
+// keystroke against the resulting text. Prints medians in milliseconds.
+#include "pk10/pk10_bets.h"
+#include "pk10/pk10_win.h"
+#include "util/rng.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+template <typename F>
+double medianMs(int runs, F &&work)
+{
+    std::vector<double> times;
+    times.reserve(std::size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work(i);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    const Pk10Play *play = pk10_play(6);
+    const int count = play->maxCount;
+    qsizetype sink = 0;
+
+    const double lineMs = medianMs(31, [&](int i) {
+        Rng rng(quint64(i) + 1);
+        const Pk10Bets bets = pk10_draw_bets(play->k, count, false, rng);
+        sink += bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
+    });
+    const double commaMs = medianMs(31, [&](int i) {
+        Rng rng(quint64(i) + 1);
+        const Pk10Bets bets = pk10_draw_bets(play->k, count, true, rng);
+        sink += bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
+    });
+    std::printf("pk10 前六直选 %d bets, generation core (line mode):  median %.2f ms\n", count,
+                lineMs);
+    std::printf("pk10 前六直选 %d bets, generation core (comma mode): median %.2f ms\n", count,
+                commaMs);
+
+    Rng rng(7);
+    const Pk10Bets bets = pk10_draw_bets(play->k, count, false, rng);
+    // Worst keystrokes: the bet missing from the list (the whole text is
+    // searched) and the last bet in the list; plus an early hit.
+    QString missing;
+    for (int o = 0; o < play->total && missing.isEmpty(); ++o) {
+        const QString bet = pk10_bet_text(6, o);
+        if (!bets.all.contains(bet))
+            missing = bet;
+    }
+    auto typedFor = [](const QString &bet) {
+        QString typed;
+        for (int i = 0; i < bet.size(); i += 3)
+            typed += bet[i + 1];
+        return typed;
+    };
+    const QString miss = typedFor(missing);
+    const QString late = typedFor(bets.all.right(19).left(17));
+    const QString early = typedFor(bets.all.left(17));
+    for (const auto &[label, typed] : {std::pair{"miss (whole text)", miss},
+                                       std::pair{"hit on the last line", late},
+                                       std::pair{"hit on the first line", early}}) {
+        QString caption;
+        const double ms = medianMs(101, [&](int) {
+            caption = pk10_win_caption(typed, 6, bets.all);
+        });
+        std::printf("pk10 win check vs %lld chars, %s (%s -> %s): median %.3f ms\n",
+                    static_cast<long long>(bets.all.size()), label, qPrintable(typed),
+                    qPrintable(caption), ms);
+    }
+    return sink == 0 ? 1 : 0;
+}

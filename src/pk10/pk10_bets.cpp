@@ -1,0 +1,150 @@
+#include "pk10/pk10_bets.h"
+
+#include "util/rng.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr std::array<Pk10Play, 5> kPlays{{
+    {2, 2, 90, 89, 8, 9, 10, 3, 4, 0, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+     u"前二直选", u"PK10前二直选中奖查询"},
+    {3, 3, 720, 719, 11, 12, 13, 5, 6, 1, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+     u"前三直选", u"PK10前三直选中奖查询"},
+    {4, 4, 5040, 5039, 14, 15, 16, 7, 8, 2, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+     u"前四直选", u"PK10前四直选中奖查询"},
+    {5, 5, 30240, 30239, 17, 18, 19, 9, 10, 3, 43, 44, 45, 46, 47, 48, 49, 50, 51,
+     u"前五直选", u"PK10前五直选中奖查询"},
+    {6, 6, 151200, 151199, 20, 21, 22, 11, 12, 4, 52, 53, 54, 55, 56, 57, 58, 59, 60,
+     u"前六直选", u"PK10前六直选中奖查询"},
+}};
+
+constexpr int kNumbers = 10;
+
+// Ordered picks of r numbers out of n: n x (n - 1) x ... x (n - r + 1).
+int arrangements(int n, int r)
+{
+    int p = 1;
+    for (int i = 0; i < r; ++i)
+        p *= n - i;
+    return p;
+}
+
+// The two characters of number v (1..10): "01" .. "10".
+inline void putNumber(char16_t *at, std::uint8_t v)
+{
+    at[0] = v == 10 ? u'1' : u'0';
+    at[1] = char16_t(u'0' + v % 10);
+}
+
+} // namespace
+
+const Pk10Play *pk10_play(int type)
+{
+    for (const Pk10Play &p : kPlays) {
+        if (p.type == type)
+            return &p;
+    }
+    return nullptr;
+}
+
+const Pk10Play *pk10_play_by_win_box(int box)
+{
+    for (const Pk10Play &p : kPlays) {
+        if (p.winBox == box)
+            return &p;
+    }
+    return nullptr;
+}
+
+QString pk10_bet_text(int k, int ordinal)
+{
+    const Pk10Play *play = pk10_play(k);
+    if (!play || ordinal < 0 || ordinal >= play->total)
+        return {};
+    // Ascending text order is lexicographic order of the number tuples, so
+    // the ordinal reads as a mixed-radix number: each choice at position i
+    // is followed by arrangements(9 - i, k - 1 - i) bets sharing that prefix.
+    std::vector<std::uint8_t> left(kNumbers);
+    std::iota(left.begin(), left.end(), std::uint8_t(1));
+    QString out(3 * k - 1, QLatin1Char(' '));
+    char16_t *p = reinterpret_cast<char16_t *>(out.data());
+    int rest = ordinal;
+    for (int i = 0; i < k; ++i) {
+        const int block = arrangements(kNumbers - 1 - i, k - 1 - i);
+        const auto pick = left.begin() + rest / block;
+        rest %= block;
+        putNumber(p + 3 * i, *pick);
+        left.erase(pick);
+    }
+    return out;
+}
+
+Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng)
+{
+    Pk10Bets bets;
+    const Pk10Play *play = pk10_play(k);
+    if (!play)
+        return bets;
+    const int total = play->total;
+    count = std::clamp(count, 0, total);
+
+    // Pool of undrawn ordinals; which half each drawn ordinal went to
+    // (0 not drawn, 1 first, 2 second).
+    std::vector<std::uint32_t> pool(static_cast<std::size_t>(total));
+    std::iota(pool.begin(), pool.end(), std::uint32_t(0));
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(total), 0);
+    std::uint32_t left = std::uint32_t(total);
+    for (int l = 1; l <= count; ++l) {
+        const std::uint32_t j = rng.below(left);
+        const std::uint32_t o = pool[j];
+        pool[j] = pool[left - 1];
+        --left;
+        half[o] = (l % 2 == 1) ? 1 : 2;
+    }
+    bets.firstCount = count - count / 2;
+    bets.secondCount = count / 2;
+    if (count == 0)
+        return bets;
+
+    // One line: k numbers joined by spaces, "," in comma mode, CR LF.
+    const int betLength = 3 * k - 1;
+    const int lineLength = betLength + (comma ? 1 : 0) + 2;
+    std::array<char16_t, 24> line{};
+    std::fill(line.begin(), line.end(), u' ');
+    if (comma)
+        line[std::size_t(betLength)] = u',';
+    line[std::size_t(lineLength - 2)] = u'\r';
+    line[std::size_t(lineLength - 1)] = u'\n';
+
+    bets.all = QString(qsizetype(count) * lineLength, Qt::Uninitialized);
+    bets.firstHalf = QString(qsizetype(bets.firstCount) * lineLength, Qt::Uninitialized);
+    bets.secondHalf = QString(qsizetype(bets.secondCount) * lineLength, Qt::Uninitialized);
+    char16_t *toAll = reinterpret_cast<char16_t *>(bets.all.data());
+    char16_t *toHalf[3] = {nullptr, reinterpret_cast<char16_t *>(bets.firstHalf.data()),
+                           reinterpret_cast<char16_t *>(bets.secondHalf.data())};
+
+    // Walk the bets in ordinal order: the first k entries of `order` are the
+    // current bet, the rest stays ascending. Reversing the rest and taking
+    // the next permutation of all ten moves to the next k-prefix.
+    std::array<std::uint8_t, kNumbers> order{};
+    std::iota(order.begin(), order.end(), std::uint8_t(1));
+    int written = 0;
+    for (int o = 0; o < total; ++o) {
+        if (const std::uint8_t h = half[std::size_t(o)]) {
+            for (int i = 0; i < k; ++i)
+                putNumber(line.data() + 3 * i, order[std::size_t(i)]);
+            toAll = std::copy_n(line.data(), lineLength, toAll);
+            toHalf[h] = std::copy_n(line.data(), lineLength, toHalf[h]);
+            if (++written == count)
+                break;
+        }
+        std::reverse(order.begin() + k, order.end());
+        std::next_permutation(order.begin(), order.end());
+    }
+    return bets;
+}

@@ -1,0 +1,259 @@
+#include "platform/private_profile.h"
+
+#include "platform/gbk.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Spaces and tabs, and a CR left at the end of a file's last line. Other
+// white space (an ideographic space, say) is part of a name or value.
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r';
+}
+
+QStringView trimBlanks(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// One line of the file as byte offsets into the file's content.
+struct Line {
+    qsizetype begin = 0; // first byte
+    qsizetype end = 0;   // one past the last byte, line ending excluded
+    qsizetype next = 0;  // first byte of the following line
+};
+
+// What a line says, in decoded form.
+struct Parsed {
+    enum Kind { Blank, Other, Section, Key } kind = Blank;
+    QString name;  // section or key name, blanks trimmed
+    QString value; // key value, blanks trimmed
+};
+
+// Walks the lines of an INI file. Lines are split at LF only: in GBK the LF
+// byte never occurs inside a two-byte character, so splitting the raw bytes
+// is safe and keeps every line's bytes exactly as they were.
+class LineReader {
+public:
+    explicit LineReader(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool next(Line &line)
+    {
+        if (m_pos >= m_bytes.size())
+            return false;
+        line.begin = m_pos;
+        const qsizetype lf = m_bytes.indexOf('\n', m_pos);
+        if (lf < 0) {
+            line.end = m_bytes.size();
+            line.next = m_bytes.size();
+        } else {
+            line.end = (lf > m_pos && m_bytes[lf - 1] == '\r') ? lf - 1 : lf;
+            line.next = lf + 1;
+        }
+        m_pos = line.next;
+        return true;
+    }
+
+private:
+    const QByteArray &m_bytes;
+    qsizetype m_pos = 0;
+};
+
+Parsed parseLine(const QByteArray &bytes, const Line &line, bool wantValue)
+{
+    Parsed out;
+    // Decoding each line on its own keeps a stray lead byte at the end of one
+    // line from swallowing the first character of the next.
+    const QString text = gbk::decode(QByteArrayView(bytes).sliced(line.begin, line.end - line.begin));
+    const QStringView trimmed = trimBlanks(text);
+    if (trimmed.isEmpty())
+        return out;
+    out.kind = Parsed::Other;
+    if (trimmed.front() == u';')
+        return out;
+    if (trimmed.front() == u'[') {
+        QStringView name = trimmed.sliced(1);
+        const qsizetype close = name.indexOf(u']');
+        if (close >= 0)
+            name.truncate(close);
+        out.kind = Parsed::Section;
+        out.name = trimBlanks(name).toString();
+        return out;
+    }
+    const qsizetype eq = trimmed.indexOf(u'=');
+    if (eq < 0)
+        return out;
+    out.kind = Parsed::Key;
+    out.name = trimBlanks(trimmed.first(eq)).toString();
+    if (wantValue)
+        out.value = trimBlanks(trimmed.sliced(eq + 1)).toString();
+    return out;
+}
+
+enum class Load { Ok, Missing, Failed };
+
+Load loadFile(const QString &path, QByteArray &bytes, QString &reason)
+{
+    QFile file(path);
+    if (!file.exists())
+        return Load::Missing;
+    if (QFileInfo(path).isDir()) {
+        reason = QStringLiteral("%1 is a folder").arg(path);
+        return Load::Failed;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return Load::Failed;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return Load::Failed;
+    }
+    return Load::Ok;
+}
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QString whyNotStorable(QStringView section, QStringView key, QStringView value)
+{
+    const auto hasBreak = [](QStringView s) { return s.contains(u'\r') || s.contains(u'\n'); };
+    if (section.isEmpty() || hasBreak(section) || section.contains(u']'))
+        return QStringLiteral("the section name \"%1\" cannot be stored").arg(section);
+    if (key.isEmpty() || hasBreak(key) || key.contains(u'=') || key.front() == u';'
+        || key.front() == u'[')
+        return QStringLiteral("the key name \"%1\" cannot be stored").arg(key);
+    if (hasBreak(value))
+        return QStringLiteral("the value of \"%1\" holds a line break").arg(key);
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> profile_read(const QString &path, const QString &section,
+                                    const QString &key)
+{
+    QByteArray bytes;
+    QString reason;
+    if (loadFile(path, bytes, reason) != Load::Ok)
+        return std::nullopt;
+
+    const QStringView wantSection = trimBlanks(section);
+    const QStringView wantKey = trimBlanks(key);
+    bool inSection = false;
+    bool sectionSeen = false;
+    LineReader reader(bytes);
+    Line line;
+    while (reader.next(line)) {
+        // Only a line that may be a section header or the key decodes its
+        // value; everything else is looked at no further than needed.
+        const Parsed p = parseLine(bytes, line, inSection);
+        if (p.kind == Parsed::Section) {
+            if (sectionSeen)
+                return std::nullopt; // only the first section of that name counts
+            inSection = sameName(p.name, wantSection);
+            sectionSeen = inSection;
+        } else if (inSection && p.kind == Parsed::Key && sameName(p.name, wantKey)) {
+            return p.value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool profile_write(const QString &path, const QString &section, const QString &key,
+                   const QString &value, QString *error)
+{
+    const QStringView wantSection = trimBlanks(section);
+    const QStringView wantKey = trimBlanks(key);
+    if (const QString why = whyNotStorable(wantSection, wantKey, value); !why.isEmpty())
+        return fail(error, why);
+
+    QByteArray bytes;
+    QString reason;
+    // A file that exists but cannot be read is left alone: rewriting it from
+    // nothing would throw away whatever else it holds.
+    if (loadFile(path, bytes, reason) == Load::Failed)
+        return fail(error, reason);
+
+    const QByteArray eol = (bytes.contains("\r\n") || !bytes.contains('\n')) ? QByteArray("\r\n")
+                                                                             : QByteArray("\n");
+    const QByteArray keyLine = gbk::encode(wantKey.toString() + u'=' + value);
+
+    // Where the new bytes go: replace [from, to) with `insert`.
+    qsizetype from = bytes.size();
+    qsizetype to = bytes.size();
+    QByteArray insert;
+    bool inSection = false;
+    bool done = false;
+    qsizetype afterLast = -1;   // end of the section's last non-blank line
+    bool lastHasEol = true;
+    LineReader reader(bytes);
+    Line line;
+    while (!done && reader.next(line)) {
+        const Parsed p = parseLine(bytes, line, false);
+        if (p.kind == Parsed::Section) {
+            if (inSection)
+                break; // the key is not in the section: add it at the section's end
+            if (afterLast < 0 && sameName(p.name, wantSection)) {
+                inSection = true;
+                afterLast = line.next;
+                lastHasEol = line.next > line.end;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (p.kind == Parsed::Key && sameName(p.name, wantKey)) {
+            from = line.begin;
+            to = line.end;
+            insert = keyLine;
+            done = true;
+        } else if (p.kind != Parsed::Blank) {
+            afterLast = line.next;
+            lastHasEol = line.next > line.end;
+        }
+    }
+    if (!done) {
+        if (afterLast >= 0) {
+            from = to = afterLast;
+            insert = (lastHasEol ? QByteArray() : eol) + keyLine + eol;
+        } else {
+            const bool needEol = !bytes.isEmpty() && !bytes.endsWith('\n');
+            insert = (needEol ? eol : QByteArray()) + '[' + gbk::encode(wantSection) + ']' + eol
+                     + keyLine + eol;
+        }
+    }
+    bytes.replace(from, to - from, insert);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, why));
+    }
+    if (!file.commit())
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "settings/ini_store.h"
+
+#include "platform/private_profile.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString lineBreakMark = QStringLiteral("[vbcrlf]");
+const QString crlf = QStringLiteral("\r\n");
+const QString settingsFileName = QStringLiteral("mydata.ini");
+
+bool takesNewFile(const QString &dir)
+{
+    if (dir.isEmpty())
+        return false;
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".mydata-probe-XXXXXX")));
+    return probe.open(); // removed again when `probe` goes
+}
+
+} // namespace
+
+QString ini_read(const QString &section, const QString &key, const QString &path)
+{
+    QString value = profile_read(path, section, key).value_or(QString());
+    return value.replace(lineBreakMark, crlf);
+}
+
+QString ini_write(const QString &section, const QString &key, const QString &value,
+                  const QString &path, QString *error)
+{
+    QString stored = value;
+    stored.replace(crlf, lineBreakMark);
+    if (!profile_write(path, section, key, stored, error))
+        return {};
+    return QStringLiteral("ok");
+}
+
+QString settings_file_path(const QString &programDir, const QString &userConfigDir)
+{
+    if (takesNewFile(programDir))
+        return QDir(programDir).filePath(settingsFileName);
+    // A failure to create the folder shows up later, when saving fails.
+    QDir().mkpath(userConfigDir);
+    return QDir(userConfigDir).filePath(settingsFileName);
+}
+
+QString signature_for_save(const QString &text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text[b] == u' ')
+        ++b;
+    while (e > b && text[e - 1] == u' ')
+        --e;
+    return text.sliced(b, e - b);
+}
+
+std::optional<int> check_state_from_kg(const QString &value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    // The leading number: blanks, an optional sign, digits with an optional
+    // decimal part. Anything after it, or no number at all, is ignored.
+    qsizetype i = 0;
+    while (i < value.size() && (value[i] == u' ' || value[i] == u'\t'))
+        ++i;
+    if (i < value.size() && (value[i] == u'+' || value[i] == u'-'))
+        ++i;
+    bool seenPoint = false;
+    for (; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else if (c >= u'0' && c <= u'9') {
+            if (c != u'0')
+                return 1;
+        } else {
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The settings file mydata.ini: where it lives, and how the signature and
+// the "append when copying" choice are kept in it. Line breaks of a value are
+// stored as the eight characters "[vbcrlf]", so every value is one INI line.
+#include <QString>
+
+#include <optional>
+
+// The stored value with every "[vbcrlf]" turned back into CR LF; empty when
+// the file, the section or the key is missing. The whole value is read,
+// however long it is.
+QString ini_read(const QString &section, const QString &key, const QString &path);
+
+// Stores the value with every CR LF pair written as "[vbcrlf]" (a lone CR or
+// LF is left as it is, and then cannot be stored). Returns "ok" when the
+// file was written, an empty text when it was not, with the reason in
+// `error` when given.
+QString ini_write(const QString &section, const QString &key, const QString &value,
+                  const QString &path, QString *error = nullptr);
+
+// Where mydata.ini lives: beside the program when `programDir` takes a new
+// file, else in `userConfigDir`, which is created when missing. Whether a
+// folder takes a new file is found out by creating and removing one, since
+// permission bits alone say nothing when running as root or on some shares.
+QString settings_file_path(const QString &programDir, const QString &userConfigDir);
+
+// The signature as it is saved: leading and trailing spaces removed, line
+// breaks and every other character kept.
+QString signature_for_save(const QString &text);
+
+// The check box state a stored "kg" value asks for: nullopt for an empty
+// value (leave the box as it is), 0 (unchecked) when the value's leading
+// number is zero or there is no number, 1 (checked) for any other number,
+// so a hand-edited "7" or "-1" still means "on".
+std::optional<int> check_state_from_kg(const QString &value);

@@ -1,0 +1,242 @@
+#include "settings/ini_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+const QString section = u"qianming"_s;
+
+const QString defaultSignature = u"以上计划由【Qimora缩水软件黄金版】随机出号\r\n"
+                                 u"号码仅供参考，不包中，挂了勿喷\r\n"
+                                 u"彩市无神，回头是岸，祝君好运\r\n"
+                                 u"****************************\r\n"_s;
+
+} // namespace
+
+class TestIniStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *m_dir = nullptr;
+
+    QString path(const QString &name = u"mydata.ini"_s) const { return m_dir->filePath(name); }
+
+    static QByteArray bytesOf(const QString &p)
+    {
+        QFile f(p);
+        if (!f.open(QIODevice::ReadOnly))
+            return "<unreadable>";
+        return f.readAll();
+    }
+
+    static void writeFile(const QString &p, const QByteArray &bytes)
+    {
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture file");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup()
+    {
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("line"); // the value's line in the file
+        QTest::addColumn<QString>("readBack");
+
+        QTest::newRow("three lines")
+            << u"one\r\ntwo\r\nthree"_s << QByteArray("qm=one[vbcrlf]two[vbcrlf]three")
+            << u"one\r\ntwo\r\nthree"_s;
+        QTest::newRow("three lines, final line break")
+            << u"one\r\ntwo\r\nthree\r\n"_s << QByteArray("qm=one[vbcrlf]two[vbcrlf]three[vbcrlf]")
+            << u"one\r\ntwo\r\nthree\r\n"_s;
+        QTest::newRow("Chinese as GBK")
+            << u"中文\r\n好运"_s << QByteArray("qm=\xd6\xd0\xce\xc4[vbcrlf]\xba\xc3\xd4\xcb")
+            << u"中文\r\n好运"_s;
+        QTest::newRow("literal marker reads back as a line break")
+            << u"a[vbcrlf]b"_s << QByteArray("qm=a[vbcrlf]b") << u"a\r\nb"_s;
+        QTest::newRow("longer than 255 bytes")
+            << QString(200, u'中') + u"\r\n"_s + QString(200, u'文')
+            << "qm=" + QByteArray("\xd6\xd0").repeated(200) + "[vbcrlf]"
+                   + QByteArray("\xce\xc4").repeated(200)
+            << QString(200, u'中') + u"\r\n"_s + QString(200, u'文');
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, readBack);
+
+        const QString p = path();
+        QString error;
+        QCOMPARE(ini_write(section, u"qm"_s, value, p, &error), u"ok"_s);
+        QCOMPARE(bytesOf(p), "[qianming]\r\n" + line + "\r\n");
+        QCOMPARE(ini_read(section, u"qm"_s, p), readBack);
+    }
+
+    void loneLineBreakIsRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF") << u"a\nb"_s;
+        QTest::newRow("CR") << u"a\rb"_s;
+        QTest::newRow("CR before a pair") << u"a\r\r\nb"_s;
+    }
+    void loneLineBreakIsRefused()
+    {
+        // Written as it is, it would split the value across lines of the file.
+        QFETCH(QString, value);
+        const QString p = path();
+        QString error;
+        QCOMPARE(ini_write(section, u"qm"_s, value, p, &error), QString());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(p));
+    }
+
+    void savedSettingsFile()
+    {
+        // What a save of the default panel leaves on disk, then reads back.
+        const QString p = path();
+        QCOMPARE(ini_write(section, u"kg"_s, u"1"_s, p), u"ok"_s);
+        QCOMPARE(ini_write(section, u"qm"_s, signature_for_save(defaultSignature), p), u"ok"_s);
+
+        const QByteArray bytes = bytesOf(p);
+        QVERIFY2(bytes.startsWith("[qianming]\r\nkg=1\r\nqm=\xd2\xd4\xc9\xcf"), bytes.left(40).constData());
+        QVERIFY(bytes.endsWith("****************************[vbcrlf]\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 3);
+        QCOMPARE(bytes.count("[vbcrlf]"), 4);
+        QCOMPARE(ini_read(section, u"qm"_s, p), defaultSignature);
+        QCOMPARE(ini_read(section, u"kg"_s, p), u"1"_s);
+    }
+
+    void writeKeepsOtherContent()
+    {
+        const QString p = path();
+        const QByteArray before = "; kept\r\n[qianming]\r\nkg=0\r\nqm=old\r\nextra=1\r\n[other]\r\nqm=x\r\n";
+        writeFile(p, before);
+        QCOMPARE(ini_write(section, u"qm"_s, u"a\r\nb"_s, p), u"ok"_s);
+        QCOMPARE(bytesOf(p), QByteArray(before).replace("qm=old", "qm=a[vbcrlf]b"));
+    }
+
+    void readGivesEmptyText_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // "<none>": no file at all
+        QTest::newRow("no file") << QByteArray("<none>");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("other section") << QByteArray("[other]\r\nqm=x\r\n");
+        QTest::newRow("other key") << QByteArray("[qianming]\r\nkg=1\r\n");
+        QTest::newRow("garbage") << QByteArray("\xff\xfe\x80qm=x\r\n\x1b[qianming\r\n");
+    }
+    void readGivesEmptyText()
+    {
+        QFETCH(QByteArray, file);
+        const QString p = path();
+        if (file != "<none>")
+            writeFile(p, file);
+        QCOMPARE(ini_read(section, u"qm"_s, p), QString());
+    }
+
+    void failedWriteLeavesNoFile()
+    {
+        const QString blocker = path(u"blocker"_s);
+        writeFile(blocker, "x");
+        const QString p = blocker + u"/mydata.ini"_s;
+        QString error;
+        QCOMPARE(ini_write(section, u"kg"_s, u"1"_s, p, &error), QString());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(p));
+        QCOMPARE(ini_read(section, u"kg"_s, p), QString());
+    }
+
+    void settingsBesideWritableProgram()
+    {
+        const QString program = path(u"program"_s);
+        const QString config = path(u"config/qimora"_s);
+        QVERIFY(QDir().mkpath(program));
+        QCOMPARE(settings_file_path(program, config), QDir(program).filePath(u"mydata.ini"_s));
+        // The probe leaves nothing behind, and the fallback folder is not made.
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(config));
+    }
+
+    void settingsInConfigFolderWhenProgramFolderIsNotWritable_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("folder under a regular file") << u"blocker/program"_s;
+        QTest::newRow("missing folder") << u"gone"_s;
+        QTest::newRow("no folder given") << QString();
+    }
+    void settingsInConfigFolderWhenProgramFolderIsNotWritable()
+    {
+        QFETCH(QString, program);
+        writeFile(path(u"blocker"_s), "x");
+        const QString programDir = program.isEmpty() ? QString() : path(program);
+        const QString config = path(u"config/qimora"_s);
+        const QString got = settings_file_path(programDir, config);
+        QCOMPARE(got, QDir(config).filePath(u"mydata.ini"_s));
+        QVERIFY(QFileInfo(config).isDir());
+        QCOMPARE(ini_write(section, u"kg"_s, u"1"_s, got), u"ok"_s);
+    }
+
+    void signatureForSave_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("spaces at both ends") << u"  a b  "_s << u"a b"_s;
+        QTest::newRow("line breaks at the ends stay") << u"\r\na\r\n"_s << u"\r\na\r\n"_s;
+        QTest::newRow("spaces outside line breaks") << u"  \r\na\r\n  "_s << u"\r\na\r\n"_s;
+        QTest::newRow("tabs stay") << u"\ta\t"_s << u"\ta\t"_s;
+        QTest::newRow("ideographic spaces stay") << u"\u3000a\u3000"_s << u"\u3000a\u3000"_s;
+        QTest::newRow("only spaces") << u"   "_s << QString();
+    }
+    void signatureForSave()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, saved);
+        QCOMPARE(signature_for_save(text), saved);
+    }
+
+    void checkStateFromKg_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<std::optional<int>>("state");
+        QTest::newRow("empty") << QString() << std::optional<int>();
+        QTest::newRow("0") << u"0"_s << std::optional<int>(0);
+        QTest::newRow("1") << u"1"_s << std::optional<int>(1);
+        QTest::newRow("7 means on") << u"7"_s << std::optional<int>(1);
+        QTest::newRow("-1 means on") << u"-1"_s << std::optional<int>(1);
+        QTest::newRow("leading blanks") << u" \t1"_s << std::optional<int>(1);
+        QTest::newRow("text after the number") << u"1abc"_s << std::optional<int>(1);
+        QTest::newRow("00") << u"00"_s << std::optional<int>(0);
+        QTest::newRow("+0") << u"+0"_s << std::optional<int>(0);
+        QTest::newRow("0.5") << u"0.5"_s << std::optional<int>(1);
+        QTest::newRow("0x1 is zero then text") << u"0x1"_s << std::optional<int>(0);
+        QTest::newRow("no number") << u"abc"_s << std::optional<int>(0);
+        QTest::newRow("blanks only") << u"  "_s << std::optional<int>(0);
+    }
+    void checkStateFromKg()
+    {
+        QFETCH(QString, value);
+        QFETCH(std::optional<int>, state);
+        QCOMPARE(check_state_from_kg(value), state);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIniStore)
+#include "test_ini_store.moc"
