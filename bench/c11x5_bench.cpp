@@ -1,0 +1,88 @@
+// Medians of the 11x5 generation (bet table, draws and the three list
+// texts) at the largest count of every play type, and of the line big-base
+// split at its capacity and above it.
+#include "c11x5/c11x5_bets.h"
+#include "panels/line_big_base.h"
+#include "util/rng.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+volatile qsizetype sink = 0;
+
+double medianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    times.reserve(std::size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto stop = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[std::size_t(runs / 2)];
+}
+
+QString pasteOf(int lines, const QString &line)
+{
+    QString text;
+    text.reserve(qsizetype(lines) * (line.size() + 2));
+    for (int i = 0; i < lines; ++i) {
+        if (i)
+            text += QLatin1String("\r\n");
+        text += line;
+    }
+    return text;
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("11x5 generation at the largest count (median of 201 runs)\n");
+    for (int type = 2; type <= 6; ++type) {
+        const C11x5Play *play = c11x5_play(type);
+        for (bool comma : {false, true}) {
+            const double ms = medianMs(201, [&] {
+                Rng rng;
+                const C11x5Bets bets = c11x5_draw_bets(type, play->maxCount, comma, rng);
+                sink = sink + bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
+            });
+            std::printf("  %-26s count %4d %-5s %8.3f ms\n", qPrintable(play->title.toString()), play->maxCount,
+                        comma ? "comma" : "line", ms);
+        }
+    }
+
+    std::printf("line big-base split (median of 21 runs)\n");
+    struct Case {
+        const char *name;
+        int lines;
+        QString line;
+    };
+    const Case cases[] = {
+        {"100,000 lines 01 02 03 04 05", 100000, QStringLiteral("01 02 03 04 05")},
+        {"100,000 lines 01、02、03、04、05", 100000, QStringLiteral("01、02、03、04、05")},
+        {"1,000,000 lines (refused)", 1000000, QStringLiteral("01 02 03 04 05")},
+        {"1,000,000 lines of 20 chars, 22M chars (refused)", 1000000,
+         QStringLiteral("01 02 03 04 05 06 07")},
+    };
+    for (const Case &c : cases) {
+        const QString paste = pasteOf(c.lines, c.line);
+        for (bool comma : {false, true}) {
+            const double ms = medianMs(21, [&] {
+                const LineBigBase r = line_big_base_split(paste, comma);
+                sink = sink + r.all.size() + r.accepted;
+            });
+            std::printf("  %-46s %-5s %8.3f ms\n", c.name, comma ? "comma" : "line", ms);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// 11x5 bets: a draw is five different numbers out of 01..11. The five play
+// types either keep the numbers in position order (direct selection) or list
+// a set of different numbers in ascending order (group and any-N).
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+class Rng;
+
+struct C11x5Play {
+    int type;          // 2..6, the code the start buttons pass on
+    int numbers;       // numbers in one bet
+    bool ordered;      // true: position order (direct selection); false: ascending set
+    int betCount;      // N, every bet the play type allows
+    int maxCount;      // N - 1, so a generation always leaves one bet undrawn
+    int countBox;      // T_11x5_canshu indexes
+    int outputBox;
+    int firstLabel;    // L_11x5_zhushu indexes of the half sizes
+    int secondLabel;
+    int firstButton;   // C_11x5_gn indexes whose tags keep the halves
+    int secondButton;
+    int lineButton;    // C_11x5_gn separator pair: "换行", then "逗号"
+    int commaButton;
+    int startButton;   // C_11x5_gn "开始出号"
+    QStringView exportName; // file-name stem of "导出"
+    QStringView title;      // the column's title label
+};
+
+// The play type's row, or nullptr for a type outside 2..6.
+const C11x5Play *c11x5_play(int type);
+
+// Every bet of the play type, indexed by bet number. The first number runs
+// outermost from 01 to 11, each later one innermost; direct selection skips
+// tuples that repeat a number, sets take only strictly increasing tuples.
+// Numbers are two digits joined by single spaces ("02 01 03").
+// Empty for an unknown type.
+QList<QString> c11x5_bet_table(int type);
+
+struct C11x5Bets {
+    QString all;        // the drawn bets in bet-number order, one a line, CR LF after each
+    QString firstHalf;  // bets drawn 1st, 3rd, 5th, ... in bet-number order, same form
+    QString secondHalf; // bets drawn 2nd, 4th, ... in bet-number order, same form
+    int firstCount = 0;
+    int secondCount = 0;
+};
+
+// Draws count different bets of the play type uniformly without replacement
+// (each pick uniform over the bet numbers that remain, the pick replaced by
+// the pool's last entry), deals odd draws to the first half and even draws
+// to the second, and lists them one a line, each followed by "," in comma
+// mode. count is held to 0..N; an unknown type gives nothing.
+C11x5Bets c11x5_draw_bets(int type, int count, bool comma, Rng &rng);

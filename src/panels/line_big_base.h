@@ -1,0 +1,33 @@
+#pragma once
+// The big-base (大底) split of the pages whose bets stand one a line (11x5
+// and PK10): a pasted list of candidate bets is cleaned and dealt
+// alternately into two halves.
+#include <QString>
+#include <QStringView>
+
+// The most entries a split shows; a longer big base is refused whole.
+inline constexpr int kLineBigBaseCapacity = 100000;
+
+struct LineBigBase {
+    QString all;         // kept entries joined by CR LF, no break after the last
+    QString firstHalf;   // entries 1, 3, 5, ... joined the same way
+    QString secondHalf;  // entries 2, 4, 6, ...
+    int allCount = 0;    // what the three count labels show
+    int firstCount = 0;
+    int secondCount = 0;
+    int accepted = 0;    // acceptable lines found, also when nothing is shown
+    bool tooMany = false; // accepted exceeds kLineBigBaseCapacity: nothing is shown
+};
+
+// Splits the pasted text. Every character other than a digit, ",", CR and
+// LF counts as a space, runs of such characters shrink to one space, the
+// text is cut into lines at each CR LF and every line is trimmed of spaces;
+// a line of 5 or more characters is an entry, taken over unchanged (plus ","
+// in comma mode), so a lone CR or LF stays inside its line. Entries go
+// alternately to the first and the second half. Fewer than two entries, or
+// more than kLineBigBaseCapacity, give empty texts and zero counts.
+// One pass over the text; the texts are written once.
+LineBigBase line_big_base_split(QStringView text, bool comma);
+
+// The notice for a refused big base of `accepted` entries.
+QString line_big_base_too_many_message(int accepted);

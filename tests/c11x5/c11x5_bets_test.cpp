@@ -1,0 +1,273 @@
+#include "c11x5/c11x5_bets.h"
+#include "util/rng.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The lines of a list that ends every line with CR LF.
+QStringList lines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (!text.endsWith(QLatin1String("\r\n")))
+        return {QStringLiteral("<no final CR LF>")};
+    return text.chopped(2).split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class C11x5BetsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playTable_data();
+    void playTable();
+    void betTable_data();
+    void betTable();
+    void betTableShape();
+    void draw_data();
+    void draw();
+    void seededDrawFollowsThePool();
+    void missingBetIsUniform();
+};
+
+void C11x5BetsTest::playTable_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<int>>("indexes"); // count, output, labels, half buttons, pair, start
+    QTest::addColumn<QString>("exportName");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("前二直选") << 2 << 110 << QList<int>{8, 7, 3, 4, 21, 22, 16, 17, 18}
+                          << QStringLiteral("11x5前二直选") << QStringLiteral("前二直选随机出号");
+    QTest::addRow("前三直选") << 3 << 990 << QList<int>{11, 10, 5, 6, 30, 31, 25, 26, 27}
+                          << QStringLiteral("11x5前三直选") << QStringLiteral("前三直选随机出号");
+    QTest::addRow("组选三") << 4 << 165 << QList<int>{14, 13, 7, 8, 39, 40, 34, 35, 36}
+                         << QStringLiteral("11x5任三星组选") << QStringLiteral("前三/任选三组选随机出号");
+    QTest::addRow("任选四") << 5 << 330 << QList<int>{17, 16, 9, 10, 48, 49, 43, 44, 45}
+                         << QStringLiteral("11x5任四星组选") << QStringLiteral("任选四随机出号");
+    QTest::addRow("任选五") << 6 << 462 << QList<int>{20, 19, 11, 12, 57, 58, 52, 53, 54}
+                         << QStringLiteral("11x5任五星组选") << QStringLiteral("任选五随机出号");
+}
+
+void C11x5BetsTest::playTable()
+{
+    QFETCH(int, type);
+    QFETCH(int, n);
+    QFETCH(QList<int>, indexes);
+    QFETCH(QString, exportName);
+    QFETCH(QString, title);
+
+    const C11x5Play *p = c11x5_play(type);
+    QVERIFY(p);
+    QCOMPARE(p->betCount, n);
+    QCOMPARE(p->maxCount, n - 1);
+    QCOMPARE(c11x5_bet_table(type).size(), n);
+    const QList<int> got{p->countBox,    p->outputBox,    p->firstLabel, p->secondLabel, p->firstButton,
+                         p->secondButton, p->lineButton, p->commaButton, p->startButton};
+    QCOMPARE(got, indexes);
+    QCOMPARE(p->exportName.toString(), exportName);
+    QCOMPARE(p->title.toString(), title);
+
+    QVERIFY(!c11x5_play(1));
+    QVERIFY(!c11x5_play(7));
+    QVERIFY(c11x5_bet_table(7).isEmpty());
+}
+
+void C11x5BetsTest::betTable_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("bet");
+    QTest::addRow("前二 0") << 2 << 0 << QStringLiteral("01 02");
+    QTest::addRow("前二 9") << 2 << 9 << QStringLiteral("01 11");
+    QTest::addRow("前二 10") << 2 << 10 << QStringLiteral("02 01");
+    QTest::addRow("前二 109") << 2 << 109 << QStringLiteral("11 10");
+    QTest::addRow("前三 0") << 3 << 0 << QStringLiteral("01 02 03");
+    QTest::addRow("前三 90") << 3 << 90 << QStringLiteral("02 01 03");
+    QTest::addRow("前三 989") << 3 << 989 << QStringLiteral("11 10 09");
+    QTest::addRow("组选三 0") << 4 << 0 << QStringLiteral("01 02 03");
+    QTest::addRow("组选三 8") << 4 << 8 << QStringLiteral("01 02 11");
+    QTest::addRow("组选三 9") << 4 << 9 << QStringLiteral("01 03 04");
+    QTest::addRow("组选三 164") << 4 << 164 << QStringLiteral("09 10 11");
+    QTest::addRow("任选四 329") << 5 << 329 << QStringLiteral("08 09 10 11");
+    QTest::addRow("任选五 0") << 6 << 0 << QStringLiteral("01 02 03 04 05");
+    QTest::addRow("任选五 461") << 6 << 461 << QStringLiteral("07 08 09 10 11");
+}
+
+void C11x5BetsTest::betTable()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    QFETCH(QString, bet);
+    QCOMPARE(c11x5_bet_table(type).at(index), bet);
+}
+
+// Bet texts are two-digit numbers, so the enumeration order (first number
+// outermost) is the texts' own order: a strictly increasing table of valid
+// bets of the right size is exactly the specified enumeration.
+void C11x5BetsTest::betTableShape()
+{
+    for (int type = 2; type <= 6; ++type) {
+        const C11x5Play *p = c11x5_play(type);
+        const QList<QString> table = c11x5_bet_table(type);
+        QCOMPARE(table.size(), p->betCount);
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            const QStringList numbers = table[i].split(QLatin1Char(' '));
+            QCOMPARE(numbers.size(), p->numbers);
+            QSet<int> seen;
+            int previous = 0;
+            for (const QString &number : numbers) {
+                QCOMPARE(number.size(), 2);
+                const int v = number.toInt();
+                QVERIFY2(v >= 1 && v <= 11, qPrintable(table[i]));
+                QVERIFY2(!seen.contains(v), qPrintable(table[i]));
+                if (!p->ordered)
+                    QVERIFY2(v > previous, qPrintable(table[i]));
+                seen.insert(v);
+                previous = v;
+            }
+            if (i > 0)
+                QVERIFY2(table[i - 1] < table[i], qPrintable(table[i]));
+        }
+    }
+}
+
+void C11x5BetsTest::draw_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("comma");
+    QTest::addRow("前二 2 lines") << 2 << 2 << false;
+    QTest::addRow("前二 5 comma") << 2 << 5 << true;
+    QTest::addRow("前二 109 all but one") << 2 << 109 << false;
+    QTest::addRow("前三 989 comma") << 3 << 989 << true;
+    QTest::addRow("组选三 164") << 4 << 164 << false;
+    QTest::addRow("任选四 100 comma") << 5 << 100 << true;
+    QTest::addRow("任选五 461") << 6 << 461 << false;
+}
+
+void C11x5BetsTest::draw()
+{
+    QFETCH(int, type);
+    QFETCH(int, count);
+    QFETCH(bool, comma);
+
+    const QList<QString> table = c11x5_bet_table(type);
+    Rng rng(std::uint64_t(count) * 7 + std::uint64_t(type));
+    const C11x5Bets bets = c11x5_draw_bets(type, count, comma, rng);
+
+    QCOMPARE(bets.firstCount, (count + 1) / 2);
+    QCOMPARE(bets.secondCount, count / 2);
+
+    // Each list: bets of the table, one a line, "," before the break only in
+    // comma mode, in bet-number order.
+    auto numbersOf = [&](const QString &text) {
+        std::vector<qsizetype> out;
+        for (QString line : lines(text)) {
+            if (comma) {
+                if (!line.endsWith(QLatin1Char(',')))
+                    return std::vector<qsizetype>{-1};
+                line.chop(1);
+            }
+            if (line.contains(QLatin1Char(',')))
+                return std::vector<qsizetype>{-1};
+            out.push_back(table.indexOf(line));
+        }
+        return out;
+    };
+    const auto all = numbersOf(bets.all);
+    const auto first = numbersOf(bets.firstHalf);
+    const auto second = numbersOf(bets.secondHalf);
+    QCOMPARE(all.size(), std::size_t(count));
+    QCOMPARE(first.size(), std::size_t(bets.firstCount));
+    QCOMPARE(second.size(), std::size_t(bets.secondCount));
+    for (const auto *list : {&all, &first, &second}) {
+        QVERIFY(std::all_of(list->begin(), list->end(), [](qsizetype b) { return b >= 0; }));
+        QVERIFY(std::is_sorted(list->begin(), list->end()));
+        QVERIFY(std::adjacent_find(list->begin(), list->end()) == list->end());
+    }
+    // The halves are disjoint and make up the whole list.
+    std::vector<qsizetype> merged;
+    std::merge(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(merged));
+    QCOMPARE(merged, all);
+}
+
+// Reproduces a seeded generation with the draw rule itself: a pool of bet
+// numbers, each pick uniform over what remains, the last entry moved into
+// the gap, odd draws to the first half.
+void C11x5BetsTest::seededDrawFollowsThePool()
+{
+    const int type = 3, count = 7;
+    const QList<QString> table = c11x5_bet_table(type);
+    Rng model(20240601);
+    std::vector<int> pool(static_cast<std::size_t>(table.size()));
+    for (int b = 0; b < int(pool.size()); ++b)
+        pool[std::size_t(b)] = b;
+    std::vector<bool> inFirst(pool.size(), false), inSecond(pool.size(), false);
+    std::uint32_t left = std::uint32_t(pool.size());
+    for (int m = 1; m <= count; ++m) {
+        const std::uint32_t at = model.below(left);
+        (m % 2 ? inFirst : inSecond)[std::size_t(pool[at])] = true;
+        pool[at] = pool[--left];
+    }
+    QString first, second, all;
+    for (int b = 0; b < int(table.size()); ++b) {
+        const QString line = table[b] + QLatin1String(",\r\n");
+        if (inFirst[std::size_t(b)])
+            first += line;
+        if (inSecond[std::size_t(b)])
+            second += line;
+        if (inFirst[std::size_t(b)] || inSecond[std::size_t(b)])
+            all += line;
+    }
+
+    Rng rng(20240601);
+    const C11x5Bets bets = c11x5_draw_bets(type, count, true, rng);
+    QCOMPARE(bets.all, all);
+    QCOMPARE(bets.firstHalf, first);
+    QCOMPARE(bets.secondHalf, second);
+
+    Rng again(20240601);
+    QCOMPARE(c11x5_draw_bets(type, count, true, again).all, all);
+    Rng empty(1);
+    const C11x5Bets none = c11x5_draw_bets(type, 0, false, empty);
+    QVERIFY(none.all.isEmpty() && none.firstHalf.isEmpty() && none.secondHalf.isEmpty());
+}
+
+// At the maximum count exactly one bet stays undrawn; over many seeded
+// generations every bet must be the one left about equally often.
+void C11x5BetsTest::missingBetIsUniform()
+{
+    const int type = 2, runs = 5500;
+    const C11x5Play *p = c11x5_play(type);
+    const QList<QString> table = c11x5_bet_table(type);
+    std::vector<int> missing(std::size_t(p->betCount), 0);
+    for (int seed = 1; seed <= runs; ++seed) {
+        Rng rng(static_cast<std::uint64_t>(seed));
+        const QStringList drawn = lines(c11x5_draw_bets(type, p->maxCount, false, rng).all);
+        QCOMPARE(drawn.size(), p->maxCount);
+        // The list is in bet-number order, so the gap is where it first
+        // leaves the table.
+        qsizetype gap = 0;
+        while (gap < drawn.size() && drawn[gap] == table[gap])
+            ++gap;
+        ++missing[std::size_t(gap)];
+    }
+    const double expected = double(runs) / p->betCount;
+    double chi2 = 0;
+    for (int m : missing)
+        chi2 += (m - expected) * (m - expected) / expected;
+    // 109 degrees of freedom: 180 lies far beyond the 0.9999 quantile.
+    QVERIFY2(chi2 < 180.0, qPrintable(QString::number(chi2)));
+}
+
+QTEST_GUILESS_MAIN(C11x5BetsTest)
+#include "c11x5_bets_test.moc"
