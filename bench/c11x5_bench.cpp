@@ -56,8 +56,8 @@ int main()
                 const C11x5Bets bets = c11x5_draw_bets(type, play->maxCount, comma, rng);
                 sink = sink + bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
             });
-            std::printf("  %-26s count %4d %-5s %8.3f ms\n", qPrintable(play->title.toString()), play->maxCount,
-                        comma ? "comma" : "line", ms);
+            std::printf("  type %d count %4d %-5s %8.3f ms  %s\n", type, play->maxCount,
+                        comma ? "comma" : "line", ms, qPrintable(play->title.toString()));
         }
     }
 
@@ -69,7 +69,7 @@ int main()
     };
     const Case cases[] = {
         {"100,000 lines 01 02 03 04 05", 100000, QStringLiteral("01 02 03 04 05")},
-        {"100,000 lines 01、02、03、04、05", 100000, QStringLiteral("01、02、03、04、05")},
+        {"100,000 lines with Chinese separators", 100000, QStringLiteral("01、02、03、04、05")},
         {"1,000,000 lines (refused)", 1000000, QStringLiteral("01 02 03 04 05")},
         {"1,000,000 lines of 20 chars, 22M chars (refused)", 1000000,
          QStringLiteral("01 02 03 04 05 06 07")},
