@@ -1,0 +1,48 @@
+#pragma once
+// Export of a result box to a new text file on the desktop: the file name,
+// a path that never replaces an earlier export, the write and the message
+// that tells the user what happened.
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <QTime>
+
+class DesktopFolder;
+
+// The number of bets of the last generation: the numeric value of each
+// half-size caption (a caption that does not start with a number counts as
+// 0), added and limited to the 32-bit range.
+int export_bet_count(QStringView firstCaption, QStringView secondCaption);
+
+// The time of day as the locale writes it with seconds and without a time
+// zone, every ":" replaced by ";" (file names cannot hold ":" everywhere).
+// A 24-hour locale gives 14;05;33.
+QString export_time_text(QTime time, const QLocale &locale = QLocale::system());
+
+// name, count, "注 ", the time text, ".txt", e.g. 11x5前二直选100注 14;05;33.txt.
+QString export_file_name(const QString &name, int count, QTime time,
+                         const QLocale &locale = QLocale::system());
+
+// folder/fileName when nothing is there yet; otherwise the first free one of
+// "<stem> (2).txt", "<stem> (3).txt", ... (the number goes before ".txt",
+// or at the end of a name without that extension).
+QString unique_export_path(const QString &folder, const QString &fileName);
+
+struct ExportOutcome {
+    bool ok = false;
+    QString path;     // the file written; empty when nothing was written
+    QString fileName; // the name actually used, without the folder
+    QString message;  // the message box text for the user
+    QString title;    // the message box title
+};
+
+// Writes text (spaces at both ends removed, one CR LF added, GBK) to a new
+// file on the desktop named after the play type, the bet count of the two
+// captions and the time now. Never replaces an existing file. On success
+// the message is "导出成功", "位于桌面" and "文件名称:" with the file name;
+// on any failure nothing is left on disk and the message names the path
+// and the reason.
+ExportOutcome export_result(const QString &text, QStringView firstCaption,
+                            QStringView secondCaption, const QString &name,
+                            DesktopFolder &desktop, QTime now,
+                            const QLocale &locale = QLocale::system());
