@@ -95,3 +95,57 @@ public:
     QString folder;
     QString path() override { return folder; }
 };
+
+// ---- HTTP and the per-user settings store ----
+#include "platform/http_client.h"
+#include "platform/settings_store.h"
+
+#include <map>
+#include <optional>
+
+// Answers from a script keyed by URL (unknown URLs get no answer) and keeps
+// every request it was sent.
+class FakeHttpClient : public HttpClient {
+public:
+    std::map<QString, HttpResult> answers;
+    QList<HttpRequest> sent;
+    HttpResult send(const HttpRequest &request) override
+    {
+        sent.append(request);
+        const auto it = answers.find(request.url);
+        if (it == answers.end())
+            return {false, 0, {}, {}, QStringLiteral("no answer")};
+        return it->second;
+    }
+    // A complete answer with the given status and body.
+    static HttpResult answer(int status, const QByteArray &body,
+                             const QByteArray &contentType = {})
+    {
+        return {true, status, body, contentType, {}};
+    }
+};
+
+class FakeSettingsStore : public SettingsStore {
+public:
+    std::map<QString, QString> values; // "application/section/key" -> value
+    bool failReads = false;
+    bool failWrites = false;
+    int writes = 0;
+    std::optional<QString> value(const QString &application, const QString &section,
+                                 const QString &key) override
+    {
+        if (failReads)
+            return std::nullopt;
+        const auto it = values.find(application + u'/' + section + u'/' + key);
+        return it == values.end() ? QString() : it->second;
+    }
+    bool setValue(const QString &application, const QString &section, const QString &key,
+                  const QString &value) override
+    {
+        ++writes;
+        if (failWrites)
+            return false;
+        values[application + u'/' + section + u'/' + key] = value;
+        return true;
+    }
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The web rules of the utility class: the form encoder, the blocking text
+// request used for the server text and the usage ping, and the check that
+// decides which addresses may be handed to the system's URL opener.
+#include "platform/http_client.h"
+
+#include <QString>
+#include <QStringView>
+
+inline constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
+
+// Letters, digits and - _ . ! ~ * ' ( ) stay; other UTF-16 code units below
+// 255 become %XX, the rest %uXXXX (upper-case hex).
+QString url_encode(QStringView text);
+
+// The request `XMLHttpRequest` sends: GET only when mode is exactly "GET",
+// anything else is a form POST; the body is "id=" + url_encode(data) either way.
+HttpRequest http_text_request(const QString &mode, const QString &url, const QString &data,
+                              int timeoutMs);
+
+// `XMLHttpRequest`: the body of a 200 answer decoded from GBK; an empty text
+// for any other status and for every failure.
+QString http_text(HttpClient &client, const QString &mode, const QString &url,
+                  const QString &data, int timeoutMs);
+
+// `XMLHttpRequest1`: the same request, the body decoded with the charset the
+// answer's Content-Type names (UTF-8 when it names none or one unknown here).
+QString http_text_charset(HttpClient &client, const QString &mode, const QString &url,
+                          const QString &data, int timeoutMs);
+
+// True only for an absolute http:// or https:// address with a host. Addresses
+// from the server text are outside input; nothing else may reach the opener.
+bool is_openable_url(const QString &text);

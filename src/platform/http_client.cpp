@@ -1,0 +1,120 @@
+#include "platform/http_client.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// As many hops as a browser-like client allows; every hop counts against the
+// one time-out of the request.
+constexpr int kMaxRedirects = 10;
+
+// Qt reports an HTTP error status (404, 500, ...) as a reply error, yet the
+// status and the body did arrive; only transport faults mean "no answer".
+bool isHttpAnswer(const QNetworkReply &reply)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const int error = reply.error();
+    const bool contentError = error >= QNetworkReply::ContentAccessDenied
+                              && error <= QNetworkReply::UnknownContentError;
+    const bool serverError = error >= QNetworkReply::InternalServerError
+                             && error <= QNetworkReply::UnknownServerError;
+    return error == QNetworkReply::NoError || contentError || serverError;
+}
+
+} // namespace
+
+QtHttpClient::QtHttpClient(qint64 maxBodyBytes) : maxBodyBytes_(maxBodyBytes) {}
+
+HttpResult QtHttpClient::send(const HttpRequest &request)
+{
+    HttpResult result;
+    const QUrl url(request.url);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")
+        || url.host().isEmpty()) {
+        result.error = QStringLiteral("not an http or https address: %1").arg(request.url);
+        return result;
+    }
+
+    QNetworkRequest networkRequest(url);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkRequest.setMaximumRedirectsAllowed(kMaxRedirects);
+    QByteArray contentType = request.contentType;
+    // Qt insists on a content type whenever a body goes out and would pick the
+    // form type itself, with a warning on the console; name it up front.
+    if (contentType.isEmpty() && !request.body.isEmpty())
+        contentType = QByteArrayLiteral("application/x-www-form-urlencoded");
+    if (!contentType.isEmpty())
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+
+    // A manager a call keeps the client free of thread affinity and of state
+    // (cookies, cached connections) carried from one request to the next.
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply;
+    if (request.method == u"POST")
+        reply.reset(manager.post(networkRequest, request.body));
+    else if (request.method == u"GET" && request.body.isEmpty())
+        reply.reset(manager.get(networkRequest));
+    else
+        reply.reset(manager.sendCustomRequest(networkRequest, request.method.toLatin1(),
+                                              request.body));
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    bool timedOut = false;
+    bool tooLarge = false;
+    QNetworkReply *const r = reply.get();
+    auto cutOff = [&](bool &reason) {
+        reason = true;
+        r->abort();
+        loop.quit();
+    };
+    QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { cutOff(timedOut); });
+    QObject::connect(r, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBodyBytes_)
+            cutOff(tooLarge);
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, &loop, [&] {
+        if (r->bytesAvailable() > maxBodyBytes_)
+            cutOff(tooLarge);
+    });
+
+    deadline.start(std::max(request.timeoutMs, 1));
+    if (!r->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+    QObject::disconnect(r, nullptr, &loop, nullptr);
+    QObject::disconnect(&deadline, nullptr, &loop, nullptr);
+
+    if (timedOut) {
+        result.error = QStringLiteral("no answer within %1 ms").arg(request.timeoutMs);
+        return result;
+    }
+    if (!tooLarge && !isHttpAnswer(*r)) {
+        result.error = r->errorString();
+        return result;
+    }
+    QByteArray body = tooLarge ? QByteArray() : r->readAll();
+    if (tooLarge || body.size() > maxBodyBytes_) {
+        result.error = QStringLiteral("answer larger than %1 bytes").arg(maxBodyBytes_);
+        return result;
+    }
+    result.ok = true;
+    result.status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.body = std::move(body);
+    result.contentType = r->rawHeader("Content-Type");
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Blocking HTTP for the few requests the program makes (the server text and
+// the usage ping). The caller waits for the whole answer or the time-out;
+// callers decide what a status or a body means.
+#include <QByteArray>
+#include <QString>
+
+struct HttpRequest {
+    QString method = QStringLiteral("GET"); // "GET" or "POST"
+    QString url;
+    QByteArray body;        // sent as is, also with GET
+    QByteArray contentType; // empty: no Content-Type of our own
+    int timeoutMs = 3000;   // bounds the whole request: lookup, connect, send, receive
+};
+
+struct HttpResult {
+    bool ok = false;        // a complete HTTP answer arrived, whatever its status
+    int status = 0;         // HTTP status code; 0 when no answer arrived
+    QByteArray body;        // raw body bytes, also for statuses other than 200
+    QByteArray contentType; // the answer's Content-Type header, as sent
+    QString error;          // why there is no answer; empty when ok
+};
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    // Blocks until the answer is complete or the time-out has passed; never throws.
+    virtual HttpResult send(const HttpRequest &request) = 0;
+};
+
+// Qt Network behind the blocking call. The caller's thread runs a local event
+// loop that leaves user input queued, so a window stays painted but takes no
+// clicks while a request is under way. Answers larger than the body limit are
+// cut off and count as no answer: the server's text is outside input.
+class QtHttpClient : public HttpClient {
+public:
+    static constexpr qint64 kDefaultMaxBodyBytes = 1024 * 1024;
+
+    explicit QtHttpClient(qint64 maxBodyBytes = kDefaultMaxBodyBytes);
+    HttpResult send(const HttpRequest &request) override;
+
+private:
+    qint64 maxBodyBytes_;
+};
