@@ -37,22 +37,25 @@ QStringView trim_spaces(QStringView text)
 QString only_str(QStringView yuan, QStringView mubiao)
 {
     const CharSet allowed(mubiao);
-    QString out;
-    out.reserve(yuan.size());
+    // The result is never longer than the input: write into one buffer.
+    QString out(yuan.size(), Qt::Uninitialized);
+    QChar *const begin = out.data();
+    QChar *end = begin;
     // A space (kept or produced) is written only when a kept character
     // follows it, which trims both ends and collapses runs in the same pass.
     bool spacePending = false;
     for (QChar c : yuan) {
         if (c == u' ' || !allowed.has(c)) {
-            spacePending = !out.isEmpty();
+            spacePending = end != begin;
             continue;
         }
         if (spacePending) {
-            out += u' ';
+            *end++ = u' ';
             spacePending = false;
         }
-        out += c;
+        *end++ = c;
     }
+    out.truncate(end - begin);
     out.squeeze();
     return out;
 }
@@ -60,12 +63,14 @@ QString only_str(QStringView yuan, QStringView mubiao)
 QString only_str_no(QStringView yuan, QStringView mubiao)
 {
     const CharSet allowed(mubiao);
-    QString out;
-    out.reserve(yuan.size());
+    QString out(yuan.size(), Qt::Uninitialized);
+    QChar *const begin = out.data();
+    QChar *end = begin;
     for (QChar c : yuan) {
         if (c != u' ' && allowed.has(c))
-            out += c;
+            *end++ = c;
     }
+    out.truncate(end - begin);
     out.squeeze();
     return out;
 }

@@ -1,0 +1,195 @@
+// Medians of the SSC page's text rules at their largest sizes: a pasted big
+// base read, cleaned and dealt into halves; one keystroke of the five-star
+// win check against a full result box; writing and exporting a full
+// five-star result.
+#include "panels/export_name.h"
+#include "platform/services.h"
+#include "ssc/ssc_big_base.h"
+#include "ssc/ssc_win.h"
+#include "util/clipboard_read.h"
+#include "util/file_rules.h"
+#include "util/rng.h"
+#include "util/text_rules.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+volatile qsizetype sink = 0;
+
+using Clock = std::chrono::steady_clock;
+
+double medianOf(std::vector<double> times)
+{
+    std::nth_element(times.begin(), times.begin() + qsizetype(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+// Median wall time of work; after() runs untimed after every run.
+double medianMs(int runs, const std::function<void()> &work,
+                const std::function<void()> &after = {})
+{
+    std::vector<double> times;
+    times.reserve(std::size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        work();
+        const auto stop = Clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        if (after)
+            after();
+    }
+    return medianOf(std::move(times));
+}
+
+class StaticClipboard : public Clipboard {
+public:
+    QString content;
+    Status setText(const QString &text) override
+    {
+        content = text;
+        return Status::Ok;
+    }
+    Read text() override { return {Status::Ok, content}; }
+};
+
+class NoLoop : public EventLoop {
+public:
+    void yield() override {}
+};
+
+class FixedDesktop : public DesktopFolder {
+public:
+    QString folder;
+    QString path() override { return folder; }
+};
+
+// entries bets of the given width, separators cycling through a comma, a
+// line break and a space, as people paste them.
+QString pastedBigBase(int entries, int width)
+{
+    static const QString separators[] = {QStringLiteral(","), QStringLiteral("\r\n"),
+                                         QStringLiteral(" ")};
+    QString text;
+    text.reserve(qsizetype(entries) * (width + 2));
+    for (int i = 0; i < entries; ++i) {
+        if (i)
+            text += separators[i % 3];
+        text += QStringLiteral("%1").arg(i * 7 % 100000, width, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+void benchBigBase(int entries, int width, int runs)
+{
+    StaticClipboard clipboard;
+    clipboard.content = pastedBigBase(entries, width);
+    NoLoop loop;
+    const double ms = medianMs(runs, [&] {
+        const QString pasted = clipboard_text(clipboard, loop);
+        const SscBigBase split = ssc_big_base_split_text(pasted, false);
+        sink = sink + split.count + split.firstHalf.size() + split.secondHalf.size();
+    });
+    std::printf("  %8d entries of %2d digits, %5.1f M characters %8.2f ms\n", entries, width,
+                double(clipboard.content.size()) / 1e6, ms);
+}
+
+// A five-star result box as the generator writes it: 99998 ascending bets
+// (all but two of 00000..99999), one space after each, four bets a line.
+QString fiveStarResult(int left1, int left2)
+{
+    QString text;
+    text.reserve(100000 * 6 + 25000 * 2);
+    int onLine = 0;
+    for (int v = 0; v < 100000; ++v) {
+        if (v == left1 || v == left2)
+            continue;
+        if (onLine == 4) {
+            text += QStringLiteral("\r\n");
+            onLine = 0;
+        }
+        text += QStringLiteral("%1 ").arg(v, 5, 10, QLatin1Char('0'));
+        ++onLine;
+    }
+    text.chop(1);
+    return text;
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("Big base: clipboard read, only_str and split into halves (median)\n");
+    benchBigBase(200000, 5, 51);
+    benchBigBase(1000000, 5, 21);
+    benchBigBase(1000000, 18, 11);
+
+    Rng rng(2024);
+    const int left1 = int(rng.below(100000));
+    const int left2 = (left1 + 1 + int(rng.below(99999))) % 100000;
+    const QString result = fiveStarResult(left1, left2);
+    const QString missing = QStringLiteral("%1").arg(left2, 5, 10, QLatin1Char('0'));
+    std::printf("\nFive-star result box: 99998 bets, %lld characters\n",
+                static_cast<long long>(result.size()));
+
+    std::printf("Win check, one keystroke (median of 501)\n");
+    const QString lastBet = result.right(5);
+    const struct {
+        const char *what;
+        QString typed;
+    } keys[] = {{"bet not drawn (whole box searched)", QString()},
+                {"last bet", lastBet},
+                {"four of five digits", lastBet.left(4)}};
+    for (const auto &key : keys) {
+        const QString typed = key.typed.isEmpty() ? missing : key.typed;
+        const double ms = medianMs(501, [&] {
+            sink = sink + ssc_win_caption(typed, 5, result).size();
+        });
+        std::printf("  %-36s %8.3f ms\n", key.what, ms);
+    }
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::printf("no temporary folder\n");
+        return 1;
+    }
+    std::printf("\nWriting the result as GBK (median of 51)\n");
+    const QString path = dir.filePath(QStringLiteral("result.txt"));
+    const double writeMs = medianMs(51, [&] {
+        QString error;
+        sink = sink + qsizetype(write_text_file(path, result, &error));
+    });
+    std::printf("  write_text_file, replacing           %8.2f ms\n", writeMs);
+
+    FixedDesktop desktop;
+    desktop.folder = dir.path();
+    QString written;
+    const double exportMs = medianMs(
+        51,
+        [&] {
+            const ExportOutcome out = export_result(result, u"49999",
+                                                    u"49999", QStringLiteral("五星直选"), desktop,
+                                                    QTime(14, 5, 33));
+            written = out.path;
+        },
+        [&] { QFile::remove(written); });
+    std::printf("  export_result, new file on the desktop %6.2f ms\n", exportMs);
+
+    std::printf("\nonly_str alone on a 20 MB text (median of 11)\n");
+    const QString big = pastedBigBase(1000000, 18) + QStringLiteral("，中文ＡＢＣ");
+    const double onlyMs = medianMs(11, [&] {
+        sink = sink + only_str(big, u"0123456789").size();
+    });
+    std::printf("  %lld characters                    %8.2f ms\n", static_cast<long long>(big.size()),
+                onlyMs);
+    return 0;
+}

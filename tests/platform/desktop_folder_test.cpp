@@ -1,0 +1,61 @@
+#include "platform/desktop_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The desktop is where the user's XDG configuration puts it; a location that
+// is not an existing folder counts as unknown.
+class DesktopFolderTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    void configure(const QString &desktopLine)
+    {
+        const QString config = dir_.filePath("config");
+        QVERIFY(QDir().mkpath(config));
+        QFile file(config + "/user-dirs.dirs");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(desktopLine.toUtf8() + "\n");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        // The fallback ($HOME/Desktop) must not exist either.
+        qputenv("HOME", QFile::encodeName(dir_.filePath("home")));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void location_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("create"); // made as a folder, or as a file when it ends in "!"
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("configured folder") << "XDG_DESKTOP_DIR=\"$HOME/桌面\"" << "home/桌面"
+                                           << "home/桌面";
+        QTest::addRow("folder missing") << "XDG_DESKTOP_DIR=\"$HOME/gone\"" << "" << "";
+        QTest::addRow("a file, not a folder") << "XDG_DESKTOP_DIR=\"$HOME/file\"" << "home/file!"
+                                              << "";
+    }
+    void location()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, create);
+        QFETCH(QString, expected);
+        configure(line);
+        if (create.endsWith(u'!')) {
+            QVERIFY(QDir().mkpath(dir_.filePath("home")));
+            QFile file(dir_.filePath(create.chopped(1)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (!create.isEmpty()) {
+            QVERIFY(QDir().mkpath(dir_.filePath(create)));
+        }
+        XdgDesktopFolder desktop;
+        QCOMPARE(desktop.path(), expected.isEmpty() ? QString() : dir_.filePath(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopFolderTest)
+#include "desktop_folder_test.moc"

@@ -1,0 +1,179 @@
+#include "platform/gbk.h"
+#include "util/file_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray bytes_of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class FileRulesTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A fresh folder for every test function and data row.
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString at(const QString &name) const { return dir_->filePath(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void writeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("plain") << QStringLiteral("12345 67890") << QByteArray("12345 67890\r\n");
+        QTest::addRow("spaces at the ends go")
+            << QStringLiteral("  01,02  ") << QByteArray("01,02\r\n");
+        QTest::addRow("tabs and line breaks at the ends stay")
+            << QStringLiteral(" \t01\r\n02\r\n ") << QByteArray("\t01\r\n02\r\n\r\n");
+        QTest::addRow("already ends with a line break")
+            << QStringLiteral("01 02\r\n") << QByteArray("01 02\r\n\r\n");
+        QTest::addRow("empty") << QString() << QByteArray("\r\n");
+        QTest::addRow("GBK") << QStringLiteral("五星直选")
+                             << QByteArray("\xce\xe5\xd0\xc7\xd6\xb1\xd1\xa1\r\n");
+        QTest::addRow("no GBK form") << QStringLiteral("a\u20A9b") << QByteArray("a?b\r\n");
+    }
+    void writeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        for (WriteMode mode : {WriteMode::Replace, WriteMode::CreateNew}) {
+            const QString path = at(mode == WriteMode::Replace ? "r.txt" : "n.txt");
+            QString error = QStringLiteral("untouched");
+            QVERIFY(write_text_file(path, text, &error, mode));
+            QCOMPARE(bytes_of(path), bytes);
+        }
+    }
+
+    void replaceEmptiesAnExistingFile()
+    {
+        const QString path = at("old.txt");
+        put(path, QByteArray(1000, 'x'));
+        QVERIFY(write_text_file(path, QStringLiteral("12"), nullptr));
+        QCOMPARE(bytes_of(path), QByteArray("12\r\n"));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"old.txt"});
+    }
+
+    void createNewLeavesAnExistingFileAlone()
+    {
+        const QString path = at("taken.txt");
+        put(path, "first");
+        QString error;
+        QVERIFY(!write_text_file(path, QStringLiteral("second"), &error, WriteMode::CreateNew));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes_of(path), QByteArray("first"));
+    }
+
+    void writeFailures_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("replace") << int(WriteMode::Replace);
+        QTest::addRow("create new") << int(WriteMode::CreateNew);
+    }
+    void writeFailures()
+    {
+        QFETCH(int, mode);
+        const auto writeMode = WriteMode(mode);
+
+        // A folder that does not exist: no file, no folder, and a reason.
+        QString error;
+        const QString missing = at("missing/out.txt");
+        QVERIFY(!write_text_file(missing, QStringLiteral("1"), &error, writeMode));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(at("missing")));
+
+        // A folder in place of the file.
+        QVERIFY(QDir(dir_->path()).mkdir("isdir"));
+        error.clear();
+        QVERIFY(!write_text_file(at("isdir"), QStringLiteral("1"), &error, writeMode));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(at("isdir")).isDir());
+
+        // A file in place of the folder.
+        put(at("plain"), "keep");
+        error.clear();
+        QVERIFY(!write_text_file(at("plain/out.txt"), QStringLiteral("1"), &error, writeMode));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes_of(at("plain")), QByteArray("keep"));
+    }
+
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not stop the superuser");
+        const QString sub = at("ro");
+        QVERIFY(QDir(dir_->path()).mkdir("ro"));
+        put(sub + "/f.txt", "old");
+        QVERIFY(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QString error;
+        const bool written = write_text_file(sub + "/f.txt", QStringLiteral("new"), &error);
+        const bool created = write_text_file(sub + "/g.txt", QStringLiteral("new"), &error,
+                                             WriteMode::CreateNew);
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+        QVERIFY(!written);
+        QVERIFY(!created);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes_of(sub + "/f.txt"), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(sub + "/g.txt"));
+    }
+
+    void readText()
+    {
+        const QString path = at("in.txt");
+        put(path, "  \xce\xe5\xd0\xc7 01\r\n  ");
+        QCOMPARE(read_text_file(path), QStringLiteral("五星 01\r\n"));
+        QCOMPARE(read_text_file(at("none.txt")), QString());
+        QCOMPARE(read_text_file(dir_->path()), QString());
+    }
+
+    void bytesAtStart()
+    {
+        const QString path = at("b.bin");
+        put(path, "ABCDEFG");
+        QString error;
+        QVERIFY(write_bytes_at_start(path, QByteArray("xy\0", 3), &error));
+        QCOMPARE(bytes_of(path), QByteArray("xy\0DEFG", 7));
+        QVERIFY(write_bytes_at_start(path, QByteArray("0123456789"), &error));
+        QCOMPARE(bytes_of(path), QByteArray("0123456789"));
+
+        QVERIFY(write_bytes_at_start(at("new.bin"), QByteArray("n"), &error));
+        QCOMPARE(read_file_bytes(at("new.bin")), QByteArray("n"));
+
+        error.clear();
+        QVERIFY(!write_bytes_at_start(at("missing/b.bin"), QByteArray("n"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(read_file_bytes(at("missing/b.bin")), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(FileRulesTest)
+#include "file_rules_test.moc"
