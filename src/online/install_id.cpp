@@ -3,34 +3,12 @@
 #include "online/server_text.h"
 #include "online/web_helpers.h"
 #include "util/rng.h"
-
-#include <cmath>
-
-namespace {
-
-QString digitsOnly(QStringView text)
-{
-    QString out;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            out += c;
-    }
-    return out;
-}
-
-// Four random digits: the last four of floor(r * 999999) + 999999, r in [0, 1).
-QString randomCode(Rng &rng)
-{
-    const auto n = static_cast<qint64>(std::floor(rng.unit() * 999999.0)) + 999999;
-    return QString::number(n).right(4);
-}
-
-} // namespace
+#include "util/text_rules.h"
 
 QString install_id_make(const QDateTime &now, Rng &rng)
 {
-    return digitsOnly(now.toString(QLatin1String(kInstallIdDateTimeFormat))) + u':'
-           + randomCode(rng);
+    return only_str_no(now.toString(QLatin1String(kInstallIdDateTimeFormat)), u"0123456789")
+           + u':' + random_code(4, rng);
 }
 
 std::optional<QString> install_id_get(SettingsStore &store, const QDateTime &now, Rng &rng)
