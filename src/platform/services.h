@@ -51,3 +51,15 @@ public:
     // Shows the "copied" notice modally; returns once it has closed itself.
     virtual void showCopied() = 0;
 };
+
+// The services one window works with; owned by whoever builds the window
+// (main() or a test), which keeps them alive as long as the window.
+struct Services {
+    Clipboard *clipboard = nullptr;
+    MessageBoxes *messages = nullptr;
+    EventLoop *loop = nullptr;
+    Toast *toast = nullptr;
+    UrlOpener *urls = nullptr;
+    DesktopFolder *desktop = nullptr;
+    QString settingsPath; // the signature settings file
+};

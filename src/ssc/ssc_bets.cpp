@@ -54,7 +54,7 @@ const SscPlay *ssc_play(int type)
     return nullptr;
 }
 
-SscBets ssc_draw_bets(int n, int count, bool comma, bool wrapFourPerLine, Rng &rng)
+SscDraw ssc_draw(int n, int count, Rng &rng)
 {
     int poolSize = 1;
     for (int i = 0; i < n; ++i)
@@ -63,9 +63,10 @@ SscBets ssc_draw_bets(int n, int count, bool comma, bool wrapFourPerLine, Rng &r
     std::vector<std::uint32_t> pool(static_cast<std::size_t>(poolSize));
     for (int v = 0; v < poolSize; ++v)
         pool[std::size_t(v)] = std::uint32_t(v);
-    std::vector<std::uint8_t> half(static_cast<std::size_t>(poolSize), 0);
 
-    SscBets bets;
+    SscDraw draw;
+    draw.n = n;
+    draw.half.assign(static_cast<std::size_t>(poolSize), 0);
     std::uint32_t left = std::uint32_t(poolSize);
     for (int k = 1; k <= count; ++k) {
         const std::uint32_t j = rng.below(left);
@@ -73,19 +74,26 @@ SscBets ssc_draw_bets(int n, int count, bool comma, bool wrapFourPerLine, Rng &r
         pool[j] = pool[left - 1];
         --left;
         if (k % 2 == 1) {
-            half[v] = 1;
-            ++bets.firstCount;
+            draw.half[v] = 1;
+            ++draw.firstCount;
         } else {
-            half[v] = 2;
-            ++bets.secondCount;
+            draw.half[v] = 2;
+            ++draw.secondCount;
         }
     }
+    return draw;
+}
 
+SscBets ssc_bet_texts(const SscDraw &draw, bool comma, bool wrapFourPerLine)
+{
+    SscBets bets;
+    bets.firstCount = draw.firstCount;
+    bets.secondCount = draw.secondCount;
     const QChar sep = comma ? QLatin1Char(',') : QLatin1Char(' ');
-    bets.all = joinDrawn(half, 0, n, count, sep);
+    bets.all = joinDrawn(draw.half, 0, draw.n, draw.firstCount + draw.secondCount, sep);
     if (wrapFourPerLine)
         bets.all = lines_of_bets(bets.all, 4);
-    bets.firstHalf = joinDrawn(half, 1, n, bets.firstCount, sep);
-    bets.secondHalf = joinDrawn(half, 2, n, bets.secondCount, sep);
+    bets.firstHalf = joinDrawn(draw.half, 1, draw.n, draw.firstCount, sep);
+    bets.secondHalf = joinDrawn(draw.half, 2, draw.n, draw.secondCount, sep);
     return bets;
 }

@@ -2,6 +2,9 @@
 // SSC direct-selection bets: an n-star bet is n decimal digits, zero-padded.
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 class Rng;
 
 struct SscPlay {
@@ -21,6 +24,15 @@ struct SscPlay {
 // The play type's row, or nullptr for a type outside 2..5.
 const SscPlay *ssc_play(int type);
 
+// One generation's draw: which half each value went to (0 not drawn,
+// 1 first half, 2 second half), indexed by the bet's value.
+struct SscDraw {
+    int n = 0;
+    std::vector<std::uint8_t> half;
+    int firstCount = 0;
+    int secondCount = 0;
+};
+
 struct SscBets {
     QString all;        // ascending, one separator between bets (wrapped for five-star)
     QString firstHalf;  // bets drawn 1st, 3rd, 5th, ... in ascending order, one line
@@ -31,7 +43,10 @@ struct SscBets {
 
 // Draws count distinct n-digit bets uniformly without replacement (each pick
 // uniform over the pool that remains, the pick replaced by the pool's last
-// entry), deals odd draws to the first half and even draws to the second,
-// and builds the three texts with "," (comma) or " " between bets.
+// entry) and deals odd draws to the first half, even draws to the second.
 // count must lie within 0..10^n.
-SscBets ssc_draw_bets(int n, int count, bool comma, bool wrapFourPerLine, Rng &rng);
+SscDraw ssc_draw(int n, int count, Rng &rng);
+
+// The three texts of a draw, ascending, with "," (comma) or " " between bets;
+// the full list optionally wrapped four bets a line.
+SscBets ssc_bet_texts(const SscDraw &draw, bool comma, bool wrapFourPerLine);

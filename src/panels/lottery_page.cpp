@@ -1,0 +1,244 @@
+#include "panels/lottery_page.h"
+
+#include "panels/bet_text.h"
+#include "util/mycode.h"
+
+#include <QStringList>
+
+LotteryPage::LotteryPage(QWidget *parent, int pageIndex, ArrayNames names, Services &services, mycode &code)
+    : VbPicture(parent), services_(services), code_(code), names_(std::move(names))
+{
+    setObjectName(elementName(QStringLiteral("Pic_di"), pageIndex));
+    setGeometry(twipRect(0, 458, 17775, 8775));
+}
+
+void LotteryPage::clear_texts_by_list(QStringView list)
+{
+    for (int i = 0; i <= 30; ++i) {
+        if (index_list_has(list, i)) {
+            if (TextBox *box = canshu(i))
+                box->setText(QString());
+        }
+    }
+}
+
+void LotteryPage::zero_counts_by_list(QStringView list)
+{
+    for (int i = 0; i <= 30; ++i) {
+        if (index_list_has(list, i)) {
+            if (VbLabel *label = zhushu(i))
+                label->setCaption(QStringLiteral("0"));
+        }
+    }
+}
+
+void LotteryPage::result_box_reset(int index)
+{
+    TextBox *box = canshu(index);
+    if (!box)
+        return;
+    box->setForeColor(colors::silver);
+    box->setText(box->tag());
+}
+
+int LotteryPage::comma_mode(int a, int b) const
+{
+    if (gn(a)->backColor() != colors::grey)
+        return 0;
+    return gn(b)->backColor() != colors::grey ? 1 : 0;
+}
+
+int LotteryPage::count_text_clamp(int box, int min, int max)
+{
+    TextBox *t = canshu(box);
+    const int value = count_from_text(t->text(), min, max);
+    t->setText(QString::number(value));
+    return value;
+}
+
+void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB)
+{
+    a->setBackColor(colorA);
+    b->setBackColor(colorB);
+}
+
+void LotteryPage::separator_toggle(int clicked, int partner)
+{
+    button_pair_color(gn(clicked), gn(partner), colors::green, colors::grey);
+}
+
+QString LotteryPage::buttonTag(int index) const
+{
+    VbButton *b = gn(index);
+    return b ? b->tag() : QString();
+}
+
+VbPicture *LotteryPage::addPanel(QWidget *parent, QRect r, const QString &name)
+{
+    auto *panel = new VbPicture(parent);
+    panel->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+    if (!name.isEmpty())
+        panel->setObjectName(name);
+    return panel;
+}
+
+VbButton *LotteryPage::addButton(int index, QWidget *parent, const QString &caption, QRect r, quint32 color)
+{
+    auto *button = new VbButton(caption, parent);
+    button->setObjectName(elementName(names_.buttons, index));
+    button->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+    button->setBackColor(color);
+    buttons_.insert(index, button);
+    connect(button, &QPushButton::clicked, this, [this, index] { Q_EMIT buttonClicked(index); });
+    return button;
+}
+
+VbLineBox *LotteryPage::addLineBox(int index, QWidget *parent, QRect r)
+{
+    auto *box = new VbLineBox(parent);
+    box->setObjectName(elementName(names_.texts, index));
+    box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+    texts_.insert(index, box);
+    connect(box, &QLineEdit::textChanged, this, [this, index] { Q_EMIT textChanged(index); });
+    return box;
+}
+
+VbMemoBox *LotteryPage::addMemoBox(int index, QWidget *parent, QRect r)
+{
+    auto *box = new VbMemoBox(parent);
+    box->setObjectName(elementName(names_.texts, index));
+    box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+    texts_.insert(index, box);
+    connect(box, &QPlainTextEdit::textChanged, this, [this, index] { Q_EMIT textChanged(index); });
+    return box;
+}
+
+VbLabel *LotteryPage::addCount(int index, QWidget *parent, int left, int top)
+{
+    auto *label = new VbLabel(QStringLiteral("0"), parent);
+    label->setObjectName(elementName(names_.counts, index));
+    label->move(twips(left), twips(top));
+    label->setMinimumWidth(twips(600));
+    counts_.insert(index, label);
+    return label;
+}
+
+VbLabel *LotteryPage::addWinLabel(int index, QWidget *parent, int left, int top)
+{
+    auto *label = new VbLabel(QStringLiteral("中奖查询"), parent);
+    label->setObjectName(elementName(names_.winLabels, index));
+    label->move(twips(left), twips(top));
+    label->setMinimumWidth(twips(750));
+    winLabels_.insert(index, label);
+    return label;
+}
+
+QLabel *LotteryPage::addCaption(QWidget *parent, const QString &caption, int left, int top)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->move(twips(left), twips(top));
+    label->adjustSize();
+    return label;
+}
+
+void LotteryPage::setPlaceholder(int box, const QString &placeholderWithBreak, quint32 color)
+{
+    TextBox *t = canshu(box);
+    QString tag = placeholderWithBreak;
+    if (tag.endsWith(QLatin1String("\r\n")))
+        tag.chop(2);
+    t->setTag(tag);
+    t->setForeColor(color);
+    t->setText(placeholderWithBreak);
+}
+
+void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexes &ix, int maxCount,
+                              quint32 placeholderColor, const QString &firstSeparatorCaption)
+{
+    VbPicture *column = addPanel(this, QRect(left, 30, 2655, 8685));
+    addCaption(column, title, 60, 60);
+
+    VbMemoBox *result = addMemoBox(ix.resultBox, column, QRect(30, 300, 2565, 6225));
+    result->setBackgroundVisible(false);
+    QPalette pal = result->palette();
+    pal.setColor(QPalette::Base, colors::toQColor(colors::white));
+    result->setPalette(pal);
+    setPlaceholder(ix.resultBox,
+                   QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxCount), placeholderColor);
+
+    VbPicture *strip = addPanel(column, QRect(30, 6540, 2565, 2085));
+    addCaption(strip, QStringLiteral("设置注数"), 30, 90);
+    addLineBox(ix.countBox, strip, QRect(810, 60, 1065, 270));
+    addButton(ix.clearButton, strip, QStringLiteral("清空"), QRect(1890, 30, 585, 315));
+
+    addWinLabel(ix.winLabel, strip, 60, 390);
+    addLineBox(ix.winBox, strip, QRect(810, 360, 1065, 255));
+    if (ix.helpButton >= 0)
+        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(1920, 330, 585, 315));
+
+    addCaption(strip, QStringLiteral("输出格式"), 60, 720);
+    addButton(ix.firstSeparator, strip, firstSeparatorCaption, QRect(810, 660, 585, 315), colors::green);
+    addButton(ix.commaSeparator, strip, QStringLiteral("逗号"), QRect(1410, 660, 585, 315));
+
+    addButton(ix.startButton, strip, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315), colors::green);
+    addButton(ix.copyAllButton, strip, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315),
+              colors::lightBlue);
+    addButton(ix.exportButton, strip, QStringLiteral("导出"), QRect(1920, 1020, 585, 315),
+              colors::lightYellow);
+
+    addButton(ix.copyFirstButton, strip, QStringLiteral("复制前一半.注数="), QRect(60, 1380, 1695, 315));
+    addCount(ix.firstLabel, strip, 1860, 1410);
+    addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315));
+    addCount(ix.secondLabel, strip, 1860, 1770);
+}
+
+void LotteryPage::buildDansPanel(int panelIndex, const QStringList &captions, int firstButton, int rowPitch)
+{
+    const int rows = int(captions.size());
+    VbPicture *panel = addPanel(this, QRect(30, 1230, 4245, 60 + rowPitch * rows),
+                                elementName(QStringLiteral("Pic_k"), panelIndex));
+    for (int r = 0; r < rows; ++r) {
+        const int top = 30 + rowPitch * r;
+        addCaption(panel, captions[r], 60, top + 45);
+        addLineBox(r, panel, QRect(1200, top, 1605, 300));
+        addButton(firstButton + 2 * r, panel, QStringLiteral("出胆"), QRect(2850, top, 675, 300));
+        addButton(firstButton + 2 * r + 1, panel, QStringLiteral("复制"), QRect(3540, top, 675, 300));
+    }
+}
+
+void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString &placeholder,
+                               const QString &firstSeparatorCaption)
+{
+    VbPicture *panel = addPanel(this, r);
+    const int h = r.height();
+    addCaption(panel, QStringLiteral("把大底号码平均分为2份"), 60, 60);
+    addButton(ix.clearButton, panel, QStringLiteral("清空"), QRect(3420, 30, 675, 300));
+    addCaption(panel, QStringLiteral("注意：在软件顶部选择对应的玩法再【粘贴】大底"), 60, 420);
+    const int boxTop = 810 - (2475 - h);
+    addMemoBox(ix.box, panel, QRect(30, boxTop, 4005, h - boxTop - 390));
+    setPlaceholder(ix.box, placeholder + QStringLiteral("\r\n"), colors::silver);
+    const int rowTop = h - 375;
+    addButton(ix.pasteButton, panel, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315));
+    addCaption(panel, QStringLiteral("注数:"), 1110, rowTop + 60);
+    addCount(ix.countLabel, panel, 1500, rowTop + 60);
+    addCaption(panel, QStringLiteral("输出格式:"), 2250, rowTop + 60);
+    addButton(ix.firstSeparator, panel, firstSeparatorCaption, QRect(3030, rowTop + 30, 585, 300), colors::green);
+    addButton(ix.commaSeparator, panel, QStringLiteral("逗号"), QRect(3630, rowTop + 30, 585, 300));
+
+    const struct {
+        int left;
+        int box;
+        const char *caption;
+        int label;
+        int copy;
+    } halves[] = {{30, ix.firstBox, "前一半注数:", ix.firstLabel, ix.copyFirst},
+                  {2160, ix.secondBox, "后一半注数:", ix.secondLabel, ix.copySecond}};
+    for (const auto &half : halves) {
+        VbPicture *hp = addPanel(this, QRect(half.left, 6090, 2115, 2625));
+        addMemoBox(half.box, hp, QRect(30, 30, 2025, 1875));
+        addCaption(hp, QString::fromUtf8(half.caption), 30, 1980);
+        addCount(half.label, hp, 1110, 1980);
+        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2190, 1005, 315));
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+// What the three lottery pages share: their indexed control arrays, the
+// builders that lay out their left column and play-type columns on one grid,
+// and the small panel operations (clear, zero, reset, recolour, read the
+// count and the separator) that their dispatchers call.
+#include "shell/controls.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+struct Services;
+class mycode;
+
+// The element indexes of one play-type column. helpButton is -1 where the
+// column has no "说明" button; winBox is the win-check (or "不支持") box.
+struct ColumnIndexes {
+    int resultBox, countBox, winBox;
+    int clearButton, helpButton, firstSeparator, commaSeparator;
+    int startButton, copyAllButton, exportButton, copyFirstButton, copySecondButton;
+    int firstLabel, secondLabel;
+    int winLabel; // element of the page's win-check label array
+};
+
+struct ArrayNames {
+    QString buttons;   // "C_ssc_gn"
+    QString texts;     // "T_ssc_canshu"
+    QString counts;    // "Lssc_zhushu"
+    QString winLabels; // "Lssc_dj"
+};
+
+// Sets the back colour of a, then that of b.
+void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB);
+
+class LotteryPage : public VbPicture {
+    Q_OBJECT
+public:
+    LotteryPage(QWidget *parent, int pageIndex, ArrayNames names, Services &services, mycode &code);
+
+    VbButton *gn(int index) const { return buttons_.value(index); }
+    TextBox *canshu(int index) const { return texts_.value(index); }
+    VbLabel *zhushu(int index) const { return counts_.value(index); }
+    VbLabel *dj(int index) const { return winLabels_.value(index); }
+    const ArrayNames &names() const { return names_; }
+
+    // Shared panel operations over this page's arrays.
+    void clear_texts_by_list(QStringView list);
+    void zero_counts_by_list(QStringView list);
+    void result_box_reset(int index);
+    // 1 when the comma button b of the pair is selected (a grey, b not).
+    int comma_mode(int a, int b) const;
+    // Reads the typed count, limited to [min, max], and shows the value read.
+    int count_text_clamp(int box, int min, int max);
+    // A click on either button of a separator pair.
+    void separator_toggle(int clicked, int partner);
+
+    // The text of a button's tag.
+    QString buttonTag(int index) const;
+
+Q_SIGNALS:
+    // A click on an element of the button array, to be run through the
+    // window's button entry.
+    void buttonClicked(int index);
+    // Any change of an element of the text-box array.
+    void textChanged(int index);
+
+protected:
+    Services &services_;
+    mycode &code_;
+
+    // Builders; positions in twips relative to the parent panel.
+    VbPicture *addPanel(QWidget *parent, QRect twipsRect, const QString &name = {});
+    VbButton *addButton(int index, QWidget *parent, const QString &caption, QRect twipsRect,
+                        quint32 color = colors::grey);
+    VbLineBox *addLineBox(int index, QWidget *parent, QRect twipsRect);
+    VbMemoBox *addMemoBox(int index, QWidget *parent, QRect twipsRect);
+    VbLabel *addCount(int index, QWidget *parent, int left, int top);
+    VbLabel *addWinLabel(int index, QWidget *parent, int left, int top);
+    QLabel *addCaption(QWidget *parent, const QString &caption, int left, int top);
+    // Puts the placeholder into a box and its tag.
+    void setPlaceholder(int box, const QString &placeholderWithBreak, quint32 color);
+
+    // One play-type column at x (twips), with its title, result box and
+    // control strip; firstSeparatorCaption is "空格" or "换行".
+    void buildColumn(int left, const QString &title, const ColumnIndexes &ix, int maxCount,
+                     quint32 placeholderColor, const QString &firstSeparatorCaption);
+    // The dans panel Pic_k: one row a caption, with box r and buttons
+    // firstButton + 2r ("出胆") and + 2r + 1 ("复制").
+    void buildDansPanel(int panelIndex, const QStringList &captions, int firstButton, int rowPitch);
+    // The big-base panel and the two half panels below it.
+    struct BigBaseIndexes {
+        int box, firstBox, secondBox;
+        int clearButton, pasteButton, firstSeparator, commaSeparator, copyFirst, copySecond;
+        int countLabel, firstLabel, secondLabel;
+    };
+    void buildBigBase(QRect panelTwips, const BigBaseIndexes &ix, const QString &placeholder,
+                      const QString &firstSeparatorCaption);
+
+private:
+    ArrayNames names_;
+    QHash<int, VbButton *> buttons_;
+    QHash<int, TextBox *> texts_;
+    QHash<int, VbLabel *> counts_;
+    QHash<int, VbLabel *> winLabels_;
+};

@@ -1,0 +1,46 @@
+#include "platform/qt_services.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+Clipboard::Status QtClipboard::setText(const QString &text)
+{
+    QClipboard *board = QGuiApplication::clipboard();
+    if (!board)
+        return Status::Failed;
+    board->clear();
+    board->setText(text, QClipboard::Clipboard);
+    return Status::Ok;
+}
+
+Clipboard::Read QtClipboard::text()
+{
+    QClipboard *board = QGuiApplication::clipboard();
+    if (!board)
+        return {Status::Failed, {}};
+    const QMimeData *data = board->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasText())
+        return {Status::Ok, {}};
+    return {Status::Ok, data->text()};
+}
+
+void QtMessageBoxes::show(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+void QtEventLoop::yield()
+{
+    QCoreApplication::processEvents();
+}
+
+bool QtUrlOpener::open(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The window's controls, as the program's behaviour reads them: buttons
+// carry a back colour (0xBBGGRR) and a tag, text boxes a fore colour and a
+// tag (the placeholder of a result box), labels a caption. Every control is
+// an element of an indexed array and is named after it ("C_ssc_gn_41").
+#include <QCheckBox>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+
+namespace colors {
+constexpr quint32 grey = 0xE0E0E0;
+constexpr quint32 green = 0x00FF00;
+constexpr quint32 lightBlue = 0xFFC0C0;
+constexpr quint32 lightYellow = 0xC0FFFF;
+constexpr quint32 silver = 0xC0C0C0;
+constexpr quint32 placeholderGrey = 0x808080;
+constexpr quint32 content = 0x000001;
+constexpr quint32 white = 0xFFFFFF;
+constexpr quint32 linkBlue = 0xFF0000;
+constexpr quint32 red = 0x0000FF;
+QColor toQColor(quint32 bgr);
+} // namespace colors
+
+// Layout positions are in twips, 15 to a pixel.
+constexpr int twips(int t) { return (t + 7) / 15; }
+inline QRect twipRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// Names an element of a control array: "C_ssc_gn" and 41 give "C_ssc_gn_41".
+QString elementName(const QString &array, int index);
+
+class VbButton : public QPushButton {
+    Q_OBJECT
+public:
+    VbButton(const QString &caption, QWidget *parent);
+    quint32 backColor() const { return backColor_; }
+    void setBackColor(quint32 bgr);
+    QString tag() const { return tag_; }
+    void setTag(const QString &tag) { tag_ = tag; }
+
+private:
+    quint32 backColor_ = colors::grey;
+    QString tag_;
+};
+
+// What the behaviour needs of any text box, single- or multi-line.
+class TextBox {
+public:
+    virtual ~TextBox() = default;
+    virtual QString text() const = 0;
+    // Replaces the whole content in one step; raises the change event.
+    virtual void setText(const QString &text) = 0;
+    virtual QWidget *widget() = 0;
+    quint32 foreColor() const { return foreColor_; }
+    void setForeColor(quint32 bgr);
+    QString tag() const { return tag_; }
+    void setTag(const QString &tag) { tag_ = tag; }
+
+protected:
+    quint32 foreColor_ = 0;
+    QString tag_;
+};
+
+class VbLineBox : public QLineEdit, public TextBox {
+    Q_OBJECT
+public:
+    explicit VbLineBox(QWidget *parent);
+    QString text() const override { return QLineEdit::text(); }
+    void setText(const QString &text) override { QLineEdit::setText(text); }
+    QWidget *widget() override { return this; }
+};
+
+// Multi-line box for results of up to 150,000 lines. Line breaks read back
+// as CR LF, the way the bets were written; the last text the program wrote
+// is kept so that reading it back (win checks, copies) costs nothing.
+class VbMemoBox : public QPlainTextEdit, public TextBox {
+    Q_OBJECT
+public:
+    explicit VbMemoBox(QWidget *parent);
+    QString text() const override;
+    void setText(const QString &text) override;
+    QWidget *widget() override { return this; }
+
+private:
+    mutable QString cache_;
+    mutable bool cacheValid_ = true;
+    bool writing_ = false;
+};
+
+class VbLabel : public QLabel {
+    Q_OBJECT
+public:
+    VbLabel(const QString &caption, QWidget *parent);
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    void setForeColor(quint32 bgr);
+};
+
+class VbCheck : public QCheckBox {
+    Q_OBJECT
+public:
+    VbCheck(const QString &caption, QWidget *parent);
+    // 0 unchecked, 1 checked.
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v) { setChecked(v == 1); }
+};
+
+// A picture box: a panel with a back colour and a persistent drawing canvas.
+class VbPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit VbPicture(QWidget *parent, quint32 backColor = colors::grey);
+    quint32 backColor() const { return backColor_; }
+    void setBackColor(quint32 bgr);
+    QPixmap &canvas();
+    QString tag() const { return tag_; }
+    void setTag(const QString &tag) { tag_ = tag; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    quint32 backColor_;
+    QPixmap canvas_;
+    QString tag_;
+};

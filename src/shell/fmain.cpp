@@ -1,0 +1,182 @@
+#include "shell/fmain.h"
+
+#include "panels/lottery_page.h"
+#include "platform/services.h"
+#include "settings/signature_panel.h"
+#include "ssc/ssc_page.h"
+#include "util/mycode.h"
+
+#include <QLabel>
+
+namespace {
+const char *const kSelectorCaption[] = {"时时彩号码随机出号", "11选5号码随机出号", "幸运飞~北京PK10号码随机出号"};
+const int kSelectorLeft[] = {1470, 3540, 5610};
+const int kSelectorWidth[] = {2055, 2055, 2745};
+} // namespace
+
+fmain::fmain(Services &services, QWidget *parent)
+    : VbPicture(parent), services_(services), code_(std::make_unique<mycode>(services, this))
+{
+    setObjectName(QStringLiteral("fmain"));
+    setWindowTitle(QStringLiteral("Qimora随机出号软件"));
+    setFixedSize(twips(17790), twips(9765));
+
+    buildTopBar();
+    buildPages();
+    buildBottom();
+
+    // The start-up sequence runs once, 10 ms after the window is shown.
+    timerLoad_->start();
+}
+
+fmain::~fmain() = default;
+
+void fmain::buildTopBar()
+{
+    auto *left = new VbPicture(this);
+    left->setObjectName(QStringLiteral("Pic_ls_2"));
+    left->setGeometry(twipRect(0, 0, 8415, 450));
+    auto *prompt = new QLabel(QStringLiteral("请选择玩法方式:"), left);
+    prompt->setObjectName(QStringLiteral("Label1_1"));
+    prompt->move(twips(60), twips(90));
+    for (int i = 0; i < 3; ++i) {
+        cding_[i] = new VbButton(QString::fromUtf8(kSelectorCaption[i]), left);
+        cding_[i]->setObjectName(elementName(QStringLiteral("Cding"), i));
+        cding_[i]->setGeometry(twipRect(kSelectorLeft[i], 0, kSelectorWidth[i], 405));
+        cding_[i]->setBackColor(i == 0 ? colors::green : colors::grey);
+        connect(cding_[i], &QPushButton::clicked, this,
+                [this, i] { button_entry(cding_[i], [this, i] { switch_lottery(i); }); });
+    }
+
+    auto *right = new VbPicture(this);
+    right->setObjectName(QStringLiteral("Pic_ls_0"));
+    right->setGeometry(twipRect(8430, 0, 4935, 450));
+    for (int i = 0; i < 2; ++i) {
+        czdy_[i] = new VbButton(QStringLiteral("自定义按钮"), right);
+        czdy_[i]->setObjectName(elementName(QStringLiteral("Czdy"), i));
+        czdy_[i]->setGeometry(twipRect(i == 0 ? 30 : 2460, 0, 2415, 405));
+    }
+}
+
+void fmain::wirePage(LotteryPage *page, const std::function<void(int)> &dispatch)
+{
+    connect(page, &LotteryPage::buttonClicked, this,
+            [this, page, dispatch](int index) { button_entry(page->gn(index), [&] { dispatch(index); }); });
+}
+
+void fmain::buildPages()
+{
+    ssc_ = new SscPage(this, services_, *code_);
+    pages_[0] = ssc_;
+    wirePage(ssc_, [this](int index) { ssc_->ssc_gn_dispatch(index); });
+
+    pages_[1] = new LotteryPage(this, 1,
+                                {QStringLiteral("C_11x5_gn"), QStringLiteral("T_11x5_canshu"),
+                                 QStringLiteral("L_11x5_zhushu"), QStringLiteral("Lssc_dj")},
+                                services_, *code_);
+    pages_[2] = new LotteryPage(this, 2,
+                                {QStringLiteral("C_pk_gn"), QStringLiteral("T_pk_canshu"),
+                                 QStringLiteral("L_pk_zhushu"), QStringLiteral("Lpk_dj")},
+                                services_, *code_);
+    // SSC is selected at start, so its page is the one in front.
+    pages_[1]->hide();
+    pages_[2]->hide();
+    pages_[0]->raise();
+
+    signature_ = new SignaturePanel(ssc_, services_, *code_);
+    connect(signature_, &SignaturePanel::buttonClicked, this, [this](int index) {
+        button_entry(signature_->Cgn(index), [this, index] { signature_->cgn_dispatch(index); });
+    });
+}
+
+void fmain::buildBottom()
+{
+    for (int i = 0; i < 2; ++i) {
+        lad_[i] = new VbLabel(QStringLiteral("自定义链接1"), this);
+        lad_[i]->setObjectName(elementName(QStringLiteral("Lad"), i));
+        lad_[i]->setGeometry(twipRect(0, i == 0 ? 9270 : 9510, 990, 180));
+        lad_[i]->setForeColor(colors::linkBlue);
+        lad_[i]->setMouseTracking(true);
+    }
+
+    piclogin_[0] = new VbPicture(this, 0x00FFFF);
+    piclogin_[0]->setObjectName(QStringLiteral("Piclogin_0"));
+    piclogin_[0]->setGeometry(twipRect(6300, 3990, 3015, 1095));
+    piclogin_[1] = new VbPicture(piclogin_[0], colors::green);
+    piclogin_[1]->setObjectName(QStringLiteral("Piclogin_1"));
+    piclogin_[1]->setGeometry(twipRect(60, 60, 2895, 975));
+    auto *llw = new VbLabel(QStringLiteral("正在联网，请稍等几秒"), piclogin_[1]);
+    llw->setObjectName(QStringLiteral("Llw"));
+    llw->move(twips(300), twips(360));
+    lweb_ = new VbLabel(QStringLiteral("+++++"), piclogin_[1]);
+    lweb_->setObjectName(QStringLiteral("Lweb"));
+    lweb_->move(twips(2400), twips(720));
+
+    holder_ = new VbPicture(this);
+    holder_->setObjectName(QStringLiteral("Pic_bj_24"));
+    holder_->setGeometry(twipRect(90, 10230, 11775, 1005));
+    cf_ = new VbButton(QStringLiteral("Cf"), holder_);
+    cf_->setObjectName(QStringLiteral("Cf"));
+    cf_->setGeometry(twipRect(30, 30, 600, 300));
+
+    timerLoad_ = new QTimer(holder_);
+    timerLoad_->setObjectName(QStringLiteral("Timer_load"));
+    timerLoad_->setInterval(10);
+    timerLoad_->setSingleShot(true);
+    connect(timerLoad_, &QTimer::timeout, this, &fmain::startup_run);
+    timerDj_ = new QTimer(holder_);
+    timerDj_->setObjectName(QStringLiteral("Timer_dj"));
+    for (int i = 0; i < 2; ++i) {
+        timerAd_[i] = new QTimer(holder_);
+        timerAd_[i]->setObjectName(elementName(QStringLiteral("Timerad_ys"), i));
+    }
+}
+
+int fmain::current_lottery() const
+{
+    int result = 0;
+    if (cding_[1]->backColor() != colors::grey)
+        result = 1;
+    if (cding_[2]->backColor() != colors::grey)
+        result = 2;
+    return result;
+}
+
+void fmain::switch_lottery(int index)
+{
+    if (index < 0 || index > 2 || index == current_lottery())
+        return;
+    for (VbButton *b : cding_)
+        b->setBackColor(colors::grey);
+    for (int i = 0; i < 3; ++i)
+        pages_[i]->setVisible(i == index);
+    pages_[index]->raise();
+    cding_[index]->setBackColor(colors::green);
+
+    // The one signature panel moves onto the page in front and keeps its
+    // place in that page's signature slot.
+    const QPoint at = signature_->pos();
+    signature_->setParent(pages_[index]);
+    signature_->move(at);
+    signature_->show();
+}
+
+void fmain::button_entry(QWidget *element, const std::function<void()> &action)
+{
+    cf_->setFocus(Qt::OtherFocusReason);
+    QPointer<QWidget> guard(element);
+    if (element)
+        element->setEnabled(false);
+    action();
+    if (guard)
+        guard->setEnabled(true);
+}
+
+void fmain::startup_run()
+{
+    timerLoad_->stop();
+    piclogin_[0]->raise();
+    holder_->resize(holder_->width(), 1);
+    signature_->settings_load();
+    piclogin_[0]->hide();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The main window: top bar with the lottery selector and the custom
+// buttons, the three stacked lottery pages, the signature panel that moves
+// to the page in front, the custom links, the connecting overlay and the
+// holder strip (focus sink and timers) below the visible area.
+#include "shell/controls.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+struct Services;
+class mycode;
+class LotteryPage;
+class SscPage;
+class SignaturePanel;
+
+class fmain : public VbPicture {
+    Q_OBJECT
+public:
+    explicit fmain(Services &services, QWidget *parent = nullptr);
+    ~fmain() override;
+
+    // 0 SSC, 1 11x5, 2 PK10: the selector button that is not grey (the
+    // highest index wins; all grey reads as 0).
+    int current_lottery() const;
+    void switch_lottery(int index);
+
+    // Every click on a page button, selector button or signature button:
+    // focus to Cf, the element disabled while the action runs.
+    void button_entry(QWidget *element, const std::function<void()> &action);
+
+    void startup_run();
+
+    mycode &code() { return *code_; }
+    Services &services() { return services_; }
+    SscPage *sscPage() const { return ssc_; }
+    LotteryPage *page(int index) const { return pages_[index]; }
+    SignaturePanel *signature() const { return signature_; }
+    VbButton *Cding(int index) const { return cding_[index]; }
+    VbButton *Czdy(int index) const { return czdy_[index]; }
+    VbLabel *Lad(int index) const { return lad_[index]; }
+    VbButton *Cf() const { return cf_; }
+    VbPicture *Piclogin(int index) const { return piclogin_[index]; }
+    VbLabel *Lweb() const { return lweb_; }
+    VbPicture *Pic_bj() const { return holder_; }
+    QTimer *Timer_load() const { return timerLoad_; }
+    QTimer *Timer_dj() const { return timerDj_; }
+    QTimer *Timerad_ys(int index) const { return timerAd_[index]; }
+
+private:
+    void buildTopBar();
+    void buildPages();
+    void buildBottom();
+    void wirePage(LotteryPage *page, const std::function<void(int)> &dispatch);
+
+    Services &services_;
+    std::unique_ptr<mycode> code_;
+    VbButton *cding_[3] = {};
+    VbButton *czdy_[2] = {};
+    LotteryPage *pages_[3] = {};
+    SscPage *ssc_ = nullptr;
+    SignaturePanel *signature_ = nullptr;
+    VbLabel *lad_[2] = {};
+    VbPicture *piclogin_[2] = {};
+    VbLabel *lweb_ = nullptr;
+    VbPicture *holder_ = nullptr;
+    VbButton *cf_ = nullptr;
+    QTimer *timerLoad_ = nullptr;
+    QTimer *timerDj_ = nullptr;
+    QTimer *timerAd_[2] = {};
+};

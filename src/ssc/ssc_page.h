@@ -1,0 +1,28 @@
+#pragma once
+// The SSC page: dans, big base with its halves, and the two- to five-star
+// direct-selection columns; every button of the page enters ssc_gn_dispatch.
+#include "panels/lottery_page.h"
+
+struct SscPlay;
+
+class SscPage : public LotteryPage {
+    Q_OBJECT
+public:
+    SscPage(QWidget *parent, Services &services, mycode &code);
+
+    void ssc_gn_dispatch(int index);
+    void ssc_start(int type);
+    void ssc_make_bets(int count, const SscPlay &play);
+
+    void clear_texts_by_list_ssc(QStringView list) { clear_texts_by_list(list); }
+    void zero_counts_by_list_ssc(QStringView list) { zero_counts_by_list(list); }
+    void result_box_reset_ssc(int index) { result_box_reset(index); }
+    int comma_mode_ssc(int a, int b) const { return comma_mode(a, b); }
+
+    // The placeholders, as the boxes show them at start.
+    static QString resultPlaceholder(int maxCount);
+    static const QString bigBasePlaceholder;
+
+private:
+    void buildLayout();
+};

@@ -1,0 +1,68 @@
+#pragma once
+// The utility class: small clipboard, text, control and drawing operations
+// the pages call. It keeps nothing between calls; the window owns the one
+// shared instance and every page uses that one.
+#include "platform/services.h"
+
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QWidget;
+class TextBox;
+class VbButton;
+class VbPicture;
+
+class mycode {
+public:
+    // The window whose controls the operations address by name.
+    mycode(Services &services, QWidget *window);
+
+    // Replaces the whole content of a text box in one step, as ANSI text
+    // would show it.
+    void text_Send_data(const QString &mydata, TextBox *t);
+    // Scrolls the box so that its last line is in view.
+    void text_goto_di(TextBox *t);
+    // Sets the text of the listed elements ("00.01.02") of a control array.
+    void text_set_val(const QString &name_button, const QString &index_button, const QString &mb_str);
+
+    void check_set_val(const QString &ctl_name, int ctl_index_1, int ctl_index_2, int ctl_index_val);
+    void button_set_color(const QString &ctl_name, int ctl_index_ks, int ctl_index_js, quint32 ctl_yanse);
+    // Mode 1: color_1; mode 2: color_2; mode 3: color_2 when the button shows
+    // color_1, else color_1; any other mode: nothing.
+    void button_set_color_diandong(VbButton *Button, int bz, quint32 color_1, quint32 color_2);
+    void button_set_color_duo_1(const QString &ctl_name, const QString &str_one, quint32 ys_one,
+                                const QString &str_all, quint32 ys_all);
+    void button_dianji_string(const QString &name_button, const QString &index_button);
+    void combobox_set_csh(QComboBox *ctl, int val_ks, int val_js);
+    void combobox_set_val_string(const QString &name_button, const QString &index_button, const QString &mb_str);
+    void list_add_news(QListWidget *list, const QString &str, int cd);
+    void list_goto_di(QListWidget *list);
+    void pic_line(VbPicture *Pic, int x1, int Y1, int x2, int Y2, int line_dx, quint32 ys);
+    void pic_wrid(VbPicture *Pic, int x, int y, const QString &str, int dx, bool cx, quint32 ys);
+    void pic_yuan(VbPicture *Pic, int x, int y, int r, quint32 ys_nei, quint32 ys_wai);
+    void pic_fangkuai(VbPicture *Pic, int x1, int Y1, int x2, int Y2, quint32 ys);
+
+    // Copies the text, followed by CR LF and the signature when
+    // "复制时加上以下内容" is ticked, with up to 100 attempts; shows the
+    // "copied" notice, or the error message when every attempt failed.
+    void data_cpp(const QString &mysj);
+    // The same without the signature.
+    void data_cp(const QString &mysj);
+
+    // Four five-digit bets with their separators a line.
+    QString a_mydata_5x_dd_format(const QString &mystr, int hang);
+
+    Services &services() { return services_; }
+
+private:
+    // "ok" when the clipboard now holds the text, else empty.
+    QString set_ztb(const QString &text);
+    void copyWithRetries(const QString &text);
+    // Elements of a control array of the window, by their element names.
+    QWidget *element(const QString &array, int index) const;
+    QList<QWidget *> elements(const QString &array) const;
+
+    Services &services_;
+    QWidget *window_;
+};

@@ -1,0 +1,182 @@
+#include "window_fixture.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+QStringList betsOf(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[ ,\r\n]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+QString gn(int i) { return QStringLiteral("C_ssc_gn_%1").arg(i); }
+QString box(int i) { return QStringLiteral("T_ssc_canshu_%1").arg(i); }
+QString count(int i) { return QStringLiteral("Lssc_zhushu_%1").arg(i); }
+} // namespace
+
+class TestSscPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyColumnGenerates_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("two-star") << 0 << "2" << 2;
+        QTest::addRow("two-star clamped") << 0 << "120" << 98;
+        QTest::addRow("three-star") << 1 << "7" << 7;
+        QTest::addRow("four-star") << 2 << "9998" << 9998;
+        QTest::addRow("five-star") << 3 << "9" << 9;
+        QTest::addRow("five-star largest") << 3 << "100000" << 99998;
+    }
+    void everyColumnGenerates()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, expected);
+        WindowFixture f;
+        const int result = 7 + 3 * column, countBox = 8 + 3 * column, start = 17 + 8 * column;
+        f.type(box(countBox), typed);
+        f.click(gn(start));
+
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.box(box(countBox))->text(), QString::number(expected));
+        TextBox *r = f.box(box(result));
+        QCOMPARE(r->foreColor(), colors::content);
+        const QStringList bets = betsOf(r->text());
+        QCOMPARE(bets.size(), expected);
+        QCOMPARE(QSet<QString>(bets.begin(), bets.end()).size(), expected);
+        for (const QString &b : bets)
+            QCOMPARE(b.size(), column + 2);
+        QCOMPARE(f.label(count(3 + 2 * column))->text(), QString::number((expected + 1) / 2));
+        QCOMPARE(f.label(count(4 + 2 * column))->text(), QString::number(expected / 2));
+        const QStringList first = betsOf(f.button(gn(20 + 8 * column))->tag());
+        const QStringList second = betsOf(f.button(gn(21 + 8 * column))->tag());
+        QCOMPARE(first.size(), (expected + 1) / 2);
+        QCOMPARE(second.size(), expected / 2);
+        QCOMPARE(QSet<QString>(first.begin(), first.end()) + QSet<QString>(second.begin(), second.end()),
+                 QSet<QString>(bets.begin(), bets.end()));
+        QCOMPARE(f.loop.yields, 1);
+        if (column == 3) {
+            // Four bets a line; the halves stay single-line.
+            const QStringList lines = r->text().split(QStringLiteral("\r\n"));
+            QCOMPARE(lines.size(), (expected + 3) / 4);
+            QVERIFY(!f.button(gn(44))->tag().contains(QLatin1Char('\n')));
+        } else {
+            QVERIFY(!r->text().contains(QLatin1Char('\n')));
+        }
+    }
+
+    void rejectedCounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("empty") << "" << "0" << "请设置注数后再点【开始出号】";
+        QTest::addRow("letters") << "abc" << "0" << "请设置注数后再点【开始出号】";
+        QTest::addRow("negative") << "-5" << "0" << "请设置注数后再点【开始出号】";
+        QTest::addRow("one") << "1" << "1" << "最低要求设置2注";
+        QTest::addRow("1.4") << "1.4" << "1" << "最低要求设置2注";
+    }
+    void rejectedCounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, message);
+        WindowFixture f;
+        // An earlier generation leaves its halves; a rejected start keeps them.
+        f.type(box(11), QStringLiteral("6"));
+        f.click(gn(25));
+        const QString oldFirst = f.button(gn(28))->tag();
+        QVERIFY(!oldFirst.isEmpty());
+        f.type(box(12), QStringLiteral("123"));
+
+        f.type(box(11), typed);
+        f.click(gn(25));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text, message);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+        QCOMPARE(f.box(box(11))->text(), shownAfter);
+        QCOMPARE(f.box(box(10))->text(), QString());
+        QCOMPARE(f.box(box(12))->text(), QString());
+        QCOMPARE(f.label(count(5))->text(), QStringLiteral("0"));
+        QCOMPARE(f.label(count(6))->text(), QStringLiteral("0"));
+        QCOMPARE(f.button(gn(28))->tag(), oldFirst);
+    }
+
+    void separatorPairsToggleAndApplyToTheNextGeneration()
+    {
+        WindowFixture f;
+        f.click(gn(24));
+        QCOMPARE(f.button(gn(24))->backColor(), colors::green);
+        QCOMPARE(f.button(gn(23))->backColor(), colors::grey);
+        f.click(gn(24));
+        QCOMPARE(f.button(gn(24))->backColor(), colors::green);
+        QCOMPARE(f.button(gn(23))->backColor(), colors::grey);
+
+        f.type(box(11), QStringLiteral("3"));
+        f.click(gn(25));
+        const QString commaText = f.box(box(10))->text();
+        QCOMPARE(commaText.count(QLatin1Char(',')), 2);
+        QVERIFY(!commaText.startsWith(QLatin1Char(',')) && !commaText.endsWith(QLatin1Char(',')));
+        QVERIFY(!commaText.contains(QLatin1Char(' ')));
+        QCOMPARE(f.button(gn(28))->tag().count(QLatin1Char(',')), 1);
+
+        // Toggling back leaves the shown text alone.
+        f.click(gn(23));
+        QCOMPARE(f.button(gn(23))->backColor(), colors::green);
+        QCOMPARE(f.button(gn(24))->backColor(), colors::grey);
+        QCOMPARE(f.box(box(10))->text(), commaText);
+        f.click(gn(25));
+        QCOMPARE(f.box(box(10))->text().count(QLatin1Char(' ')), 2);
+
+        // The big-base pair toggles the same way.
+        f.click(gn(11));
+        QCOMPARE(f.button(gn(11))->backColor(), colors::green);
+        QCOMPARE(f.button(gn(10))->backColor(), colors::grey);
+    }
+
+    void copyButtonsGoThroughTheClipboard()
+    {
+        WindowFixture f;
+        // Never used: the placeholder is copied.
+        f.click(gn(18));
+        QCOMPARE(f.clipboard.content, QStringLiteral("设置出号注数范围\r\n2---98注\r\n"));
+        QCOMPARE(f.toast.shown, 1);
+
+        f.type(box(17), QStringLiteral("9"));
+        f.click(gn(41));
+        f.click(gn(42));
+        QCOMPARE(f.clipboard.content, f.box(box(16))->text());
+        QVERIFY(f.clipboard.content.contains(QStringLiteral("\r\n")));
+        f.click(gn(44));
+        QCOMPARE(f.clipboard.content, f.button(gn(44))->tag());
+        f.click(gn(45));
+        QCOMPARE(f.clipboard.content, f.button(gn(45))->tag());
+        QCOMPARE(betsOf(f.clipboard.content).size(), 4);
+
+        // With the signature ticked every copy appends it.
+        f.window->findChild<VbCheck *>(QStringLiteral("Check_sx_0"))->setValue(1);
+        f.box(QStringLiteral("T_canshu_0"))->setText(QStringLiteral("S"));
+        f.click(gn(44));
+        QCOMPARE(f.clipboard.content, f.button(gn(44))->tag() + QStringLiteral("\r\nS"));
+        QCOMPARE(f.toast.shown, 5);
+    }
+
+    void secondGenerationReplacesEverything()
+    {
+        WindowFixture f;
+        f.type(box(8), QStringLiteral("98"));
+        f.click(gn(17));
+        f.type(box(8), QStringLiteral("4"));
+        f.click(gn(17));
+        QCOMPARE(betsOf(f.box(box(7))->text()).size(), 4);
+        QCOMPARE(betsOf(f.button(gn(20))->tag()).size(), 2);
+        QCOMPARE(betsOf(f.button(gn(21))->tag()).size(), 2);
+        QCOMPARE(f.label(count(3))->text(), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(TestSscPage)
+#include "test_ssc_page.moc"
