@@ -1,6 +1,8 @@
 #include "shell/fmain.h"
 
+#include "c11x5/c11x5_page.h"
 #include "panels/lottery_page.h"
+#include "pk10/pk10_page.h"
 #include "platform/services.h"
 #include "settings/signature_panel.h"
 #include "ssc/ssc_page.h"
@@ -69,15 +71,17 @@ void fmain::buildPages()
     ssc_ = new SscPage(this, services_, *code_);
     pages_[0] = ssc_;
     wirePage(ssc_, [this](int index) { ssc_->ssc_gn_dispatch(index); });
+    connect(ssc_, &LotteryPage::textChanged, this, [this](int index) { ssc_->ssc_win_check(index); });
 
-    pages_[1] = new LotteryPage(this, 1,
-                                {QStringLiteral("C_11x5_gn"), QStringLiteral("T_11x5_canshu"),
-                                 QStringLiteral("L_11x5_zhushu"), QStringLiteral("Lssc_dj")},
-                                services_, *code_);
-    pages_[2] = new LotteryPage(this, 2,
-                                {QStringLiteral("C_pk_gn"), QStringLiteral("T_pk_canshu"),
-                                 QStringLiteral("L_pk_zhushu"), QStringLiteral("Lpk_dj")},
-                                services_, *code_);
+    c11x5_ = new C11x5Page(this, services_, *code_);
+    pages_[1] = c11x5_;
+    wirePage(c11x5_, [this](int index) { c11x5_->c11x5_gn_dispatch(index); });
+    // The 11x5 boxes have no change handler.
+
+    pk10_ = new Pk10Page(this, services_, *code_);
+    pages_[2] = pk10_;
+    wirePage(pk10_, [this](int index) { pk10_->pk10_gn_dispatch(index); });
+    connect(pk10_, &LotteryPage::textChanged, this, [this](int index) { pk10_->pk10_win_check(index); });
     // SSC is selected at start, so its page is the one in front.
     pages_[1]->hide();
     pages_[2]->hide();

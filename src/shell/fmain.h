@@ -15,6 +15,8 @@ struct Services;
 class mycode;
 class LotteryPage;
 class SscPage;
+class C11x5Page;
+class Pk10Page;
 class SignaturePanel;
 
 class fmain : public VbPicture {
@@ -37,6 +39,8 @@ public:
     mycode &code() { return *code_; }
     Services &services() { return services_; }
     SscPage *sscPage() const { return ssc_; }
+    C11x5Page *c11x5Page() const { return c11x5_; }
+    Pk10Page *pk10Page() const { return pk10_; }
     LotteryPage *page(int index) const { return pages_[index]; }
     SignaturePanel *signature() const { return signature_; }
     VbButton *Cding(int index) const { return cding_[index]; }
@@ -62,6 +66,8 @@ private:
     VbButton *czdy_[2] = {};
     LotteryPage *pages_[3] = {};
     SscPage *ssc_ = nullptr;
+    C11x5Page *c11x5_ = nullptr;
+    Pk10Page *pk10_ = nullptr;
     SignaturePanel *signature_ = nullptr;
     VbLabel *lad_[2] = {};
     VbPicture *piclogin_[2] = {};

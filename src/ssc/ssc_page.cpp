@@ -165,3 +165,8 @@ void SscPage::ssc_make_bets(int count, const SscPlay &play)
     gn(play.firstButton)->setTag(bets.firstHalf);
     gn(play.secondButton)->setTag(bets.secondHalf);
 }
+
+void SscPage::ssc_win_check(int index)
+{
+    Q_UNUSED(index);
+}

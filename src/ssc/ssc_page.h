@@ -13,6 +13,8 @@ public:
     void ssc_gn_dispatch(int index);
     void ssc_start(int type);
     void ssc_make_bets(int count, const SscPlay &play);
+    // Runs on every change of an SSC text box; acts for the win-check boxes.
+    void ssc_win_check(int index);
 
     void clear_texts_by_list_ssc(QStringView list) { clear_texts_by_list(list); }
     void zero_counts_by_list_ssc(QStringView list) { zero_counts_by_list(list); }
