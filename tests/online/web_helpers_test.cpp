@@ -17,10 +17,8 @@ private Q_SLOTS:
     void urlEncode();
     void request_data();
     void request();
-    void gbkText_data();
-    void gbkText();
-    void charsetText_data();
-    void charsetText();
+    void decoding_data();
+    void decoding();
     void openableUrl_data();
     void openableUrl();
 };
@@ -88,63 +86,47 @@ void WebHelpersTest::request()
     QCOMPARE(sent.timeoutMs, 1234);
 }
 
-void WebHelpersTest::gbkText_data()
+void WebHelpersTest::decoding_data()
 {
     QTest::addColumn<HttpResult>("answer");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("viaGbk");     // XMLHttpRequest: always GBK
+    QTest::addColumn<QString>("viaCharset"); // XMLHttpRequest1: the declared charset, else UTF-8
 
     const QString chinese = QStringLiteral("[ok][bt]随机出号[bt]");
-    QTest::newRow("200 in GBK") << FakeHttpClient::answer(200, gbk::encode(chinese)) << chinese;
-    QTest::newRow("200 ignores a declared UTF-8")
-        << FakeHttpClient::answer(200, gbk::encode(chinese), "text/plain; charset=utf-8") << chinese;
-    QTest::newRow("404 with a body") << FakeHttpClient::answer(404, "[ok]") << QString();
-    QTest::newRow("204") << FakeHttpClient::answer(204, "[ok]") << QString();
-    QTest::newRow("no answer") << HttpResult{false, 0, {}, {}, QStringLiteral("refused")}
-                               << QString();
-}
-
-void WebHelpersTest::gbkText()
-{
-    QFETCH(HttpResult, answer);
-    QFETCH(QString, text);
-    FakeHttpClient client;
-    client.answers[QStringLiteral("http://h/list.txt")] = answer;
-    QCOMPARE(http_text(client, QStringLiteral("GET"), QStringLiteral("http://h/list.txt"),
-                       QString(), 3000),
-             text);
-}
-
-void WebHelpersTest::charsetText_data()
-{
-    QTest::addColumn<HttpResult>("answer");
-    QTest::addColumn<QString>("text");
-
-    const QString chinese = QStringLiteral("出号");
-    QTest::newRow("no charset: UTF-8")
-        << FakeHttpClient::answer(200, chinese.toUtf8(), "text/plain") << chinese;
-    QTest::newRow("no header: UTF-8") << FakeHttpClient::answer(200, chinese.toUtf8()) << chinese;
+    const QByteArray inGbk = gbk::encode(chinese);
+    const QByteArray inUtf8 = chinese.toUtf8();
     QTest::newRow("GBK declared")
-        << FakeHttpClient::answer(200, gbk::encode(chinese), "text/plain; charset=GBK") << chinese;
+        << FakeHttpClient::answer(200, inGbk, "text/plain; charset=GBK") << chinese << chinese;
+    QTest::newRow("GBK, no header")
+        << FakeHttpClient::answer(200, inGbk) << chinese << QString::fromUtf8(inGbk);
+    QTest::newRow("UTF-8 declared")
+        << FakeHttpClient::answer(200, inUtf8, "text/plain; charset=utf-8")
+        << gbk::decode(inUtf8) << chinese;
+    QTest::newRow("no charset: UTF-8")
+        << FakeHttpClient::answer(200, inUtf8, "text/plain") << gbk::decode(inUtf8) << chinese;
     QTest::newRow("quoted, spaced, later parameter")
-        << FakeHttpClient::answer(200, gbk::encode(chinese),
-                                  "text/html; format=flowed ; Charset = \"gbk\"")
-        << chinese;
+        << FakeHttpClient::answer(200, inGbk, "text/html; format=flowed ; Charset = \"gbk\"")
+        << chinese << chinese;
     QTest::newRow("unknown charset: UTF-8")
-        << FakeHttpClient::answer(200, chinese.toUtf8(), "text/plain; charset=x-no-such")
-        << chinese;
-    QTest::newRow("404") << FakeHttpClient::answer(404, chinese.toUtf8(), "text/plain")
-                         << QString();
+        << FakeHttpClient::answer(200, inUtf8, "text/plain; charset=x-no-such")
+        << gbk::decode(inUtf8) << chinese;
+    QTest::newRow("404 with a body")
+        << FakeHttpClient::answer(404, inGbk, "text/plain; charset=GBK") << QString() << QString();
+    QTest::newRow("204") << FakeHttpClient::answer(204, inGbk) << QString() << QString();
+    QTest::newRow("no answer") << HttpResult{false, 0, {}, {}, QStringLiteral("refused")}
+                               << QString() << QString();
 }
 
-void WebHelpersTest::charsetText()
+void WebHelpersTest::decoding()
 {
     QFETCH(HttpResult, answer);
-    QFETCH(QString, text);
+    QFETCH(QString, viaGbk);
+    QFETCH(QString, viaCharset);
+    const QString url = QStringLiteral("http://h/list.txt");
     FakeHttpClient client;
-    client.answers[QStringLiteral("http://h/x")] = answer;
-    QCOMPARE(http_text_charset(client, QStringLiteral("POST"), QStringLiteral("http://h/x"),
-                               QString(), 3000),
-             text);
+    client.answers[url] = answer;
+    QCOMPARE(http_text(client, QStringLiteral("GET"), url, QString(), 3000), viaGbk);
+    QCOMPARE(http_text_charset(client, QStringLiteral("GET"), url, QString(), 3000), viaCharset);
 }
 
 void WebHelpersTest::openableUrl_data()
