@@ -1,7 +1,15 @@
 #include "panels/lottery_page.h"
 
+#include "online/help_text.h"
 #include "panels/bet_text.h"
+#include "panels/dans.h"
+#include "panels/export_name.h"
+#include "panels/line_big_base.h"
+#include "platform/services.h"
 #include "util/mycode.h"
+#include "util/rng.h"
+
+#include <QTime>
 
 #include <QStringList>
 
@@ -241,4 +249,60 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
         addCount(half.label, hp, 1110, 1980);
         addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2190, 1005, 315));
     }
+}
+
+void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const QString &name)
+{
+    const ExportOutcome outcome = ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(),
+                                                  zhushu(secondLabel)->caption(), name, *services_.desktop,
+                                                  QTime::currentTime());
+    services_.messages->show(outcome.message, outcome.title);
+}
+
+void LotteryPage::dans_pick(int box, const QString &pool, int k, bool noSpaces)
+{
+    services_.loop->yield();
+    Rng rng;
+    canshu(box)->setText(pick_dans(pool, k, noSpaces, rng));
+}
+
+void LotteryPage::show_help(const QString &name)
+{
+    services_.messages->show(help_message(services_.helpText, name), QString::fromUtf16(kHelpTitle));
+}
+
+void LotteryPage::line_big_base_split(const BigBaseIndexes &ix)
+{
+    TextBox *all = canshu(ix.box);
+    TextBox *first = canshu(ix.firstBox);
+    TextBox *second = canshu(ix.secondBox);
+    all->setText(QString());
+    zhushu(ix.countLabel)->setCaption(QStringLiteral("0"));
+    first->setText(QString());
+    zhushu(ix.firstLabel)->setCaption(QStringLiteral("0"));
+    second->setText(QString());
+    zhushu(ix.secondLabel)->setCaption(QStringLiteral("0"));
+    services_.loop->yield();
+
+    const QString pasted = code_.get_ztb();
+    all->setForeColor(colors::content);
+    const bool comma = gn(ix.commaSeparator)->backColor() != colors::grey;
+    const LineBigBase split = ::line_big_base_split(pasted, comma);
+    if (split.tooMany) {
+        services_.messages->show(line_big_base_too_many_message(split.accepted), QStringLiteral("提示"));
+        return;
+    }
+    if (split.allCount < 2)
+        return;
+
+    zhushu(ix.countLabel)->setCaption(QString::number(split.allCount));
+    zhushu(ix.firstLabel)->setCaption(QString::number(split.firstCount));
+    zhushu(ix.secondLabel)->setCaption(QString::number(split.secondCount));
+    services_.loop->yield();
+    code_.text_Send_data(split.all, all);
+    services_.loop->yield();
+    code_.text_Send_data(split.firstHalf, first);
+    services_.loop->yield();
+    code_.text_Send_data(split.secondHalf, second);
+    services_.loop->yield();
 }

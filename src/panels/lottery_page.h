@@ -57,6 +57,16 @@ public:
     // The text of a button's tag.
     QString buttonTag(int index) const;
 
+    // "导出": writes result box `box` to a new file on the desktop named after
+    // the play type and the bet count of the two half labels, then tells the
+    // user where it went (or why nothing was written).
+    void export_result(int box, int firstLabel, int secondLabel, const QString &name);
+    // "出胆": lets the window work once, then puts a fresh pick of k dans
+    // from the pool into box `box`.
+    void dans_pick(int box, const QString &pool, int k, bool noSpaces);
+    // "说明": shows the help entry `name`, or that there is none.
+    void show_help(const QString &name);
+
 Q_SIGNALS:
     // A click on an element of the button array, to be run through the
     // window's button entry.
@@ -95,6 +105,8 @@ protected:
     };
     void buildBigBase(QRect panelTwips, const BigBaseIndexes &ix, const QString &placeholder,
                       const QString &firstSeparatorCaption);
+    // "粘贴大底" of the pages whose big base takes one bet a line (11x5, PK10).
+    void line_big_base_split(const BigBaseIndexes &ix);
 
 private:
     ArrayNames names_;

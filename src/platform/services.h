@@ -52,6 +52,9 @@ public:
     virtual void showCopied() = 0;
 };
 
+class HttpClient;
+class SettingsStore;
+
 // The services one window works with; owned by whoever builds the window
 // (main() or a test), which keeps them alive as long as the window.
 struct Services {
@@ -61,5 +64,8 @@ struct Services {
     Toast *toast = nullptr;
     UrlOpener *urls = nullptr;
     DesktopFolder *desktop = nullptr;
-    QString settingsPath; // the signature settings file
+    HttpClient *http = nullptr;
+    SettingsStore *store = nullptr; // per-user store of the install identifier
+    QString settingsPath;           // the signature settings file
+    QString helpText;               // the embedded help text, once loaded
 };

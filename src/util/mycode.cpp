@@ -1,6 +1,15 @@
 #include "util/mycode.h"
 
+#include "online/web_helpers.h"
 #include "panels/bet_text.h"
+#include "platform/http_client.h"
+#include "util/clipboard_read.h"
+#include "util/file_rules.h"
+#include "util/rng.h"
+#include "util/text_rules.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 #include "platform/gbk.h"
 #include "shell/controls.h"
 
@@ -287,4 +296,114 @@ void mycode::data_cp(const QString &mysj)
 QString mycode::a_mydata_5x_dd_format(const QString &mystr, int hang)
 {
     return lines_of_bets(mystr, hang);
+}
+
+QString mycode::get_ztb()
+{
+    return clipboard_text(*services_.clipboard, *services_.loop);
+}
+
+QString mycode::only_str(const QString &yuan_str, const QString &mubiao_str)
+{
+    return ::only_str(yuan_str, mubiao_str);
+}
+
+QString mycode::only_str_no(const QString &yuan_str, const QString &mubiao_str)
+{
+    return ::only_str_no(yuan_str, mubiao_str);
+}
+
+QString mycode::get_sjm(int cd)
+{
+    services_.loop->yield();
+    Rng rng;
+    return random_code(cd, rng);
+}
+
+QString mycode::a_get_val_zhongjian(const QString &mystr, const QString &q_str, const QString &h_str)
+{
+    return ::a_get_val_zhongjian(mystr, q_str, h_str);
+}
+
+void mycode::wrid_data(const QString &ls_url, const QString &sj)
+{
+    services_.loop->yield();
+    write_text_file(ls_url, sj, nullptr);
+}
+
+QString mycode::read_data(const QString &ls_url)
+{
+    return read_text_file(ls_url);
+}
+
+bool mycode::wrid_data_byte(const QString &ls_url, const QByteArray &sj, QString *error)
+{
+    return write_bytes_at_start(ls_url, sj, error);
+}
+
+QByteArray mycode::read_data_byte(const QString &ls_url)
+{
+    return read_file_bytes(ls_url);
+}
+
+QString mycode::url_encode(const QString &text)
+{
+    return ::url_encode(text);
+}
+
+QString mycode::XMLHttpRequest(const QString &XmlHttpMode, const QString &XmlHttpURL, const QString &XmlHttpData,
+                               int chaoshi_haomiao)
+{
+    if (!services_.http)
+        return {};
+    return http_text(*services_.http, XmlHttpMode, XmlHttpURL, XmlHttpData, chaoshi_haomiao);
+}
+
+QString mycode::XMLHttpRequest1(const QString &XmlHttpMode, const QString &XmlHttpURL, const QString &XmlHttpData,
+                                int chaoshi_haomiao)
+{
+    if (!services_.http)
+        return {};
+    return http_text_charset(*services_.http, XmlHttpMode, XmlHttpURL, XmlHttpData, chaoshi_haomiao);
+}
+
+QString mycode::MSHttpRequest(const QString &XmlHttpMode, const QString &XmlHttpURL, const QString &XmlHttpData,
+                              int chaoshi_haomiao, int fanhui)
+{
+    if (!services_.http)
+        return {};
+    HttpRequest request;
+    request.method = XmlHttpMode;
+    request.url = XmlHttpURL;
+    request.body = XmlHttpData.toUtf8();
+    request.contentType = kFormContentType;
+    request.timeoutMs = chaoshi_haomiao;
+    const HttpResult result = services_.http->send(request);
+    if (!result.ok)
+        return {};
+    if (fanhui == 2)
+        return QString::fromUtf8(result.body);
+    if (fanhui == 3)
+        return result.contentType.isEmpty() ? QString()
+                                            : QStringLiteral("Content-Type: ") + QString::fromLatin1(result.contentType);
+    return gbk::decode(result.body);
+}
+
+void mycode::op_url(const QString &url)
+{
+    if (url.isEmpty())
+        return;
+    if (!is_openable_url(url) || !services_.urls->open(url))
+        services_.messages->show(QStringLiteral("出现错误，未能打开下载页面"), QStringLiteral("提示"));
+}
+
+void mycode::yanshi(double ys_time)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 wait = qint64(ys_time * 1000);
+    while (clock.elapsed() < wait) {
+        QThread::msleep(1);
+        services_.loop->yield();
+    }
 }

@@ -53,9 +53,44 @@ public:
     // Four five-digit bets with their separators a line.
     QString a_mydata_5x_dd_format(const QString &mystr, int hang);
 
+    // The clipboard's text, trimmed of spaces; a clipboard held by another
+    // program is retried a bounded number of times, letting the window work.
+    QString get_ztb();
+    QString only_str(const QString &yuan_str, const QString &mubiao_str);
+    QString only_str_no(const QString &yuan_str, const QString &mubiao_str);
+    // The last cd digits of a fresh random number.
+    QString get_sjm(int cd);
+    QString a_get_val_zhongjian(const QString &mystr, const QString &q_str, const QString &h_str);
+
+    // Creates or replaces the file with the text (spaces at the ends removed,
+    // CR LF added, GBK); failures are silent, as callers of this form expect.
+    void wrid_data(const QString &ls_url, const QString &sj);
+    QString read_data(const QString &ls_url);
+    // Writes at the start of the file without emptying it; false on failure.
+    bool wrid_data_byte(const QString &ls_url, const QByteArray &sj, QString *error = nullptr);
+    QByteArray read_data_byte(const QString &ls_url);
+
+    // Blocking HTTP: the body of a 200 answer decoded from GBK, else empty.
+    QString XMLHttpRequest(const QString &XmlHttpMode, const QString &XmlHttpURL, const QString &XmlHttpData,
+                           int chaoshi_haomiao);
+    // The same, decoded with the answer's own character set.
+    QString XMLHttpRequest1(const QString &XmlHttpMode, const QString &XmlHttpURL, const QString &XmlHttpData,
+                            int chaoshi_haomiao);
+    // The data sent as it stands; fanhui 1 the GBK body, 2 the body in its own
+    // character set, 3 the answer's headers as far as known.
+    QString MSHttpRequest(const QString &XmlHttpMode, const QString &XmlHttpURL, const QString &XmlHttpData,
+                          int chaoshi_haomiao, int fanhui);
+    // Opens a web address in the default browser. Only http and https
+    // addresses are handed on; anything else, or a refusal, gets the
+    // message "出现错误，未能打开下载页面".
+    void op_url(const QString &url);
+    // Waits the given seconds while the window keeps working.
+    void yanshi(double ys_time);
+
     Services &services() { return services_; }
 
 private:
+    QString url_encode(const QString &text);
     // "ok" when the clipboard now holds the text, else empty.
     QString set_ztb(const QString &text);
     void copyWithRetries(const QString &text);
