@@ -55,12 +55,13 @@ int main()
     const Pk10Bets bets = pk10_draw_bets(play->k, count, false, rng);
     // Worst keystrokes: the bet missing from the list (the whole text is
     // searched) and the last bet in the list; plus an early hit.
-    QString missing;
-    for (int o = 0; o < play->total && missing.isEmpty(); ++o) {
-        const QString bet = pk10_bet_text(6, o);
-        if (!bets.all.contains(bet))
-            missing = bet;
-    }
+    // The list is every bet but one, in ordinal order: the first line that
+    // differs from its ordinal's bet marks the missing one.
+    const qsizetype line = 3 * play->k + 1;
+    int gap = 0;
+    while (gap < count && QStringView(bets.all).mid(gap * line, line - 2) == pk10_bet_text(6, gap))
+        ++gap;
+    const QString missing = pk10_bet_text(6, gap);
     auto typedFor = [](const QString &bet) {
         QString typed;
         for (int i = 0; i < bet.size(); i += 3)

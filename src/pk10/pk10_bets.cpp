@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -39,6 +40,52 @@ inline void putNumber(char16_t *at, std::uint8_t v)
 {
     at[0] = v == 10 ? u'1' : u'0';
     at[1] = char16_t(u'0' + v % 10);
+}
+
+// Writes the drawn bets of one run, in ordinal order, into the whole list
+// and the half each went to. Line length is fixed per play type and mode, so
+// each line is one small constant-size copy.
+template <int K, bool Comma>
+void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets)
+{
+    // One line: K numbers joined by spaces, "," in comma mode, CR LF.
+    constexpr int betLength = 3 * K - 1;
+    constexpr int lineLength = betLength + (Comma ? 1 : 0) + 2;
+    std::array<char16_t, lineLength> line{};
+    std::fill(line.begin(), line.end(), u' ');
+    if constexpr (Comma)
+        line[betLength] = u',';
+    line[lineLength - 2] = u'\r';
+    line[lineLength - 1] = u'\n';
+
+    bets.all = QString(qsizetype(count) * lineLength, Qt::Uninitialized);
+    bets.firstHalf = QString(qsizetype(bets.firstCount) * lineLength, Qt::Uninitialized);
+    bets.secondHalf = QString(qsizetype(bets.secondCount) * lineLength, Qt::Uninitialized);
+    char16_t *toAll = reinterpret_cast<char16_t *>(bets.all.data());
+    char16_t *toHalf[3] = {nullptr, reinterpret_cast<char16_t *>(bets.firstHalf.data()),
+                           reinterpret_cast<char16_t *>(bets.secondHalf.data())};
+
+    // Walk the bets in ordinal order: the first K entries of `order` are the
+    // current bet, the rest stays ascending. Reversing the rest and taking
+    // the next permutation of all ten moves to the next K-prefix.
+    std::array<std::uint8_t, kNumbers> order{};
+    std::iota(order.begin(), order.end(), std::uint8_t(1));
+    const int total = int(half.size());
+    int written = 0;
+    for (int o = 0; o < total; ++o) {
+        if (const std::uint8_t h = half[std::size_t(o)]) {
+            for (int i = 0; i < K; ++i)
+                putNumber(line.data() + 3 * i, order[std::size_t(i)]);
+            std::memcpy(toAll, line.data(), sizeof line);
+            toAll += lineLength;
+            std::memcpy(toHalf[h], line.data(), sizeof line);
+            toHalf[h] += lineLength;
+            if (++written == count)
+                break;
+        }
+        std::reverse(order.begin() + K, order.end());
+        std::next_permutation(order.begin(), order.end());
+    }
 }
 
 } // namespace
@@ -111,40 +158,17 @@ Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng)
     if (count == 0)
         return bets;
 
-    // One line: k numbers joined by spaces, "," in comma mode, CR LF.
-    const int betLength = 3 * k - 1;
-    const int lineLength = betLength + (comma ? 1 : 0) + 2;
-    std::array<char16_t, 24> line{};
-    std::fill(line.begin(), line.end(), u' ');
-    if (comma)
-        line[std::size_t(betLength)] = u',';
-    line[std::size_t(lineLength - 2)] = u'\r';
-    line[std::size_t(lineLength - 1)] = u'\n';
-
-    bets.all = QString(qsizetype(count) * lineLength, Qt::Uninitialized);
-    bets.firstHalf = QString(qsizetype(bets.firstCount) * lineLength, Qt::Uninitialized);
-    bets.secondHalf = QString(qsizetype(bets.secondCount) * lineLength, Qt::Uninitialized);
-    char16_t *toAll = reinterpret_cast<char16_t *>(bets.all.data());
-    char16_t *toHalf[3] = {nullptr, reinterpret_cast<char16_t *>(bets.firstHalf.data()),
-                           reinterpret_cast<char16_t *>(bets.secondHalf.data())};
-
-    // Walk the bets in ordinal order: the first k entries of `order` are the
-    // current bet, the rest stays ascending. Reversing the rest and taking
-    // the next permutation of all ten moves to the next k-prefix.
-    std::array<std::uint8_t, kNumbers> order{};
-    std::iota(order.begin(), order.end(), std::uint8_t(1));
-    int written = 0;
-    for (int o = 0; o < total; ++o) {
-        if (const std::uint8_t h = half[std::size_t(o)]) {
-            for (int i = 0; i < k; ++i)
-                putNumber(line.data() + 3 * i, order[std::size_t(i)]);
-            toAll = std::copy_n(line.data(), lineLength, toAll);
-            toHalf[h] = std::copy_n(line.data(), lineLength, toHalf[h]);
-            if (++written == count)
-                break;
-        }
-        std::reverse(order.begin() + k, order.end());
-        std::next_permutation(order.begin(), order.end());
+    switch (k * 2 + (comma ? 1 : 0)) {
+    case 4: writeLists<2, false>(half, count, bets); break;
+    case 5: writeLists<2, true>(half, count, bets); break;
+    case 6: writeLists<3, false>(half, count, bets); break;
+    case 7: writeLists<3, true>(half, count, bets); break;
+    case 8: writeLists<4, false>(half, count, bets); break;
+    case 9: writeLists<4, true>(half, count, bets); break;
+    case 10: writeLists<5, false>(half, count, bets); break;
+    case 11: writeLists<5, true>(half, count, bets); break;
+    case 12: writeLists<6, false>(half, count, bets); break;
+    default: writeLists<6, true>(half, count, bets); break;
     }
     return bets;
 }
