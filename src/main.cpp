@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QStandardPaths>
 #include <QStyleFactory>
 
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Qimora"));
     // A style that paints buttons in their own back colour.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
 
     QtClipboard clipboard;
     QtMessageBoxes messages;

@@ -1,5 +1,6 @@
 #include "shell/controls.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPalette>
 
@@ -44,6 +45,12 @@ VbLineBox::VbLineBox(QWidget *parent) : QLineEdit(parent) {}
 
 VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // Half-width digits, six pixels each, so that a five-star line of four
+    // bets fits the width of a result column.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    setFont(font);
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
