@@ -69,43 +69,61 @@ QList<QString> c11x5_bet_table(int type)
     return bets;
 }
 
-C11x5Bets c11x5_draw_bets(int type, int count, bool comma, Rng &rng)
+C11x5Draw c11x5_draw(int type, int count, Rng &rng)
 {
-    const C11x5Play *play = c11x5_play(type);
-    if (!play)
-        return {};
-    const QList<QString> bets = c11x5_bet_table(type);
-    const int n = int(bets.size());
+    C11x5Draw out;
+    out.bets = c11x5_bet_table(type);
+    const int n = int(out.bets.size());
     count = std::clamp(count, 0, n);
 
     std::vector<std::uint32_t> pool(static_cast<std::size_t>(n));
     for (int b = 0; b < n; ++b)
         pool[std::size_t(b)] = std::uint32_t(b);
-    // The flag tables only need to reach the largest bet number of this play.
-    const auto size = static_cast<std::size_t>(n);
-    std::vector<std::int32_t> all(size, 0), first(size, 0), second(size, 0);
+    out.half.assign(static_cast<std::size_t>(n), 0);
 
-    C11x5Bets out;
     std::uint32_t left = std::uint32_t(n);
     for (int m = 1; m <= count; ++m) {
         const std::uint32_t at = rng.below(left);
         const std::uint32_t b = pool[at];
-        all[b] = 1;
         pool[at] = pool[left - 1];
         --left;
         if (m % 2 == 1) {
-            first[b] = 1;
+            out.half[b] = 1;
             ++out.firstCount;
         } else {
-            second[b] = 1;
+            out.half[b] = 2;
             ++out.secondCount;
         }
     }
+    return out;
+}
 
+C11x5Bets c11x5_bet_texts(const C11x5Draw &draw, bool comma)
+{
+    C11x5Bets out;
+    const int n = int(draw.bets.size());
+    if (n == 0)
+        return out;
+    // The flag tables only need to reach the largest bet number of this play.
+    const auto size = static_cast<std::size_t>(n);
+    std::vector<std::int32_t> all(size, 0), first(size, 0), second(size, 0);
+    for (std::size_t b = 0; b < size; ++b) {
+        const std::uint8_t h = draw.half[b];
+        all[b] = h != 0 ? 1 : 0;
+        first[b] = h == 1 ? 1 : 0;
+        second[b] = h == 2 ? 1 : 0;
+    }
     const int mode = comma ? 1 : 0;
     const QString separator = QStringLiteral(",");
-    out.all = bets_list_join(bets, all, 0, n - 1, mode, separator);
-    out.firstHalf = bets_list_join(bets, first, 0, n - 1, mode, separator);
-    out.secondHalf = bets_list_join(bets, second, 0, n - 1, mode, separator);
+    out.all = bets_list_join(draw.bets, all, 0, n - 1, mode, separator);
+    out.firstHalf = bets_list_join(draw.bets, first, 0, n - 1, mode, separator);
+    out.secondHalf = bets_list_join(draw.bets, second, 0, n - 1, mode, separator);
+    out.firstCount = draw.firstCount;
+    out.secondCount = draw.secondCount;
     return out;
+}
+
+C11x5Bets c11x5_draw_bets(int type, int count, bool comma, Rng &rng)
+{
+    return c11x5_bet_texts(c11x5_draw(type, count, rng), comma);
 }

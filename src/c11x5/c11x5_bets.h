@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <vector>
+
 class Rng;
 
 struct C11x5Play {
@@ -44,6 +47,26 @@ struct C11x5Bets {
     int firstCount = 0;
     int secondCount = 0;
 };
+
+// One generation's draw, before its texts are built: the page shows the
+// half sizes and lets the window repaint before it reads the separator and
+// lists the bets.
+struct C11x5Draw {
+    QList<QString> bets;       // the play type's bet table
+    std::vector<std::uint8_t> half; // by bet number: 0 not drawn, 1 first half, 2 second half
+    int firstCount = 0;
+    int secondCount = 0;
+};
+
+// Draws count different bets of the play type uniformly without replacement
+// (each pick uniform over the bet numbers that remain, the pick replaced by
+// the pool's last entry) and deals odd draws to the first half, even draws
+// to the second. count is held to 0..N; an unknown type gives nothing.
+C11x5Draw c11x5_draw(int type, int count, Rng &rng);
+
+// The three lists of a draw, in bet-number order, one bet a line with CR LF
+// after each, each bet followed by "," in comma mode.
+C11x5Bets c11x5_bet_texts(const C11x5Draw &draw, bool comma);
 
 // Draws count different bets of the play type uniformly without replacement
 // (each pick uniform over the bet numbers that remain, the pick replaced by

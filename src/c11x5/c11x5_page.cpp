@@ -1,14 +1,218 @@
 #include "c11x5/c11x5_page.h"
 
+#include "c11x5/c11x5_bets.h"
+#include "platform/services.h"
+#include "util/mycode.h"
+#include "util/rng.h"
+
+const QString C11x5Page::bigBasePlaceholder = QStringLiteral("大底格式支持逗号或者换行隔开");
+const QString C11x5Page::dansPool = QStringLiteral("01 02 03 04 05 06 07 08 09 10 11");
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kFirstColumnButton = 14;
+constexpr int kButtonsPerColumn = 9;
+
+// Column c (0 前二直选 .. 4 任选五) of the page; play type c + 2.
+ColumnIndexes c11x5Column(int c)
+{
+    static const int winLabels[kColumns] = {7, 6, 5, 4, 8};
+    const int b = kFirstColumnButton + kButtonsPerColumn * c;
+    ColumnIndexes ix{};
+    ix.resultBox = 7 + 3 * c;
+    ix.countBox = 8 + 3 * c;
+    ix.winBox = 9 + 3 * c;
+    ix.clearButton = b;
+    ix.helpButton = b + 1;
+    ix.firstSeparator = b + 2;
+    ix.commaSeparator = b + 3;
+    ix.startButton = b + 4;
+    ix.copyAllButton = b + 5;
+    ix.exportButton = b + 6;
+    ix.copyFirstButton = b + 7;
+    ix.copySecondButton = b + 8;
+    ix.firstLabel = 3 + 2 * c;
+    ix.secondLabel = 4 + 2 * c;
+    ix.winLabel = winLabels[c];
+    return ix;
+}
+
+const int kColumnLeft[kColumns] = {4290, 6960, 9660, 12360, 15060};
+
+// The help entry behind each column's "说明".
+const char16_t *const kHelpEntry[kColumns] = {u"11选5前二直选说明", u"11选5前三直选说明",
+                                              u"11选5前三/任选三组选说明", u"11选5任选四说明",
+                                              u"11选5任选五说明"};
+
+// A control-index list of the given elements ("07.08").
+QString indexList(std::initializer_list<int> indexes)
+{
+    QString list;
+    for (int i : indexes) {
+        if (!list.isEmpty())
+            list += QLatin1Char('.');
+        list += QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    return list;
+}
+
+} // namespace
+
+QString C11x5Page::resultPlaceholder(int maxCount)
+{
+    return QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxCount);
+}
+
 C11x5Page::C11x5Page(QWidget *parent, Services &services, mycode &code)
     : LotteryPage(parent, 1,
                   {QStringLiteral("C_11x5_gn"), QStringLiteral("T_11x5_canshu"), QStringLiteral("L_11x5_zhushu"),
                    QStringLiteral("Lssc_dj")},
                   services, code)
 {
+    buildLayout();
+}
+
+LotteryPage::BigBaseIndexes C11x5Page::bigBaseIndexes()
+{
+    BigBaseIndexes big{};
+    big.box = 4;
+    big.firstBox = 5;
+    big.secondBox = 6;
+    big.clearButton = 8;
+    big.pasteButton = 9;
+    big.firstSeparator = 10;
+    big.commaSeparator = 11;
+    big.copyFirst = 12;
+    big.copySecond = 13;
+    big.countLabel = 0;
+    big.firstLabel = 1;
+    big.secondLabel = 2;
+    return big;
+}
+
+void C11x5Page::buildLayout()
+{
+    // Every row draws five numbers; the last row keeps its caption all the same.
+    buildDansPanel(1,
+                   {QStringLiteral("二星随机五胆"), QStringLiteral("三星随机五胆"), QStringLiteral("四星随机五胆"),
+                    QStringLiteral("五星随机四胆")},
+                   0, 360);
+    if (auto *dans = findChild<VbPicture *>(QStringLiteral("Pic_k_1"), Qt::FindDirectChildrenOnly))
+        dans->setGeometry(twipRect(30, 1230, 4245, 1515));
+    buildBigBase(QRect(30, 3600, 4245, 2475), bigBaseIndexes(), bigBasePlaceholder, QStringLiteral("换行"));
+
+    for (int c = 0; c < kColumns; ++c) {
+        const C11x5Play *play = c11x5_play(c + 2);
+        const ColumnIndexes ix = c11x5Column(c);
+        buildColumn(kColumnLeft[c], play->title.toString(), ix, play->maxCount, colors::silver,
+                    QStringLiteral("换行"));
+        canshu(ix.winBox)->setText(QStringLiteral("不支持"));
+    }
+    // The first column's "清空" sits at the very top and its "说明" lines up
+    // under it.
+    VbButton *clear = gn(kFirstColumnButton);
+    clear->move(clear->x(), twips(0));
+    VbButton *help = gn(kFirstColumnButton + 1);
+    help->move(twips(1890), help->y());
 }
 
 void C11x5Page::c11x5_gn_dispatch(int index)
 {
-    Q_UNUSED(index);
+    switch (index) {
+    case 0: case 2: case 4: case 6:
+        dans_pick(index / 2, dansPool, 5, false);
+        return;
+    case 1: case 3: case 5: case 7:
+        code_.data_cpp(canshu(index / 2)->text());
+        return;
+    case 8:
+        result_box_reset_11x5(4);
+        clear_texts_by_list_11x5(u"05.06");
+        zero_counts_by_list_11x5(u"00.01.02");
+        return;
+    case 9:
+        c11x5_big_base_split();
+        return;
+    case 10:
+        separator_toggle(10, 11);
+        return;
+    case 11:
+        separator_toggle(11, 10);
+        return;
+    case 12:
+    case 13:
+        code_.data_cpp(canshu(index - 7)->text());
+        return;
+    default:
+        break;
+    }
+    if (index < kFirstColumnButton || index >= kFirstColumnButton + kColumns * kButtonsPerColumn)
+        return;
+    const int c = (index - kFirstColumnButton) / kButtonsPerColumn;
+    const ColumnIndexes ix = c11x5Column(c);
+    const C11x5Play &play = *c11x5_play(c + 2);
+    const QString labels = indexList({ix.firstLabel, ix.secondLabel});
+    if (index == ix.clearButton) {
+        clear_texts_by_list_11x5(indexList({ix.resultBox, ix.countBox}));
+        zero_counts_by_list_11x5(labels);
+        result_box_reset_11x5(ix.resultBox);
+    } else if (index == ix.helpButton) {
+        show_help(QString::fromUtf16(kHelpEntry[c]));
+    } else if (index == ix.firstSeparator) {
+        separator_toggle(index, ix.commaSeparator);
+    } else if (index == ix.commaSeparator) {
+        separator_toggle(index, ix.firstSeparator);
+    } else if (index == ix.startButton) {
+        clear_texts_by_list_11x5(indexList({ix.resultBox}));
+        zero_counts_by_list_11x5(labels);
+        c11x5_start(play.type);
+    } else if (index == ix.copyAllButton) {
+        code_.data_cpp(canshu(ix.resultBox)->text());
+    } else if (index == ix.exportButton) {
+        export_result(ix.resultBox, ix.firstLabel, ix.secondLabel, play.exportName.toString());
+    } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
+        code_.data_cpp(buttonTag(index));
+    }
+}
+
+void C11x5Page::c11x5_start(int type)
+{
+    const C11x5Play *play = c11x5_play(type);
+    if (!play)
+        return;
+    const int count = count_text_clamp(play->countBox, 0, play->maxCount);
+    if (count == 0) {
+        services_.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
+        return;
+    }
+    if (count == 1) {
+        services_.messages->show(QStringLiteral("最低要求设置2注"), QStringLiteral("提示"));
+        return;
+    }
+    c11x5_make_bets(count, *play);
+}
+
+void C11x5Page::c11x5_make_bets(int count, const C11x5Play &play)
+{
+    TextBox *output = canshu(play.outputBox);
+    output->setForeColor(colors::content);
+
+    Rng rng;
+    const C11x5Draw draw = c11x5_draw(play.type, count, rng);
+    zhushu(play.firstLabel)->setCaption(QString::number(draw.firstCount));
+    zhushu(play.secondLabel)->setCaption(QString::number(draw.secondCount));
+    services_.loop->yield();
+
+    // The separator may have been switched while the window was working.
+    const bool comma = comma_mode_11x5(play.lineButton, play.commaButton) == 1;
+    const C11x5Bets bets = c11x5_bet_texts(draw, comma);
+    code_.text_Send_data(bets.all, output);
+    gn(play.firstButton)->setTag(bets.firstHalf);
+    gn(play.secondButton)->setTag(bets.secondHalf);
+}
+
+void C11x5Page::c11x5_big_base_split()
+{
+    line_big_base_split(bigBaseIndexes());
 }
