@@ -36,6 +36,7 @@ private Q_SLOTS:
     void draw();
     void seededDrawFollowsThePool();
     void missingBetIsUniform();
+    void textsOfOneDraw();
 };
 
 void C11x5BetsTest::playTable_data()
@@ -267,6 +268,35 @@ void C11x5BetsTest::missingBetIsUniform()
         chi2 += (m - expected) * (m - expected) / expected;
     // 109 degrees of freedom: 180 lies far beyond the 0.9999 quantile.
     QVERIFY2(chi2 < 180.0, qPrintable(QString::number(chi2)));
+}
+
+// The page draws first and builds the texts once the window has repainted,
+// in whichever separator mode is then selected: one draw gives the same
+// bets in both modes, and the same texts as drawing and listing at once.
+void C11x5BetsTest::textsOfOneDraw()
+{
+    Rng rng(77);
+    const C11x5Draw draw = c11x5_draw(5, 9, rng);
+    QCOMPARE(draw.bets, c11x5_bet_table(5));
+    QCOMPARE(draw.half.size(), std::size_t(330));
+    QCOMPARE(std::count(draw.half.begin(), draw.half.end(), 1), 5);
+    QCOMPARE(std::count(draw.half.begin(), draw.half.end(), 2), 4);
+    QCOMPARE(draw.firstCount, 5);
+    QCOMPARE(draw.secondCount, 4);
+
+    const C11x5Bets lines = c11x5_bet_texts(draw, false);
+    const C11x5Bets commas = c11x5_bet_texts(draw, true);
+    QCOMPARE(QString(commas.all).remove(QLatin1Char(',')), lines.all);
+    QCOMPARE(QString(commas.firstHalf).remove(QLatin1Char(',')), lines.firstHalf);
+    QCOMPARE(QString(commas.secondHalf).remove(QLatin1Char(',')), lines.secondHalf);
+    QCOMPARE(commas.all.count(QStringLiteral(",\r\n")), 9);
+    QCOMPARE(lines.firstCount, 5);
+    QCOMPARE(lines.secondCount, 4);
+
+    Rng again(77);
+    QCOMPARE(c11x5_draw_bets(5, 9, true, again).all, commas.all);
+    QVERIFY(c11x5_draw(9, 3, rng).bets.isEmpty());
+    QVERIFY(c11x5_bet_texts(c11x5_draw(9, 3, rng), false).all.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(C11x5BetsTest)
