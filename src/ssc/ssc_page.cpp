@@ -1,7 +1,10 @@
 #include "ssc/ssc_page.h"
 
+#include "panels/bet_text.h"
 #include "platform/services.h"
 #include "ssc/ssc_bets.h"
+#include "ssc/ssc_big_base.h"
+#include "ssc/ssc_win.h"
 #include "util/mycode.h"
 #include "util/rng.h"
 
@@ -36,6 +39,14 @@ const int kColumnLeft[] = {4290, 6960, 9660, 12360};
 const char *const kColumnTitle[] = {"二星直选随机号码", "三星直选随机号码", "四星直选随机号码",
                                     "五星直选随机号码"};
 const int kColumnMax[] = {98, 998, 9998, 99998};
+// The play-type names of exported files.
+const char *const kColumnName[] = {"二星直选", "三星直选", "四星直选", "五星直选"};
+
+// The two-digit form of an index, as control-index lists write it.
+QString two(int i)
+{
+    return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -83,11 +94,8 @@ void SscPage::buildLayout()
 void SscPage::ssc_gn_dispatch(int index)
 {
     switch (index) {
-    case 10: case 15: case 23: case 31: case 39:
-        separator_toggle(index, index + 1);
-        return;
-    case 11: case 16: case 24: case 32: case 40:
-        separator_toggle(index, index - 1);
+    case 0: case 2: case 4: case 6:
+        dans_pick(index / 2, QStringLiteral("0 1 2 3 4 5 6 7 8 9"), 5, true);
         return;
     case 1: case 3: case 5: case 7:
         code_.data_cpp(canshu(index / 2)->text());
@@ -96,6 +104,15 @@ void SscPage::ssc_gn_dispatch(int index)
         result_box_reset_ssc(4);
         clear_texts_by_list_ssc(u"05.06");
         zero_counts_by_list_ssc(u"00.01.02");
+        return;
+    case 9:
+        ssc_big_base_split();
+        return;
+    case 10: case 15: case 23: case 31: case 39:
+        separator_toggle(index, index + 1);
+        return;
+    case 11: case 16: case 24: case 32: case 40:
+        separator_toggle(index, index - 1);
         return;
     case 12:
         code_.data_cpp(canshu(5)->text());
@@ -106,28 +123,27 @@ void SscPage::ssc_gn_dispatch(int index)
     default:
         break;
     }
-    if (index >= 14 && index <= 45) {
-        const int c = (index - 14) / 8;
-        const ColumnIndexes ix = sscColumn(c);
-        const QString boxes = QStringLiteral("%1.%2")
-                                  .arg(ix.resultBox, 2, 10, QLatin1Char('0'))
-                                  .arg(ix.winBox, 2, 10, QLatin1Char('0'));
-        const QString labels = QStringLiteral("%1.%2")
-                                   .arg(ix.firstLabel, 2, 10, QLatin1Char('0'))
-                                   .arg(ix.secondLabel, 2, 10, QLatin1Char('0'));
-        if (index == ix.clearButton) {
-            clear_texts_by_list_ssc(QStringLiteral("%1.%2").arg(boxes).arg(ix.countBox, 2, 10, QLatin1Char('0')));
-            zero_counts_by_list_ssc(labels);
-            result_box_reset_ssc(ix.resultBox);
-        } else if (index == ix.startButton) {
-            clear_texts_by_list_ssc(boxes);
-            zero_counts_by_list_ssc(labels);
-            ssc_start(c + 2);
-        } else if (index == ix.copyAllButton) {
-            code_.data_cpp(canshu(ix.resultBox)->text());
-        } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
-            code_.data_cpp(buttonTag(index));
-        }
+    if (index < 14 || index > 45)
+        return;
+    const int c = (index - 14) / 8;
+    const ColumnIndexes ix = sscColumn(c);
+    // "清空" empties result, count and win-check box ("07.08.09"); "开始出号"
+    // keeps the typed count ("07.09"); both zero the half sizes ("03.04").
+    const QString labels = two(ix.firstLabel) + u'.' + two(ix.secondLabel);
+    if (index == ix.clearButton) {
+        clear_texts_by_list_ssc(two(ix.resultBox) + u'.' + two(ix.countBox) + u'.' + two(ix.winBox));
+        zero_counts_by_list_ssc(labels);
+        result_box_reset_ssc(ix.resultBox);
+    } else if (index == ix.startButton) {
+        clear_texts_by_list_ssc(two(ix.resultBox) + u'.' + two(ix.winBox));
+        zero_counts_by_list_ssc(labels);
+        ssc_start(c + 2);
+    } else if (index == ix.copyAllButton) {
+        code_.data_cpp(canshu(ix.resultBox)->text());
+    } else if (index == ix.exportButton) {
+        export_result(ix.resultBox, ix.firstLabel, ix.secondLabel, QString::fromUtf8(kColumnName[c]));
+    } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
+        code_.data_cpp(buttonTag(index));
     }
 }
 
@@ -166,7 +182,82 @@ void SscPage::ssc_make_bets(int count, const SscPlay &play)
     gn(play.secondButton)->setTag(bets.secondHalf);
 }
 
+bool SscPage::shows_placeholder(int box) const
+{
+    // A placeholder is silver (or the grey of the SSC start-up text) and is
+    // the box's tag, with or without the line break the builder added.
+    const TextBox *t = canshu(box);
+    const quint32 color = t->foreColor();
+    if (color != colors::silver && color != colors::placeholderGrey)
+        return false;
+    const QString shown = t->text();
+    const QString tag = t->tag();
+    return shown == tag || (shown.size() == tag.size() + 2 && shown.startsWith(tag) && shown.endsWith(u"\r\n"));
+}
+
 void SscPage::ssc_win_check(int index)
 {
-    Q_UNUSED(index);
+    if (!index_list_has(u"09.12.15.18", index))
+        return;
+    const SscWinBox *column = ssc_win_box(index);
+    if (!column)
+        return;
+    // The placeholder's digits ("2---98注") are no bets.
+    const QString result = shows_placeholder(column->resultBox) ? QString() : canshu(column->resultBox)->text();
+    dj(column->label)->setCaption(ssc_win_caption(canshu(index)->text(), column->digits, result));
+}
+
+QString SscPage::bigBaseTooManyMessage(qint64 entries)
+{
+    return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴").arg(entries).arg(kBigBaseCapacity);
+}
+
+void SscPage::ssc_big_base_split()
+{
+    TextBox *all = canshu(4);
+    TextBox *first = canshu(5);
+    TextBox *second = canshu(6);
+    all->setText(QString());
+    zhushu(0)->setCaption(QStringLiteral("0"));
+    first->setText(QString());
+    zhushu(1)->setCaption(QStringLiteral("0"));
+    second->setText(QString());
+    zhushu(2)->setCaption(QStringLiteral("0"));
+    services_.loop->yield();
+
+    // Every run of other characters separates two entries.
+    const QString entries = code_.only_str(code_.get_ztb(), QStringLiteral("0123456789"));
+    const qint64 m = entries.isEmpty() ? 0 : qint64(entries.count(u' ')) + 1;
+    if (m > kBigBaseCapacity) {
+        // Refused before anything is shown, so no half-done split remains.
+        services_.messages->show(bigBaseTooManyMessage(m), QStringLiteral("提示"));
+        return;
+    }
+
+    all->setForeColor(colors::content);
+    if (m <= 2) {
+        all->setText(entries);
+        zhushu(0)->setCaption(QString::number(m));
+        return;
+    }
+    code_.text_Send_data(entries, all);
+    zhushu(0)->setCaption(QString::number(m));
+    services_.loop->yield();
+
+    const SscBigBase split = ssc_big_base_split_text(entries, false);
+    zhushu(1)->setCaption(QString::number(split.firstCount));
+    zhushu(2)->setCaption(QString::number(split.secondCount));
+    services_.loop->yield();
+
+    // The separator is read for each half as it is written; any colour but
+    // grey on "逗号" means commas.
+    const auto styled = [this](QString half) {
+        if (gn(11)->backColor() != colors::grey)
+            half.replace(u' ', u',');
+        return half;
+    };
+    code_.text_Send_data(styled(split.firstHalf), first);
+    services_.loop->yield();
+    code_.text_Send_data(styled(split.secondHalf), second);
+    services_.loop->yield();
 }
