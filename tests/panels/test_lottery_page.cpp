@@ -1,0 +1,79 @@
+// The list operations every lottery page shares, exercised on the SSC page
+// of a window built over the test doubles.
+#include "window_fixture.h"
+
+#include "panels/lottery_page.h"
+#include "ssc/ssc_page.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestLotteryPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clearTextsByList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<int>>("emptied");
+        QTest::addRow("two boxes") << "05.06" << QList<int>{5, 6};
+        QTest::addRow("written out of order") << "16.09.07" << QList<int>{7, 9, 16};
+        QTest::addRow("trailing dot") << "07.08." << QList<int>{7, 8};
+        QTest::addRow("one-digit window is no index") << "10.12" << QList<int>{10, 12};
+        QTest::addRow("empty list") << "" << QList<int>{};
+    }
+    void clearTextsByList()
+    {
+        QFETCH(QString, list);
+        QFETCH(QList<int>, emptied);
+        WindowFixture f(false);
+        LotteryPage *page = f.window->sscPage();
+        for (int i = 0; i <= 18; ++i)
+            page->canshu(i)->setText(QStringLiteral("x%1").arg(i));
+        // Box 0 already empty: emptying it again raises nothing.
+        page->canshu(0)->setText(QString());
+
+        QSignalSpy changes(page, &LotteryPage::textChanged);
+        page->clear_texts_by_list(QString(list + QStringLiteral(".00")));
+        QList<int> order;
+        for (const QList<QVariant> &args : changes)
+            order.append(args.at(0).toInt());
+        QCOMPARE(order, emptied);
+        for (int i = 1; i <= 18; ++i)
+            QCOMPARE(page->canshu(i)->text(), emptied.contains(i) ? QString() : QStringLiteral("x%1").arg(i));
+    }
+
+    void zeroCountsByList()
+    {
+        WindowFixture f(false);
+        LotteryPage *page = f.window->sscPage();
+        for (int i = 0; i <= 10; ++i)
+            page->zhushu(i)->setCaption(QStringLiteral("5"));
+        page->zero_counts_by_list(u"00.02.10");
+        for (int i = 0; i <= 10; ++i)
+            QCOMPARE(page->zhushu(i)->caption(), QString::fromLatin1((i == 0 || i == 2 || i == 10) ? "0" : "5"));
+    }
+
+    void resultBoxReset_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addRow("placeholder") << "设置出号注数范围\r\n2---98注";
+        QTest::addRow("empty tag") << "";
+    }
+    void resultBoxReset()
+    {
+        QFETCH(QString, tag);
+        WindowFixture f(false);
+        LotteryPage *page = f.window->sscPage();
+        TextBox *box = page->canshu(7);
+        box->setTag(tag);
+        box->setForeColor(colors::content);
+        box->setText(QStringLiteral("01 02"));
+        page->result_box_reset(7);
+        QCOMPARE(box->text(), tag);
+        QCOMPARE(box->foreColor(), colors::silver);
+        QCOMPARE(box->tag(), tag);
+    }
+};
+
+QTEST_MAIN(TestLotteryPage)
+#include "test_lottery_page.moc"
