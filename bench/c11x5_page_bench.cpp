@@ -1,0 +1,146 @@
+// Medians on the real 11x5 page, offscreen, over the test doubles of the
+// clipboard and message boxes (the window's yields are the real ones):
+// from the click on "开始出号" at the largest count of each play type to the
+// list shown, and from the click on "粘贴大底" with a 100,000-line big base
+// to the three boxes shown; plus a 1,000,000-line big base, which is
+// refused, from the click to the message.
+#include "fakes.h"
+
+#include "c11x5/c11x5_bets.h"
+#include "panels/line_big_base.h"
+#include "platform/qt_services.h"
+#include "shell/controls.h"
+#include "shell/fmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    times.reserve(std::size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto stop = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[std::size_t(runs / 2)];
+}
+
+QString bigBase(int lines)
+{
+    QString text;
+    text.reserve(qsizetype(lines) * 16);
+    for (int i = 0; i < lines; ++i) {
+        if (i)
+            text += QLatin1String("\r\n");
+        // Varying entries, the way a real big base looks.
+        text += QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(1 + i % 7, 2, 10, QLatin1Char('0'))
+                    .arg(2 + i % 8, 2, 10, QLatin1Char('0'))
+                    .arg(3 + i % 9, 2, 10, QLatin1Char('0'))
+                    .arg(1 + i % 11, 2, 10, QLatin1Char('0'))
+                    .arg(i % 10, 2, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    FakeClipboard clipboard;
+    RecordingMessages messages;
+    QtEventLoop loop;
+    RecordingToast toast;
+    FakeUrlOpener urls;
+    FakeDesktop desktop;
+    QTemporaryDir dir;
+    desktop.folder = dir.path();
+    Services services;
+    services.clipboard = &clipboard;
+    services.messages = &messages;
+    services.loop = &loop;
+    services.toast = &toast;
+    services.urls = &urls;
+    services.desktop = &desktop;
+    services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+
+    fmain window(services);
+    window.show();
+    QElapsedTimer startup;
+    startup.start();
+    while (window.Timer_load()->isActive() && startup.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto button = [&](int i) { return window.findChild<VbButton *>(QStringLiteral("C_11x5_gn_%1").arg(i)); };
+    auto box = [&](int i) {
+        return dynamic_cast<TextBox *>(window.findChild<QWidget *>(QStringLiteral("T_11x5_canshu_%1").arg(i)));
+    };
+    window.findChild<VbButton *>(QStringLiteral("Cding_1"))->click();
+    QApplication::processEvents();
+
+    // The click runs the whole action (its yields included); the paint
+    // that follows shows the text.
+    auto clickAndShow = [&](int i) {
+        button(i)->click();
+        QApplication::processEvents();
+    };
+
+    std::printf("11x5 page, click to text shown, largest count (median of 31 runs)\n");
+    for (int type = 2; type <= 6; ++type) {
+        const C11x5Play *play = c11x5_play(type);
+        for (bool comma : {false, true}) {
+            clickAndShow(comma ? play->commaButton : play->lineButton);
+            const double ms = medianMs(
+                31, [&] { box(play->countBox)->setText(QString::number(play->maxCount)); },
+                [&] { clickAndShow(play->startButton); });
+            std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", type, play->maxCount,
+                        comma ? "comma" : "line", ms, qPrintable(play->title.toString()));
+        }
+    }
+
+    for (bool comma : {false, true}) {
+        clickAndShow(comma ? 11 : 10);
+        clipboard.content = bigBase(kLineBigBaseCapacity);
+        const double ms = medianMs(9, [] {}, [&] { clickAndShow(9); });
+        std::printf("big base of %d lines, %-5s click to three boxes shown (median of 9): %8.2f ms\n",
+                    kLineBigBaseCapacity, comma ? "comma" : "line", ms);
+    }
+
+    clipboard.content = bigBase(1000000);
+    messages.shown.clear();
+    const double refused = medianMs(5, [] {}, [&] { clickAndShow(9); });
+    std::printf("big base of 1000000 lines, click to refusal message (median of 5): %8.2f ms (%s)\n", refused,
+                messages.shown.isEmpty() ? "no message" : "refused");
+    std::printf("peak resident memory: %ld kB\n", peakResidentKb());
+    return 0;
+}
