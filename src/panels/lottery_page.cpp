@@ -183,7 +183,7 @@ void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexe
     addWinLabel(ix.winLabel, strip, 60, 390);
     addLineBox(ix.winBox, strip, QRect(810, 360, 1065, 255));
     if (ix.helpButton >= 0)
-        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(1920, 330, 585, 315));
+        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(1890, 345, 585, 315));
 
     addCaption(strip, QStringLiteral("输出格式"), 60, 720);
     addButton(ix.firstSeparator, strip, firstSeparatorCaption, QRect(810, 660, 585, 315), colors::green);
@@ -229,8 +229,9 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
     const int rowTop = h - 375;
     addButton(ix.pasteButton, panel, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315));
     addCaption(panel, QStringLiteral("注数:"), 1110, rowTop + 60);
-    addCount(ix.countLabel, panel, 1500, rowTop + 60);
-    addCaption(panel, QStringLiteral("输出格式:"), 2250, rowTop + 60);
+    // Clear of the "注数:" caption before it, which is wider than 390 twips.
+    addCount(ix.countLabel, panel, 1590, rowTop + 60);
+    addCaption(panel, QStringLiteral("输出格式:"), 2205, rowTop + 60);
     addButton(ix.firstSeparator, panel, firstSeparatorCaption, QRect(3030, rowTop + 30, 585, 300), colors::green);
     addButton(ix.commaSeparator, panel, QStringLiteral("逗号"), QRect(3630, rowTop + 30, 585, 300));
 
@@ -247,7 +248,7 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
         addMemoBox(half.box, hp, QRect(30, 30, 2025, 1875));
         addCaption(hp, QString::fromUtf8(half.caption), 30, 1980);
         addCount(half.label, hp, 1110, 1980);
-        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2190, 1005, 315));
+        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2250, 1005, 315));
     }
 }
 
