@@ -102,6 +102,11 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
     void setForeColor(quint32 bgr);
+    QString tag() const { return tag_; }
+    void setTag(const QString &tag) { tag_ = tag; }
+
+private:
+    QString tag_;
 };
 
 class VbCheck : public QCheckBox {

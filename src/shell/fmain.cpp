@@ -1,6 +1,9 @@
 #include "shell/fmain.h"
 
 #include "c11x5/c11x5_page.h"
+#include "online/help_text.h"
+#include "online/install_id.h"
+#include "online/server_text.h"
 #include "panels/lottery_page.h"
 #include "pk10/pk10_page.h"
 #include "platform/services.h"
@@ -8,16 +11,27 @@
 #include "ssc/ssc_page.h"
 #include "util/mycode.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 const char *const kSelectorCaption[] = {"时时彩号码随机出号", "11选5号码随机出号", "幸运飞~北京PK10号码随机出号"};
 const int kSelectorLeft[] = {1470, 3540, 5610};
 const int kSelectorWidth[] = {2055, 2055, 2745};
+
+// Stands in when the window was built without an HTTP client: every request
+// finds no server, so start-up takes the no-answer path.
+class NoNetwork : public HttpClient {
+public:
+    HttpResult send(const HttpRequest &) override { return {false, 0, {}, {}, QStringLiteral("no network")}; }
+};
 } // namespace
 
 fmain::fmain(Services &services, QWidget *parent)
-    : VbPicture(parent), services_(services), code_(std::make_unique<mycode>(services, this))
+    : VbPicture(parent), services_(services), code_(std::make_unique<mycode>(services, this)),
+      quit_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("fmain"));
     setWindowTitle(QStringLiteral("Qimora随机出号软件"));
@@ -38,6 +52,7 @@ void fmain::buildTopBar()
     auto *left = new VbPicture(this);
     left->setObjectName(QStringLiteral("Pic_ls_2"));
     left->setGeometry(twipRect(0, 0, 8415, 450));
+    topBar_[0] = left;
     auto *prompt = new QLabel(QStringLiteral("请选择玩法方式:"), left);
     prompt->setObjectName(QStringLiteral("Label1_1"));
     prompt->move(twips(60), twips(90));
@@ -53,10 +68,12 @@ void fmain::buildTopBar()
     auto *right = new VbPicture(this);
     right->setObjectName(QStringLiteral("Pic_ls_0"));
     right->setGeometry(twipRect(8430, 0, 4935, 450));
+    topBar_[1] = right;
     for (int i = 0; i < 2; ++i) {
         czdy_[i] = new VbButton(QStringLiteral("自定义按钮"), right);
         czdy_[i]->setObjectName(elementName(QStringLiteral("Czdy"), i));
         czdy_[i]->setGeometry(twipRect(i == 0 ? 30 : 2460, 0, 2415, 405));
+        connect(czdy_[i], &QPushButton::clicked, this, [this, i] { Czdy_Click(i); });
     }
 }
 
@@ -101,6 +118,9 @@ void fmain::buildBottom()
         lad_[i]->setGeometry(twipRect(0, i == 0 ? 9270 : 9510, 990, 180));
         lad_[i]->setForeColor(colors::linkBlue);
         lad_[i]->setMouseTracking(true);
+        // Captions come from the server text: shown as they stand, never as markup.
+        lad_[i]->setTextFormat(Qt::PlainText);
+        lad_[i]->installEventFilter(this);
     }
 
     piclogin_[0] = new VbPicture(this, 0x00FFFF);
@@ -130,9 +150,11 @@ void fmain::buildBottom()
     connect(timerLoad_, &QTimer::timeout, this, &fmain::startup_run);
     timerDj_ = new QTimer(holder_);
     timerDj_->setObjectName(QStringLiteral("Timer_dj"));
+    connect(timerDj_, &QTimer::timeout, this, &fmain::usage_ping);
     for (int i = 0; i < 2; ++i) {
         timerAd_[i] = new QTimer(holder_);
         timerAd_[i]->setObjectName(elementName(QStringLiteral("Timerad_ys"), i));
+        connect(timerAd_[i], &QTimer::timeout, this, [this, i] { Timerad_ys_Timer(i); });
     }
 }
 
@@ -178,9 +200,148 @@ void fmain::button_entry(QWidget *element, const std::function<void()> &action)
 
 void fmain::startup_run()
 {
+    // Runs once, whatever happens later.
     timerLoad_->stop();
+    services_.helpText = help_text_load();
+    setInputBlocked(true);
+    piclogin_[0]->show();
     piclogin_[0]->raise();
     holder_->resize(holder_->width(), 1);
     signature_->settings_load();
+    server_text_fetch();
+}
+
+void fmain::server_text_fetch()
+{
+    if (services_.store) {
+        if (const std::optional<QString> id = install_id_get(*services_.store))
+            installId_ = *id;
+    }
+
+    NoNetwork offline;
+    HttpClient &http = services_.http ? *services_.http : offline;
+    // Each request waits in a loop that keeps painting the window (the
+    // overlay, "A+" then "B+") but leaves user input alone.
+    const ServerFetch fetch = server_text_fetch_core(
+        http, bases_.primary, bases_.fallback, [this](const QString &mark) { lweb_->setCaption(mark); });
+    serverBase_ = fetch.base;
+    if (closing_)
+        return;
+    if (fetch.text.ok)
+        server_text_apply(fetch.text);
+    if (closing_)
+        return;
+
+    // Clicks made while the overlay was up are still queued: let them reach
+    // the disabled controls and die there before the window takes input again.
+    QCoreApplication::processEvents();
+    if (closing_)
+        return;
+    setInputBlocked(false);
+    timerDj_->start(1000);
     piclogin_[0]->hide();
+    Q_EMIT startupFinished();
+}
+
+void fmain::server_text_apply(const ServerText &text)
+{
+    if (text.title)
+        setWindowTitle(*text.title);
+    const std::optional<ServerLink> *buttons[] = {&text.button1, &text.button2};
+    for (int i = 0; i < 2; ++i) {
+        if (const std::optional<ServerLink> &link = *buttons[i]) {
+            czdy_[i]->setText(link->caption);
+            czdy_[i]->setTag(link->url);
+        }
+    }
+    const std::optional<ServerLink> *links[] = {&text.link1, &text.link2};
+    for (int i = 0; i < 2; ++i) {
+        if (const std::optional<ServerLink> &link = *links[i]) {
+            lad_[i]->setCaption(link->caption);
+            lad_[i]->setTag(link->url);
+        }
+    }
+    if (text.exitUrl)
+        exitUrl_ = *text.exitUrl;
+    if (text.news && !text.news->isEmpty())
+        services_.messages->show(*text.news, QStringLiteral("温馨提示"));
+}
+
+void fmain::setInputBlocked(bool blocked)
+{
+    QWidget *parts[] = {topBar_[0], topBar_[1], pages_[0], pages_[1], pages_[2], lad_[0], lad_[1]};
+    for (QWidget *part : parts)
+        part->setEnabled(!blocked);
+}
+
+void fmain::usage_ping()
+{
+    timerDj_->stop();
+    code_->XMLHttpRequest(QStringLiteral("POST"), usage_ping_url(serverBase_, installId_), QString(),
+                          kServerTimeoutMs);
+}
+
+void fmain::Czdy_Click(int index)
+{
+    cf_->setFocus(Qt::OtherFocusReason);
+    code_->op_url(czdy_[index]->tag());
+}
+
+void fmain::Lad_Click(int index)
+{
+    code_->op_url(lad_[index]->tag());
+}
+
+void fmain::Lad_MouseMove(int index)
+{
+    QFont font = lad_[index]->font();
+    font.setUnderline(true);
+    lad_[index]->setFont(font);
+    lad_[index]->setForeColor(colors::red);
+    timerAd_[index]->start(200);
+}
+
+void fmain::Timerad_ys_Timer(int index)
+{
+    timerAd_[index]->stop();
+    QFont font = lad_[index]->font();
+    font.setUnderline(false);
+    lad_[index]->setFont(font);
+    lad_[index]->setForeColor(colors::linkBlue);
+}
+
+void fmain::Form_QueryUnload()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    // No handler of this window may run once it is going away.
+    timerLoad_->stop();
+    timerDj_->stop();
+    for (QTimer *t : timerAd_)
+        t->stop();
+    code_->op_url(exitUrl_);
+    quit_();
+}
+
+void fmain::closeEvent(QCloseEvent *event)
+{
+    Form_QueryUnload();
+    event->accept();
+}
+
+bool fmain::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (watched != lad_[i])
+            continue;
+        if (event->type() == QEvent::MouseMove) {
+            Lad_MouseMove(i);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && lad_[i]->rect().contains(mouse->position().toPoint()))
+                Lad_Click(i);
+        }
+    }
+    return VbPicture::eventFilter(watched, event);
 }
