@@ -1,0 +1,269 @@
+// The PK10 page driven offscreen at its largest count, 前六直选 with 151199
+// bets. Prints medians in milliseconds of
+//   (a) the generation core alone (draw and the three texts),
+//   (b) a click on "开始出号" until the text is in the result box and painted,
+//       beside QPlainTextEdit::setPlainText of the same text (plus the same
+//       paint) measured in the same run,
+//   (c) one win-check keystroke against that result box,
+//   (d) "全部复制" to a test clipboard and to the real Qt clipboard,
+// and, from a second process that fills all five columns to their largest
+// counts, the peak resident memory (VmHWM).
+//
+//   build-<dir>/bench/pk10_page_bench [runs]
+#include "fakes.h"
+
+#include "pk10/pk10_bets.h"
+#include "pk10/pk10_page.h"
+#include "platform/qt_services.h"
+#include "shell/controls.h"
+#include "shell/fmain.h"
+#include "util/rng.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr char kRssOption[] = "--peak-rss";
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+QString peakRss()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return QString::fromLatin1(line.mid(6).trimmed());
+    }
+    return QStringLiteral("unknown");
+}
+
+// The window over services that never block: a real event-loop yield,
+// recording message boxes and toast, a test clipboard by default.
+struct Bench {
+    FakeClipboard fakeClipboard;
+    QtClipboard qtClipboard;
+    RecordingMessages messages;
+    QtEventLoop loop;
+    RecordingToast toast;
+    FakeUrlOpener urls;
+    FakeDesktop desktop;
+    FakeHttpClient http;
+    FakeSettingsStore store;
+    QTemporaryDir dir;
+    Services services;
+    std::unique_ptr<fmain> window;
+
+    Bench()
+    {
+        services.clipboard = &fakeClipboard;
+        services.messages = &messages;
+        services.loop = &loop;
+        services.toast = &toast;
+        services.urls = &urls;
+        services.desktop = &desktop;
+        services.http = &http;
+        services.store = &store;
+        services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+        desktop.folder = dir.path();
+        window = std::make_unique<fmain>(services);
+        window->show();
+        QElapsedTimer wait;
+        wait.start();
+        while (window->Timer_load()->isActive() && wait.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        button(QStringLiteral("Cding_2"))->click();
+        QApplication::processEvents();
+    }
+    VbButton *button(const QString &name) const { return window->findChild<VbButton *>(name); }
+    VbButton *gn(int i) const { return button(QStringLiteral("C_pk_gn_%1").arg(i)); }
+    TextBox *box(int i) const
+    {
+        return dynamic_cast<TextBox *>(window->findChild<QWidget *>(QStringLiteral("T_pk_canshu_%1").arg(i)));
+    }
+    // Types the count and clicks the column's "开始出号".
+    void generate(int column, int count) const
+    {
+        box(9 + 3 * column)->setText(QString::number(count));
+        gn(20 + 9 * column)->click();
+    }
+};
+
+void paint(QWidget *w)
+{
+    if (auto *edit = qobject_cast<QAbstractScrollArea *>(w))
+        edit->viewport()->repaint();
+    else
+        w->repaint();
+}
+
+void keystroke(QWidget *w, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+int peakRssMode()
+{
+    Bench b;
+    const int maxima[] = {89, 719, 5039, 30239, 151199};
+    for (int column = 0; column < 5; ++column)
+        b.generate(column, maxima[column]);
+    for (int column = 0; column < 5; ++column)
+        paint(b.box(8 + 3 * column)->widget());
+    QApplication::processEvents();
+    std::printf("peak resident memory after the largest run of all five PK10 columns: VmHWM %s\n",
+                qPrintable(peakRss()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (app.arguments().contains(QLatin1String(kRssOption)))
+        return peakRssMode();
+    const int runs = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
+    const int count = 151199;
+
+    // (a) the generation core alone.
+    std::vector<double> core;
+    qsizetype sink = 0;
+    for (int i = 0; i < runs; ++i) {
+        Rng rng(quint64(i) + 1);
+        QElapsedTimer t;
+        t.start();
+        const Pk10Bets bets = pk10_draw_bets(6, count, false, rng);
+        core.push_back(msSince(t));
+        sink += bets.all.size();
+    }
+
+    // (b) click to text shown, beside setPlainText of the same text into a
+    // box of the same size that, like the result box, holds the previous
+    // run's text.
+    Bench b;
+    TextBox *result = b.box(20);
+    auto *resultEdit = qobject_cast<QPlainTextEdit *>(result->widget());
+    QPlainTextEdit reference(b.window.get());
+    reference.setGeometry(resultEdit->geometry());
+    reference.show();
+    reference.lower();
+    b.generate(4, count);
+    reference.setPlainText(result->text());
+    std::vector<double> click, clickShown, plain, plainShown;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        b.generate(4, count);
+        click.push_back(msSince(t));
+        paint(resultEdit);
+        clickShown.push_back(msSince(t));
+
+        const QString text = result->text();
+        t.restart();
+        reference.setPlainText(text);
+        plain.push_back(msSince(t));
+        paint(&reference);
+        plainShown.push_back(msSince(t));
+    }
+    const QString all = result->text();
+
+    // (c) win-check keystrokes against that box: the draw missing from the
+    // list (the whole text is searched) and the first bet.
+    const qsizetype line = 19;
+    int gap = 0;
+    while (gap < count && QStringView(all).mid(gap * line, line - 2) == pk10_bet_text(6, gap))
+        ++gap;
+    auto typedFor = [](const QString &bet) {
+        QString typed;
+        for (qsizetype i = 1; i < bet.size(); i += 3)
+            typed += bet[i];
+        return typed;
+    };
+    auto *win = qobject_cast<QLineEdit *>(b.box(22)->widget());
+    VbLabel *label = b.window->findChild<VbLabel *>(QStringLiteral("Lpk_dj_4"));
+    struct Keyed {
+        const char *what;
+        QString typed;
+        std::vector<double> ms;
+        QString caption;
+    } keyed[] = {{"draw not among the bets", typedFor(pk10_bet_text(6, gap)), {}, {}},
+                 {"draw on the first line", typedFor(all.left(17)), {}, {}}};
+    win->setFocus();
+    for (Keyed &k : keyed) {
+        for (int i = 0; i < runs * 3; ++i) {
+            win->setText(k.typed.left(5));
+            const QString last = k.typed.right(1);
+            QElapsedTimer t;
+            t.start();
+            keystroke(win, Qt::Key(Qt::Key_0 + last.toInt()), last);
+            k.ms.push_back(msSince(t));
+            k.caption = label->text();
+        }
+    }
+
+    // (d) "全部复制" of that box.
+    std::vector<double> copyFake, copyQt;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        b.gn(57)->click();
+        copyFake.push_back(msSince(t));
+    }
+    const bool fakeWhole = b.fakeClipboard.content == all;
+    b.services.clipboard = &b.qtClipboard;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        b.gn(57)->click();
+        copyQt.push_back(msSince(t));
+    }
+    const Clipboard::Read back = b.qtClipboard.text();
+    const bool qtWhole = back.text == all;
+
+    std::printf("pk10 page, 前六直选 %d bets, medians of %d runs\n", count, runs);
+    std::printf("(a) generation core (draw, whole list, halves):   %8.2f ms\n", median(core));
+    std::printf("(b) click on 开始出号 until the text is set:        %8.2f ms\n", median(click));
+    std::printf("    QPlainTextEdit::setPlainText of the same text: %8.2f ms   ratio %.2f\n", median(plain),
+                median(click) / median(plain));
+    std::printf("    the same two, each followed by a paint:        %8.2f ms / %8.2f ms   ratio %.2f\n",
+                median(clickShown), median(plainShown), median(clickShown) / median(plainShown));
+    for (const Keyed &k : keyed)
+        std::printf("(c) win-check keystroke, %s (%s -> %s): %8.3f ms\n", k.what, qPrintable(k.typed),
+                    qPrintable(k.caption), median(k.ms));
+    std::printf("(d) 全部复制, test clipboard (whole text %s):      %8.2f ms\n", fakeWhole ? "yes" : "NO",
+                median(copyFake));
+    std::printf("    全部复制, Qt clipboard offscreen (whole %s):   %8.2f ms\n", qtWhole ? "yes" : "NO",
+                median(copyQt));
+    std::fflush(stdout);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kRssOption)});
+    child.waitForFinished(-1);
+    return sink == 0 ? 1 : 0;
+}
