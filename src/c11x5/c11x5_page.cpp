@@ -5,6 +5,8 @@
 #include "util/mycode.h"
 #include "util/rng.h"
 
+#include <QLabel>
+
 const QString C11x5Page::bigBasePlaceholder = QStringLiteral("大底格式支持逗号或者换行隔开");
 const QString C11x5Page::dansPool = QStringLiteral("01 02 03 04 05 06 07 08 09 10 11");
 
@@ -109,12 +111,21 @@ void C11x5Page::buildLayout()
                     QStringLiteral("换行"));
         canshu(ix.winBox)->setText(QStringLiteral("不支持"));
     }
-    // The first column's "清空" sits at the very top and its "说明" lines up
-    // under it.
+    // The "说明" buttons stand at 1920, 330 of their strip; only the first
+    // column's "清空" sits at the very top, with its "说明" lined up under it.
+    for (int c = 0; c < kColumns; ++c)
+        gn(c11x5Column(c).helpButton)->move(twips(c == 0 ? 1890 : 1920), twips(330));
     VbButton *clear = gn(kFirstColumnButton);
     clear->move(clear->x(), twips(0));
-    VbButton *help = gn(kFirstColumnButton + 1);
-    help->move(twips(1890), help->y());
+
+    // The halves' "复制" buttons stand at 30, 2190 of their panels, so their
+    // captions and counts go up into the gap under the boxes to stay clear.
+    for (int copy : {12, 13}) {
+        VbButton *button = gn(copy);
+        button->move(twips(30), twips(2190));
+        for (QLabel *label : button->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            label->move(label->x(), twips(1920));
+    }
 }
 
 void C11x5Page::c11x5_gn_dispatch(int index)

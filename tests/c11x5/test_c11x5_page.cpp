@@ -232,6 +232,22 @@ private Q_SLOTS:
         QCOMPARE(captions, (QStringList{QStringLiteral("二星随机五胆"), QStringLiteral("三星随机五胆"),
                                         QStringLiteral("四星随机五胆"), QStringLiteral("五星随机四胆")}));
 
+        // The half panels' captions and counts stand clear of their box and
+        // their "复制" button.
+        for (int half : {0, 1}) {
+            QWidget *copy = f.button(gnName(12 + half));
+            QWidget *panel = copy->parentWidget();
+            QCOMPARE(panel->geometry(), twipRect(half == 0 ? 30 : 2160, 6090, 2115, 2625));
+            const QRect boxRect = f.box(boxName(5 + half))->widget()->geometry();
+            QCOMPARE(f.label(countName(1 + half))->parentWidget(), panel);
+            const QList<QLabel *> labels = panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(labels.size(), 2);
+            for (QLabel *l : labels) {
+                QVERIFY2(!l->geometry().intersects(boxRect), qPrintable(l->text()));
+                QVERIFY2(!l->geometry().intersects(copy->geometry()), qPrintable(l->text()));
+            }
+        }
+
         QStringList texts;
         for (QLabel *l : f.page->findChildren<QLabel *>())
             texts << l->text();
