@@ -64,6 +64,31 @@ int LotteryPage::count_text_clamp(int box, int min, int max)
     return value;
 }
 
+int LotteryPage::start_count(int countBox, int maxCount)
+{
+    const int count = count_text_clamp(countBox, 0, maxCount);
+    if (count == 0) {
+        services_.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
+        return 0;
+    }
+    if (count == 1) {
+        services_.messages->show(QStringLiteral("最低要求设置2注"), QStringLiteral("提示"));
+        return 0;
+    }
+    return count;
+}
+
+QString LotteryPage::index_list(std::initializer_list<int> indexes)
+{
+    QString list;
+    for (int i : indexes) {
+        if (!list.isEmpty())
+            list += QLatin1Char('.');
+        list += QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    return list;
+}
+
 void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB)
 {
     a->setBackColor(colorA);

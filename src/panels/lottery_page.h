@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
+
 struct Services;
 class mycode;
 
@@ -51,6 +53,11 @@ public:
     int comma_mode(int a, int b) const;
     // Reads the typed count, limited to [min, max], and shows the value read.
     int count_text_clamp(int box, int min, int max);
+    // The count for "开始出号": the typed count limited to 0..maxCount (and
+    // shown so); 0 after telling the user when fewer than 2 bets are wanted.
+    int start_count(int countBox, int maxCount);
+    // A control-index list naming the given elements: {8, 10} gives "08.10".
+    static QString index_list(std::initializer_list<int> indexes);
     // A click on either button of a separator pair.
     void separator_toggle(int clicked, int partner);
 

@@ -6,8 +6,6 @@
 #include "util/mycode.h"
 #include "util/rng.h"
 
-#include <initializer_list>
-
 const QString Pk10Page::bigBasePlaceholder = QStringLiteral("大底格式支持逗号或者换行隔开");
 const QString Pk10Page::dansPool = QStringLiteral("01 02 03 04 05 06 07 08 09 10");
 
@@ -47,18 +45,6 @@ ColumnIndexes pk10Column(const Pk10Play &p)
     return ix;
 }
 
-// A control-index list naming the given elements: {8, 10} gives "08.10".
-QString indexList(std::initializer_list<int> indexes)
-{
-    QString list;
-    for (int i : indexes) {
-        if (!list.isEmpty())
-            list += QLatin1Char('.');
-        list += QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    }
-    return list;
-}
-
 // The play type whose column holds button `index`, or nullptr.
 const Pk10Play *columnOfButton(int index)
 {
@@ -81,11 +67,6 @@ bool showsPlaceholder(TextBox *box, const QString &text)
 }
 
 } // namespace
-
-QString Pk10Page::resultPlaceholder(int maxCount)
-{
-    return QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxCount);
-}
 
 LotteryPage::BigBaseIndexes Pk10Page::bigBaseIndexes()
 {
@@ -170,8 +151,8 @@ void Pk10Page::pk10_gn_dispatch(int index)
         return;
     const Pk10Play &p = *play;
     if (index == p.clearButton) {
-        clear_texts_by_list_pk(indexList({p.resultBox, p.countBox, p.winBox}));
-        zero_counts_by_list_pk(indexList({p.firstLabel, p.secondLabel}));
+        clear_texts_by_list_pk(index_list({p.resultBox, p.countBox, p.winBox}));
+        zero_counts_by_list_pk(index_list({p.firstLabel, p.secondLabel}));
         result_box_reset_pk(p.resultBox);
     } else if (index == p.helpButton) {
         show_help(p.helpName.toString());
@@ -180,8 +161,8 @@ void Pk10Page::pk10_gn_dispatch(int index)
     } else if (index == p.commaButton) {
         separator_toggle(p.commaButton, p.lineButton);
     } else if (index == p.startButton) {
-        clear_texts_by_list_pk(indexList({p.resultBox, p.winBox}));
-        zero_counts_by_list_pk(indexList({p.firstLabel, p.secondLabel}));
+        clear_texts_by_list_pk(index_list({p.resultBox, p.winBox}));
+        zero_counts_by_list_pk(index_list({p.firstLabel, p.secondLabel}));
         pk10_start(p.type);
     } else if (index == p.copyAllButton) {
         code_.data_cpp(canshu(p.resultBox)->text());
@@ -197,15 +178,9 @@ void Pk10Page::pk10_start(int type)
     const Pk10Play *play = pk10_play(type);
     if (!play)
         return;
-    const int count = count_text_clamp(play->countBox, 0, play->maxCount);
-    if (count == 0) {
-        services_.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
+    const int count = start_count(play->countBox, play->maxCount);
+    if (count == 0)
         return;
-    }
-    if (count == 1) {
-        services_.messages->show(QStringLiteral("最低要求设置2注"), QStringLiteral("提示"));
-        return;
-    }
     pk10_make_bets(count, *play);
 }
 

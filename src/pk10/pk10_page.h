@@ -26,8 +26,7 @@ public:
     void result_box_reset_pk(int index) { result_box_reset(index); }
     int comma_mode_pk(int a, int b) const { return comma_mode(a, b); }
 
-    // The placeholders, as the boxes show them at start.
-    static QString resultPlaceholder(int maxCount);
+    // The big-base box's placeholder, as it shows at start.
     static const QString bigBasePlaceholder;
     // The numbers the dans rows pick from.
     static const QString dansPool;
