@@ -29,6 +29,16 @@ struct Column {
     int k() const { return j + 2; }
 };
 
+// One data row a play-type column: its number and its play ("前二" ...).
+void playColumns()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("play");
+    const char *plays[] = {"前二", "前三", "前四", "前五", "前六"};
+    for (int j = 0; j < 5; ++j)
+        QTest::newRow(plays[j]) << j << QString::fromUtf8(plays[j]);
+}
+
 // The lines of a generated list, each of which must end with CR LF.
 QStringList linesOf(const QString &text)
 {
@@ -132,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         QCOMPARE(b->backColor(), color);
-        QCOMPARE(b->parentWidget() && f.window->pk10Page()->isAncestorOf(b), true);
+        QVERIFY(f.window->pk10Page()->isAncestorOf(b));
     }
 
     void boxesAndLabelsAtStart()
@@ -450,12 +460,7 @@ private Q_SLOTS:
         QCOMPARE(f.toast.shown, 1);
     }
 
-    void columnClear_data()
-    {
-        QTest::addColumn<int>("column");
-        for (int j = 0; j < 5; ++j)
-            QTest::addRow("column %d", j) << j;
-    }
+    void columnClear_data() { playColumns(); }
     void columnClear()
     {
         QFETCH(int, column);
@@ -515,20 +520,12 @@ private Q_SLOTS:
         QCOMPARE(f.clipboard.content, f.button(gn(60))->tag() + QStringLiteral("\r\nS"));
     }
 
-    void exports_data()
-    {
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("name");
-        QTest::addRow("前二") << 0 << "前二直选";
-        QTest::addRow("前三") << 1 << "前三直选";
-        QTest::addRow("前四") << 2 << "前四直选";
-        QTest::addRow("前五") << 3 << "前五直选";
-        QTest::addRow("前六") << 4 << "前六直选";
-    }
+    void exports_data() { playColumns(); }
     void exports()
     {
         QFETCH(int, column);
-        QFETCH(QString, name);
+        QFETCH(QString, play);
+        const QString name = play + QStringLiteral("直选");
         WindowFixture f;
         const Column c{column};
         f.type(box(c.countBox()), QStringLiteral("7"));
@@ -546,16 +543,7 @@ private Q_SLOTS:
         QCOMPARE(gbk::decode(file.readAll()), f.box(box(c.result()))->text() + QStringLiteral("\r\n"));
     }
 
-    void helpButtons_data()
-    {
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("play");
-        QTest::addRow("前二") << 0 << "前二";
-        QTest::addRow("前三") << 1 << "前三";
-        QTest::addRow("前四") << 2 << "前四";
-        QTest::addRow("前五") << 3 << "前五";
-        QTest::addRow("前六") << 4 << "前六";
-    }
+    void helpButtons_data() { playColumns(); }
     void helpButtons()
     {
         QFETCH(int, column);
