@@ -1,8 +1,8 @@
 #include "ssc/ssc_bets.h"
 
-#include "panels/bet_text.h"
 #include "util/rng.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -15,33 +15,6 @@ constexpr std::array<SscPlay, 4> kPlays{{
     {4, 9998, 14, 13, 31, 32, 7, 8, 36, 37, false},
     {5, 99998, 17, 16, 39, 40, 9, 10, 44, 45, true},
 }};
-
-// Which half a drawn value went to: 0 not drawn, 1 first, 2 second.
-QString joinDrawn(const std::vector<std::uint8_t> &half, std::uint8_t which, int n, int count,
-                  QChar separator)
-{
-    QString out(qsizetype(count) * (n + 1), Qt::Uninitialized);
-    QChar *p = out.data();
-    char digits[8];
-    const int size = int(half.size());
-    bool first = true;
-    for (int v = 0; v < size; ++v) {
-        if (half[std::size_t(v)] == 0 || (which != 0 && half[std::size_t(v)] != which))
-            continue;
-        if (!first)
-            *p++ = separator;
-        first = false;
-        int x = v;
-        for (int d = n - 1; d >= 0; --d) {
-            digits[d] = char('0' + x % 10);
-            x /= 10;
-        }
-        for (int d = 0; d < n; ++d)
-            *p++ = QLatin1Char(digits[d]);
-    }
-    out.truncate(p - out.constData());
-    return out;
-}
 
 } // namespace
 
@@ -86,14 +59,61 @@ SscDraw ssc_draw(int n, int count, Rng &rng)
 
 SscBets ssc_bet_texts(const SscDraw &draw, bool comma, bool wrapFourPerLine)
 {
+    // One walk over the values in ascending order writes all three texts;
+    // the full list gets its line break after every fourth bet's separator
+    // as it goes, so the largest result is built once and never copied.
     SscBets bets;
     bets.firstCount = draw.firstCount;
     bets.secondCount = draw.secondCount;
-    const QChar sep = comma ? QLatin1Char(',') : QLatin1Char(' ');
-    bets.all = joinDrawn(draw.half, 0, draw.n, draw.firstCount + draw.secondCount, sep);
-    if (wrapFourPerLine)
-        bets.all = lines_of_bets(bets.all, 4);
-    bets.firstHalf = joinDrawn(draw.half, 1, draw.n, draw.firstCount, sep);
-    bets.secondHalf = joinDrawn(draw.half, 2, draw.n, draw.secondCount, sep);
+    const char16_t sep = comma ? u',' : u' ';
+    const int n = draw.n;
+    // The buffers are sized from the flags themselves, whatever the counts say.
+    qsizetype inFirst = 0, inSecond = 0;
+    for (std::uint8_t which : draw.half) {
+        inFirst += which == 1;
+        inSecond += which > 1;
+    }
+    const qsizetype total = inFirst + inSecond;
+    const qsizetype breaks = wrapFourPerLine ? total / 4 : 0;
+    QString all(total * (n + 1) + breaks * 2, Qt::Uninitialized);
+    QString first(inFirst * (n + 1), Qt::Uninitialized);
+    QString second(inSecond * (n + 1), Qt::Uninitialized);
+    char16_t *pa = reinterpret_cast<char16_t *>(all.data());
+    char16_t *pf = reinterpret_cast<char16_t *>(first.data());
+    char16_t *ps = reinterpret_cast<char16_t *>(second.data());
+    const char16_t *const firstStart = pf;
+    const char16_t *const secondStart = ps;
+    qsizetype written = 0;
+    char16_t digits[8];
+    const int size = int(draw.half.size());
+    for (int v = 0; v < size; ++v) {
+        const std::uint8_t which = draw.half[std::size_t(v)];
+        if (which == 0)
+            continue;
+        int x = v;
+        for (int d = n - 1; d >= 0; --d) {
+            digits[d] = char16_t(u'0' + x % 10);
+            x /= 10;
+        }
+        if (written > 0) {
+            *pa++ = sep;
+            if (wrapFourPerLine && written % 4 == 0) {
+                *pa++ = u'\r';
+                *pa++ = u'\n';
+            }
+        }
+        ++written;
+        pa = std::copy(digits, digits + n, pa);
+        char16_t *&half = which == 1 ? pf : ps;
+        if (half != (which == 1 ? firstStart : secondStart))
+            *half++ = sep;
+        half = std::copy(digits, digits + n, half);
+    }
+    all.truncate(pa - reinterpret_cast<const char16_t *>(all.constData()));
+    first.truncate(pf - firstStart);
+    second.truncate(ps - secondStart);
+    bets.all = std::move(all);
+    bets.firstHalf = std::move(first);
+    bets.secondHalf = std::move(second);
     return bets;
 }

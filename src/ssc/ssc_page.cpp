@@ -207,9 +207,16 @@ void SscPage::ssc_win_check(int index)
     dj(column->label)->setCaption(ssc_win_caption(canshu(index)->text(), column->digits, result));
 }
 
-QString SscPage::bigBaseTooManyMessage(qint64 entries)
+QString SscPage::bigBaseRefusal(qint64 entries, qint64 chars)
 {
-    return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴").arg(entries).arg(kBigBaseCapacity);
+    if (entries > kBigBaseCapacity)
+        return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴").arg(entries).arg(kBigBaseCapacity);
+    if (chars > kBigBaseCharCapacity) {
+        return QStringLiteral("大底共有%1个字符，超过了%2个字符的上限，请分批粘贴")
+            .arg(chars)
+            .arg(kBigBaseCharCapacity);
+    }
+    return {};
 }
 
 void SscPage::ssc_big_base_split()
@@ -228,9 +235,10 @@ void SscPage::ssc_big_base_split()
     // Every run of other characters separates two entries.
     const QString entries = code_.only_str(code_.get_ztb(), QStringLiteral("0123456789"));
     const qint64 m = entries.isEmpty() ? 0 : qint64(entries.count(u' ')) + 1;
-    if (m > kBigBaseCapacity) {
+    const QString refusal = bigBaseRefusal(m, entries.size());
+    if (!refusal.isEmpty()) {
         // Refused before anything is shown, so no half-done split remains.
-        services_.messages->show(bigBaseTooManyMessage(m), QStringLiteral("提示"));
+        services_.messages->show(refusal, QStringLiteral("提示"));
         return;
     }
 

@@ -27,11 +27,16 @@ public:
     static QString resultPlaceholder(int maxCount);
     static const QString bigBasePlaceholder;
 
-    // The most entries a big-base split takes (two halves of 100,000); a
-    // longer list is refused whole with a message.
+    // The most a big-base split takes: 200,000 entries (two halves of
+    // 100,000), and no more characters than 200,000 five-digit bets with
+    // their spaces, since showing a list costs time by its length (about
+    // half a second for that much). A larger list is refused whole with a
+    // message, so the window never stalls for seconds.
     static constexpr int kBigBaseCapacity = 200000;
-    // The text of a refused big base of `entries` entries.
-    static QString bigBaseTooManyMessage(qint64 entries);
+    static constexpr int kBigBaseCharCapacity = 1200000;
+    // The message for a cleaned big base of `entries` entries in `chars`
+    // characters, or an empty text when the split can take it.
+    static QString bigBaseRefusal(qint64 entries, qint64 chars);
 
 private:
     void buildLayout();

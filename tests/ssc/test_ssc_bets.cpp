@@ -1,3 +1,4 @@
+#include "panels/bet_text.h"
 #include "ssc/ssc_bets.h"
 #include "util/rng.h"
 
@@ -127,6 +128,33 @@ private Q_SLOTS:
         // Halves stay on one line.
         QVERIFY(!bets.firstHalf.contains(QLatin1Char('\n')));
         QVERIFY(!bets.secondHalf.contains(QLatin1Char('\n')));
+    }
+
+    // The full list is wrapped while it is written; it must equal the
+    // unwrapped list cut into pieces of four bets with their separators.
+    void wrappedListMatchesTheCutList_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("comma");
+        QTest::addRow("two") << 2 << false;
+        QTest::addRow("four, one full line") << 4 << false;
+        QTest::addRow("eight, two full lines") << 8 << true;
+        QTest::addRow("nine") << 9 << true;
+        QTest::addRow("largest") << 99998 << false;
+        QTest::addRow("largest, commas") << 99998 << true;
+    }
+    void wrappedListMatchesTheCutList()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, comma);
+        Rng rng(quint64(count) * 31 + comma);
+        const SscDraw draw = ssc_draw(5, count, rng);
+        const SscBets flat = ssc_bet_texts(draw, comma, false);
+        const SscBets wrapped = ssc_bet_texts(draw, comma, true);
+        QCOMPARE(wrapped.all, lines_of_bets(flat.all, 4));
+        QCOMPARE(wrapped.firstHalf, flat.firstHalf);
+        QCOMPARE(wrapped.secondHalf, flat.secondHalf);
+        QCOMPARE(flat.all.size(), qsizetype(count) * 6 - 1);
     }
 
     void freshGeneratorsDiffer()

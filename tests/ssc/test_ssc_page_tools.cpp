@@ -297,33 +297,37 @@ private Q_SLOTS:
     void bigBaseCapacity_data()
     {
         QTest::addColumn<int>("entries");
-        QTest::addColumn<bool>("accepted");
-        QTest::addRow("200000") << 200000 << true;
-        QTest::addRow("200001") << 200001 << false;
-        QTest::addRow("1000000") << 1000000 << false;
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("refusal"); // empty when the split takes it
+        QTest::addRow("200000 five-digit") << 200000 << 5 << "";
+        QTest::addRow("200001 one-digit") << 200001 << 1 << "大底共有200001注，超过了200000注的上限，请分批粘贴";
+        QTest::addRow("1000000") << 1000000 << 5 << "大底共有1000000注，超过了200000注的上限，请分批粘贴";
+        QTest::addRow("29000 forty-digit") << 29000 << 40 << "";
+        QTest::addRow("30000 forty-digit")
+            << 30000 << 40 << "大底共有1229999个字符，超过了1200000个字符的上限，请分批粘贴";
     }
     void bigBaseCapacity()
     {
         QFETCH(int, entries);
-        QFETCH(bool, accepted);
+        QFETCH(int, width);
+        QFETCH(QString, refusal);
         WindowFixture f;
         f.clipboard.content = QStringLiteral("1 2 3");
         f.click(gn(9));
-        f.clipboard.content = entryList(entries, 5);
+        f.clipboard.content = entryList(entries, width);
         f.click(gn(9));
-        if (accepted) {
+        if (refusal.isEmpty()) {
             QVERIFY(f.messages.shown.isEmpty());
             QCOMPARE(f.label(count(0))->text(), QString::number(entries));
             QCOMPARE(f.label(count(1))->text(), QString::number(entries / 2));
             QCOMPARE(f.label(count(2))->text(), QString::number(entries / 2));
-            QCOMPARE(f.box(box(5))->text().size(), qsizetype(entries / 2) * 6 - 1);
-            QVERIFY(f.box(box(6))->text().endsWith(QLatin1String(" 99999")));
+            QCOMPARE(f.box(box(5))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
+            QCOMPARE(f.box(box(6))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
             return;
         }
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.messages.shown[0].text,
-                 QStringLiteral("大底共有%1注，超过了200000注的上限，请分批粘贴").arg(entries));
+        QCOMPARE(f.messages.shown[0].text, refusal);
         // Cleared and nothing else: no list, no halves, every count 0.
         for (int i : {4, 5, 6})
             QCOMPARE(f.box(box(i))->text(), QString());

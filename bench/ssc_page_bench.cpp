@@ -1,0 +1,230 @@
+// Medians of the SSC page driven offscreen through the real window: a
+// five-star generation at its largest count (the core alone, the click and
+// the bare text-box write it ends in), the big-base split, one keystroke of
+// the win check and an export; then how long the bad big bases take, and
+// the peak resident memory.
+#include "fakes.h"
+
+#include "panels/export_name.h"
+#include "shell/controls.h"
+#include "shell/fmain.h"
+#include "ssc/ssc_bets.h"
+#include "ssc/ssc_page.h"
+#include "util/rng.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+volatile qsizetype sink = 0;
+using Clock = std::chrono::steady_clock;
+
+double medianOf(std::vector<double> times)
+{
+    std::nth_element(times.begin(), times.begin() + qsizetype(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+// Median wall time of work; before() and after() run untimed around it.
+double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &before = {},
+                const std::function<void()> &after = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (before)
+            before();
+        const auto start = Clock::now();
+        work();
+        const auto stop = Clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        if (after)
+            after();
+    }
+    return medianOf(std::move(times));
+}
+
+// Lets the window repaint what changed.
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+long long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// entries bets of the given width, separators cycling through a comma, a
+// line break and a space, as people paste them.
+QString pastedBigBase(int entries, int width)
+{
+    static const QString separators[] = {QStringLiteral(","), QStringLiteral("\r\n"), QStringLiteral(" ")};
+    QString text;
+    text.reserve(qsizetype(entries) * (width + 2));
+    const QString pad(width, QLatin1Char('1'));
+    for (int i = 0; i < entries; ++i) {
+        if (i)
+            text += separators[i % 3];
+        const QString v = QString::number(i * 7 % 100000);
+        text += QStringView(pad).left(std::max<qsizetype>(0, width - v.size()));
+        text += QStringView(v).right(std::min<qsizetype>(width, v.size()));
+    }
+    return text;
+}
+
+struct Window {
+    FakeClipboard clipboard;
+    RecordingMessages messages;
+    CountingLoop loop;
+    RecordingToast toast;
+    FakeUrlOpener urls;
+    FakeDesktop desktop;
+    QTemporaryDir dir;
+    Services services;
+    std::unique_ptr<fmain> window;
+
+    Window()
+    {
+        services.clipboard = &clipboard;
+        services.messages = &messages;
+        services.loop = &loop;
+        services.toast = &toast;
+        services.urls = &urls;
+        services.desktop = &desktop;
+        services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+        desktop.folder = dir.filePath(QStringLiteral("desk"));
+        QDir().mkpath(desktop.folder);
+        window = std::make_unique<fmain>(services);
+        window->show();
+        if (!QTest::qWaitFor([&] { return !window->Timer_load()->isActive(); }, 5000))
+            std::printf("start-up did not finish\n");
+        settle();
+    }
+    SscPage *page() const { return window->sscPage(); }
+    VbButton *gn(int i) const { return page()->gn(i); }
+    TextBox *box(int i) const { return page()->canshu(i); }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Window w;
+
+    std::printf("Five-star generation at 99998 bets (median of 15)\n");
+    const double coreMs = medianMs(15, [] {
+        Rng rng;
+        const SscDraw draw = ssc_draw(5, 99998, rng);
+        const SscBets bets = ssc_bet_texts(draw, false, true);
+        sink = sink + bets.all.size() + bets.firstHalf.size();
+    });
+    std::printf("  (a) ssc_draw + ssc_bet_texts, wrapped        %8.2f ms\n", coreMs);
+    const double drawMs = medianMs(15, [] {
+        Rng rng;
+        sink = sink + ssc_draw(5, 99998, rng).firstCount;
+    });
+    Rng fixed(7);
+    const SscDraw drawn = ssc_draw(5, 99998, fixed);
+    const double textsMs = medianMs(15, [&] { sink = sink + ssc_bet_texts(drawn, false, true).all.size(); });
+    std::printf("      of which ssc_draw %.2f ms, ssc_bet_texts %.2f ms\n", drawMs, textsMs);
+
+    w.box(17)->setText(QStringLiteral("99998"));
+    VbButton *start = w.gn(41);
+    const double clickMs = medianMs(15, [&] { start->click(); }, settle);
+    const QString result = w.box(16)->text();
+    std::printf("  (b) click on \"开始出号\" to text in the box   %8.2f ms\n", clickMs);
+    auto *memo = qobject_cast<QPlainTextEdit *>(w.box(16)->widget());
+    const double setMs = medianMs(
+        15, [&] { memo->setPlainText(result); },
+        [&] {
+            memo->setPlainText(QString());
+            settle();
+        });
+    std::printf("  (c) QPlainTextEdit::setPlainText alone       %8.2f ms   (b)/(c) = %.2f\n", setMs,
+                clickMs / setMs);
+    const double clickPaintMs = medianMs(15, [&] {
+        start->click();
+        settle();
+    });
+    std::printf("      click, then the window repainted         %8.2f ms\n", clickPaintMs);
+    // Leave the box as the program wrote it.
+    start->click();
+    settle();
+
+    std::printf("\nWin check, one keystroke against the 99998-bet box (median of 201)\n");
+    const QString bets = w.box(16)->text();
+    QString missing;
+    for (int v = 0; v < 100000 && missing.isEmpty(); ++v) {
+        const QString bet = QStringLiteral("%1").arg(v, 5, 10, QLatin1Char('0'));
+        if (!bets.contains(bet))
+            missing = bet;
+    }
+    auto *win = qobject_cast<QLineEdit *>(w.box(18)->widget());
+    win->setFocus();
+    const struct {
+        const char *what;
+        QString typed;
+    } keys[] = {{"bet not drawn (whole box searched)", missing}, {"last bet", bets.right(5)}};
+    for (const auto &key : keys) {
+        const QChar last = key.typed.back();
+        const double ms = medianMs(
+            201, [&] { QTest::keyClick(win, last.toLatin1()); },
+            [&] { win->setText(key.typed.left(4)); }, settle);
+        std::printf("  %-38s %8.3f ms  (%s)\n", key.what, ms, qPrintable(w.page()->dj(3)->caption()));
+    }
+
+    std::printf("\nExport of the 99998-bet result (median of 21)\n");
+    const double exportMs = medianMs(21, [&] { w.gn(43)->click(); }, {}, [&] {
+        QDir desk(w.desktop.folder);
+        for (const QString &f : desk.entryList(QDir::Files))
+            desk.remove(f);
+    });
+    std::printf("  click on \"导出\" to the message              %8.2f ms  (%s)\n", exportMs,
+                qPrintable(w.messages.shown.last().text.left(4)));
+
+    std::printf("\nBig-base split, clipboard to all three boxes filled\n");
+    const auto split = [&](const QString &pasted, int runs, const char *what) {
+        w.clipboard.content = pasted;
+        const double ms = medianMs(runs, [&] { w.gn(9)->click(); }, settle);
+        const double paintMs = medianMs(runs, [&] {
+            w.gn(9)->click();
+            settle();
+        });
+        const QString shown = w.messages.shown.isEmpty() ? QString() : w.messages.shown.last().text;
+        std::printf("  %-40s %8.2f ms, repainted %8.2f ms  (%s entries%s)\n", what, ms, paintMs,
+                    qPrintable(w.page()->zhushu(0)->caption()), shown.contains(QStringLiteral("上限"))
+                                                                   ? ", refused" : "");
+        w.messages.shown.clear();
+    };
+    split(pastedBigBase(200000, 5), 11, "200,000 five-digit entries");
+    split(pastedBigBase(200000, 1), 11, "200,000 one-digit entries");
+    split(pastedBigBase(29000, 40), 5, "29,000 forty-digit entries (1.19 M chars)");
+    split(pastedBigBase(200000, 40), 5, "200,000 forty-digit entries");
+    split(pastedBigBase(1000000, 5), 5, "1,000,000 entries");
+    split(pastedBigBase(1000000, 18), 5, "20 MB text (1,000,000 x 18 digits)");
+
+    std::printf("\nPeak resident memory (VmHWM): %lld kB\n", peakKb());
+    return 0;
+}
