@@ -47,18 +47,6 @@ const char16_t *const kHelpEntry[kColumns] = {u"11选5前二直选说明", u"11�
                                               u"11选5前三/任选三组选说明", u"11选5任选四说明",
                                               u"11选5任选五说明"};
 
-// A control-index list of the given elements ("07.08").
-QString indexList(std::initializer_list<int> indexes)
-{
-    QString list;
-    for (int i : indexes) {
-        if (!list.isEmpty())
-            list += QLatin1Char('.');
-        list += QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    }
-    return list;
-}
-
 } // namespace
 
 QString C11x5Page::resultPlaceholder(int maxCount)
@@ -163,9 +151,9 @@ void C11x5Page::c11x5_gn_dispatch(int index)
     const int c = (index - kFirstColumnButton) / kButtonsPerColumn;
     const ColumnIndexes ix = c11x5Column(c);
     const C11x5Play &play = *c11x5_play(c + 2);
-    const QString labels = indexList({ix.firstLabel, ix.secondLabel});
+    const QString labels = index_list({ix.firstLabel, ix.secondLabel});
     if (index == ix.clearButton) {
-        clear_texts_by_list_11x5(indexList({ix.resultBox, ix.countBox}));
+        clear_texts_by_list_11x5(index_list({ix.resultBox, ix.countBox}));
         zero_counts_by_list_11x5(labels);
         result_box_reset_11x5(ix.resultBox);
     } else if (index == ix.helpButton) {
@@ -175,7 +163,7 @@ void C11x5Page::c11x5_gn_dispatch(int index)
     } else if (index == ix.commaSeparator) {
         separator_toggle(index, ix.firstSeparator);
     } else if (index == ix.startButton) {
-        clear_texts_by_list_11x5(indexList({ix.resultBox}));
+        clear_texts_by_list_11x5(index_list({ix.resultBox}));
         zero_counts_by_list_11x5(labels);
         c11x5_start(play.type);
     } else if (index == ix.copyAllButton) {
@@ -192,16 +180,8 @@ void C11x5Page::c11x5_start(int type)
     const C11x5Play *play = c11x5_play(type);
     if (!play)
         return;
-    const int count = count_text_clamp(play->countBox, 0, play->maxCount);
-    if (count == 0) {
-        services_.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
-        return;
-    }
-    if (count == 1) {
-        services_.messages->show(QStringLiteral("最低要求设置2注"), QStringLiteral("提示"));
-        return;
-    }
-    c11x5_make_bets(count, *play);
+    if (const int count = start_count(play->countBox, play->maxCount))
+        c11x5_make_bets(count, *play);
 }
 
 void C11x5Page::c11x5_make_bets(int count, const C11x5Play &play)
