@@ -208,7 +208,7 @@ void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexe
     addWinLabel(ix.winLabel, strip, 60, 390);
     addLineBox(ix.winBox, strip, QRect(810, 360, 1065, 255));
     if (ix.helpButton >= 0)
-        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(1890, 345, 585, 315));
+        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(1920, 330, 585, 315));
 
     addCaption(strip, QStringLiteral("输出格式"), 60, 720);
     addButton(ix.firstSeparator, strip, firstSeparatorCaption, QRect(810, 660, 585, 315), colors::green);
@@ -271,9 +271,11 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
     for (const auto &half : halves) {
         VbPicture *hp = addPanel(this, QRect(half.left, 6090, 2115, 2625));
         addMemoBox(half.box, hp, QRect(30, 30, 2025, 1875));
-        addCaption(hp, QString::fromUtf8(half.caption), 30, 1980);
-        addCount(half.label, hp, 1110, 1980);
-        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2250, 1005, 315));
+        // Caption and count sit in the gap between the box and "复制", clear
+        // of both.
+        addCaption(hp, QString::fromUtf8(half.caption), 30, 1920);
+        addCount(half.label, hp, 1110, 1920);
+        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2190, 1005, 315));
     }
 }
 

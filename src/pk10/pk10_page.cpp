@@ -19,10 +19,10 @@ const char *const kDansCaption[] = {"前二随机五胆", "前三随机五胆", 
 // Dans per row, front two to front six.
 constexpr int kDansCount[] = {5, 5, 5, 4, 3};
 // Five dans rows fit between the signature slot and the big base at this
-// pitch; the big base then sits where it does on the other pages.
+// pitch; the big base then sits where it does on the 11x5 page.
 constexpr int kDansRowPitch = 450;
-constexpr int kBigBaseTop = 3750;
-constexpr int kBigBaseHeight = 2325;
+constexpr int kBigBaseTop = 3600;
+constexpr int kBigBaseHeight = 2475;
 
 ColumnIndexes pk10Column(const Pk10Play &p)
 {
@@ -109,6 +109,13 @@ void Pk10Page::buildLayout()
         buildColumn(kColumnLeft[j], QString::fromUtf8(kColumnTitle[j]), pk10Column(*play), play->maxCount,
                     colors::silver, QStringLiteral("换行"));
     }
+    // The strips line up with the 11x5 page's, whose first column has its
+    // "清空" at the very top and its "说明" lined up under it.
+    const Pk10Play *first = pk10_play(2);
+    VbButton *clear = gn(first->clearButton);
+    clear->move(clear->x(), twips(0));
+    VbButton *help = gn(first->helpButton);
+    help->move(twips(1890), help->y());
 }
 
 void Pk10Page::pk10_gn_dispatch(int index)

@@ -204,23 +204,46 @@ private Q_SLOTS:
                 controls << w;
         }
         QVERIFY(controls.size() > 100);
+        // Outside the first column, a strip's "说明" overlaps its "清空" by
+        // 15 twips, as on the 11x5 page it lines up with.
+        QSet<QPair<QString, QString>> sharedEdge;
+        for (int j = 1; j < 5; ++j)
+            sharedEdge << qMakePair(gn(16 + 9 * j), gn(17 + 9 * j)) << qMakePair(gn(17 + 9 * j), gn(16 + 9 * j));
         const QRect pageRect(QPoint(0, 0), page->size());
         for (qsizetype a = 0; a < controls.size(); ++a) {
             const QRect ra = onPage(controls[a], page);
             QVERIFY2(pageRect.contains(ra), qPrintable(controls[a]->objectName()));
             for (qsizetype b = a + 1; b < controls.size(); ++b) {
+                if (sharedEdge.contains(qMakePair(controls[a]->objectName(), controls[b]->objectName())))
+                    continue;
                 const QRect rb = onPage(controls[b], page);
                 QVERIFY2(!ra.intersects(rb), qPrintable(controls[a]->objectName() + QLatin1Char('/')
                                                         + controls[b]->objectName()));
             }
         }
-        // The five columns stand at their places in the page grid, each
-        // "开始出号" at the same place within its column.
-        const int left[] = {4290, 6960, 9660, 12360, 15060};
-        const QPoint first = onPage(f.button(gn(20)), page).topLeft();
+    }
+
+    void linesUpWithThe11x5Page()
+    {
+        WindowFixture f(false);
+        LotteryPage *pk = f.window->page(2);
+        LotteryPage *c11x5 = f.window->page(1);
+        QCOMPARE(pk->geometry(), c11x5->geometry());
+        auto at = [](QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+        // Column j's buttons, boxes and half counts; then the big base.
         for (int j = 0; j < 5; ++j) {
-            const QPoint at = onPage(f.button(gn(20 + 9 * j)), page).topLeft();
-            QCOMPARE(at - QPoint(twips(left[j]) - twips(left[0]), 0), first);
+            for (int o = 0; o < 9; ++o)
+                QCOMPARE(at(pk->gn(16 + 9 * j + o)), at(c11x5->gn(14 + 9 * j + o)));
+            for (int o = 0; o < 3; ++o)
+                QCOMPARE(at(pk->canshu(8 + 3 * j + o)->widget()), at(c11x5->canshu(7 + 3 * j + o)->widget()));
+            for (int o = 3 + 2 * j; o < 5 + 2 * j; ++o)
+                QCOMPARE(at(pk->zhushu(o)), at(c11x5->zhushu(o)));
+        }
+        for (int o = 0; o < 6; ++o)
+            QCOMPARE(at(pk->gn(10 + o)), at(c11x5->gn(8 + o)));
+        for (int o = 0; o < 3; ++o) {
+            QCOMPARE(at(pk->canshu(5 + o)->widget()), at(c11x5->canshu(4 + o)->widget()));
+            QCOMPARE(at(pk->zhushu(o)), at(c11x5->zhushu(o)));
         }
     }
 
