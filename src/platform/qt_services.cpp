@@ -32,6 +32,8 @@ Clipboard::Read QtClipboard::text()
 void QtMessageBoxes::show(const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
+    // Texts may come from the server: show them as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
