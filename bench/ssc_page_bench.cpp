@@ -3,9 +3,8 @@
 // the bare text-box write it ends in), the big-base split, one keystroke of
 // the win check and an export; then how long the bad big bases take, and
 // the peak resident memory.
-#include "fakes.h"
+#include "window_fixture.h"
 
-#include "panels/export_name.h"
 #include "shell/controls.h"
 #include "shell/fmain.h"
 #include "ssc/ssc_bets.h"
@@ -17,7 +16,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -92,29 +90,13 @@ QString pastedBigBase(int entries, int width)
     return text;
 }
 
-struct Window {
-    FakeClipboard clipboard;
-    RecordingMessages messages;
-    CountingLoop loop;
-    RecordingToast toast;
-    FakeUrlOpener urls;
-    FakeDesktop desktop;
-    QTemporaryDir dir;
-    Services services;
-    std::unique_ptr<fmain> window;
-
-    Window()
+// The window over the test doubles, shown, with exports going to a fresh
+// folder of its own.
+struct Window : WindowFixture {
+    Window() : WindowFixture(false)
     {
-        services.clipboard = &clipboard;
-        services.messages = &messages;
-        services.loop = &loop;
-        services.toast = &toast;
-        services.urls = &urls;
-        services.desktop = &desktop;
-        services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
         desktop.folder = dir.filePath(QStringLiteral("desk"));
         QDir().mkpath(desktop.folder);
-        window = std::make_unique<fmain>(services);
         window->show();
         if (!QTest::qWaitFor([&] { return !window->Timer_load()->isActive(); }, 5000))
             std::printf("start-up did not finish\n");

@@ -89,6 +89,21 @@ QString LotteryPage::index_list(std::initializer_list<int> indexes)
     return list;
 }
 
+bool LotteryPage::shows_placeholder(int box) const
+{
+    const TextBox *t = canshu(box);
+    if (!t)
+        return false;
+    const quint32 color = t->foreColor();
+    if (color != colors::silver && color != colors::placeholderGrey)
+        return false;
+    const QString shown = t->text();
+    const QString tag = t->tag();
+    if (shown.size() == tag.size())
+        return shown == tag;
+    return shown.size() == tag.size() + 2 && shown.startsWith(tag) && shown.endsWith(QLatin1String("\r\n"));
+}
+
 void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB)
 {
     a->setBackColor(colorA);

@@ -58,6 +58,10 @@ public:
     int start_count(int countBox, int maxCount);
     // A control-index list naming the given elements: {8, 10} gives "08.10".
     static QString index_list(std::initializer_list<int> indexes);
+    // True while text box `box` shows its placeholder (silver or the SSC
+    // start-up grey, the text its tag with or without a closing line
+    // break): then it holds no bets, whatever digits the placeholder has.
+    bool shows_placeholder(int box) const;
     // A click on either button of a separator pair.
     void separator_toggle(int clicked, int partner);
 

@@ -42,12 +42,6 @@ const int kColumnMax[] = {98, 998, 9998, 99998};
 // The play-type names of exported files.
 const char *const kColumnName[] = {"二星直选", "三星直选", "四星直选", "五星直选"};
 
-// The two-digit form of an index, as control-index lists write it.
-QString two(int i)
-{
-    return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 QString SscPage::resultPlaceholder(int maxCount)
@@ -129,13 +123,13 @@ void SscPage::ssc_gn_dispatch(int index)
     const ColumnIndexes ix = sscColumn(c);
     // "清空" empties result, count and win-check box ("07.08.09"); "开始出号"
     // keeps the typed count ("07.09"); both zero the half sizes ("03.04").
-    const QString labels = two(ix.firstLabel) + u'.' + two(ix.secondLabel);
+    const QString labels = index_list({ix.firstLabel, ix.secondLabel});
     if (index == ix.clearButton) {
-        clear_texts_by_list_ssc(two(ix.resultBox) + u'.' + two(ix.countBox) + u'.' + two(ix.winBox));
+        clear_texts_by_list_ssc(index_list({ix.resultBox, ix.countBox, ix.winBox}));
         zero_counts_by_list_ssc(labels);
         result_box_reset_ssc(ix.resultBox);
     } else if (index == ix.startButton) {
-        clear_texts_by_list_ssc(two(ix.resultBox) + u'.' + two(ix.winBox));
+        clear_texts_by_list_ssc(index_list({ix.resultBox, ix.winBox}));
         zero_counts_by_list_ssc(labels);
         ssc_start(c + 2);
     } else if (index == ix.copyAllButton) {
@@ -152,15 +146,9 @@ void SscPage::ssc_start(int type)
     const SscPlay *play = ssc_play(type);
     if (!play)
         return;
-    const int count = count_text_clamp(play->countBox, 0, play->maxCount);
-    if (count == 0) {
-        services_.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
+    const int count = start_count(play->countBox, play->maxCount);
+    if (count == 0)
         return;
-    }
-    if (count == 1) {
-        services_.messages->show(QStringLiteral("最低要求设置2注"), QStringLiteral("提示"));
-        return;
-    }
     ssc_make_bets(count, *play);
 }
 
@@ -180,19 +168,6 @@ void SscPage::ssc_make_bets(int count, const SscPlay &play)
     code_.text_Send_data(bets.all, result);
     gn(play.firstButton)->setTag(bets.firstHalf);
     gn(play.secondButton)->setTag(bets.secondHalf);
-}
-
-bool SscPage::shows_placeholder(int box) const
-{
-    // A placeholder is silver (or the grey of the SSC start-up text) and is
-    // the box's tag, with or without the line break the builder added.
-    const TextBox *t = canshu(box);
-    const quint32 color = t->foreColor();
-    if (color != colors::silver && color != colors::placeholderGrey)
-        return false;
-    const QString shown = t->text();
-    const QString tag = t->tag();
-    return shown == tag || (shown.size() == tag.size() + 2 && shown.startsWith(tag) && shown.endsWith(u"\r\n"));
 }
 
 void SscPage::ssc_win_check(int index)

@@ -40,6 +40,4 @@ public:
 
 private:
     void buildLayout();
-    // True while result box `box` shows its placeholder rather than bets.
-    bool shows_placeholder(int box) const;
 };

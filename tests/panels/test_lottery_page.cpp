@@ -73,6 +73,32 @@ private Q_SLOTS:
         QCOMPARE(box->foreColor(), colors::silver);
         QCOMPARE(box->tag(), tag);
     }
+
+    void showsPlaceholder_data()
+    {
+        QTest::addColumn<quint32>("color");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("placeholder");
+        const QString tag = QStringLiteral("设置出号注数范围\r\n2---98注");
+        QTest::addRow("silver tag") << colors::silver << tag << true;
+        QTest::addRow("grey tag and break") << colors::placeholderGrey << tag + "\r\n" << true;
+        QTest::addRow("bets colour") << colors::content << tag << false;
+        QTest::addRow("silver, typed over") << colors::silver << QStringLiteral("98") << false;
+        QTest::addRow("silver, tag and more") << colors::silver << tag + "\r\n98" << false;
+        QTest::addRow("silver, tag and a space") << colors::silver << tag + " " << false;
+    }
+    void showsPlaceholder()
+    {
+        QFETCH(quint32, color);
+        QFETCH(QString, text);
+        QFETCH(bool, placeholder);
+        WindowFixture f(false);
+        LotteryPage *page = f.window->sscPage();
+        TextBox *box = page->canshu(7);
+        box->setForeColor(color);
+        box->setText(text);
+        QCOMPARE(page->shows_placeholder(7), placeholder);
+    }
 };
 
 QTEST_MAIN(TestLotteryPage)
