@@ -115,7 +115,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Window w;
 
-    std::printf("Five-star generation at 99998 bets (median of 15)\n");
+    std::printf("Five-star generation at 99998 bets (medians of 15 to 21)\n");
     const double coreMs = medianMs(15, [] {
         Rng rng;
         const SscDraw draw = ssc_draw(5, 99998, rng);
@@ -132,20 +132,33 @@ int main(int argc, char **argv)
     const double textsMs = medianMs(15, [&] { sink = sink + ssc_bet_texts(drawn, false, true).all.size(); });
     std::printf("      of which ssc_draw %.2f ms, ssc_bet_texts %.2f ms\n", drawMs, textsMs);
 
+    // (b) and (c) take turns, so that both see the same load on the machine.
     w.box(17)->setText(QStringLiteral("99998"));
     VbButton *start = w.gn(41);
-    const double clickMs = medianMs(15, [&] { start->click(); }, settle);
+    start->click();
+    settle();
     const QString result = w.box(16)->text();
-    std::printf("  (b) click on \"开始出号\" to text in the box   %8.2f ms\n", clickMs);
     auto *memo = qobject_cast<QPlainTextEdit *>(w.box(16)->widget());
-    const double setMs = medianMs(
-        15, [&] { memo->setPlainText(result); },
-        [&] {
-            memo->setPlainText(QString());
-            settle();
-        });
+    std::vector<double> clicks, sets, clears;
+    const auto timed = [](const std::function<void()> &work) {
+        const auto begin = Clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    };
+    for (int i = 0; i < 21; ++i) {
+        clicks.push_back(timed([&] { start->click(); }));
+        settle();
+        clears.push_back(timed([&] { memo->setPlainText(QString()); }));
+        settle();
+        sets.push_back(timed([&] { memo->setPlainText(result); }));
+        settle();
+    }
+    const double clickMs = medianOf(clicks);
+    const double setMs = medianOf(sets);
+    std::printf("  (b) click on \"开始出号\" to text in the box   %8.2f ms\n", clickMs);
     std::printf("  (c) QPlainTextEdit::setPlainText alone       %8.2f ms   (b)/(c) = %.2f\n", setMs,
                 clickMs / setMs);
+    std::printf("      emptying the full box, part of (b)       %8.2f ms\n", medianOf(clears));
     const double clickPaintMs = medianMs(15, [&] {
         start->click();
         settle();
