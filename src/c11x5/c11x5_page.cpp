@@ -101,19 +101,9 @@ void C11x5Page::buildLayout()
     }
     // The "说明" buttons stand at 1920, 330 of their strip; only the first
     // column's "清空" sits at the very top, with its "说明" lined up under it.
-    for (int c = 0; c < kColumns; ++c)
-        gn(c11x5Column(c).helpButton)->move(twips(c == 0 ? 1890 : 1920), twips(330));
+    gn(c11x5Column(0).helpButton)->move(twips(1890), twips(330));
     VbButton *clear = gn(kFirstColumnButton);
     clear->move(clear->x(), twips(0));
-
-    // The halves' "复制" buttons stand at 30, 2190 of their panels, so their
-    // captions and counts go up into the gap under the boxes to stay clear.
-    for (int copy : {12, 13}) {
-        VbButton *button = gn(copy);
-        button->move(twips(30), twips(2190));
-        for (QLabel *label : button->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-            label->move(label->x(), twips(1920));
-    }
 }
 
 void C11x5Page::c11x5_gn_dispatch(int index)
@@ -151,28 +141,11 @@ void C11x5Page::c11x5_gn_dispatch(int index)
     const int c = (index - kFirstColumnButton) / kButtonsPerColumn;
     const ColumnIndexes ix = c11x5Column(c);
     const C11x5Play &play = *c11x5_play(c + 2);
-    const QString labels = index_list({ix.firstLabel, ix.secondLabel});
-    if (index == ix.clearButton) {
-        clear_texts_by_list_11x5(index_list({ix.resultBox, ix.countBox}));
-        zero_counts_by_list_11x5(labels);
-        result_box_reset_11x5(ix.resultBox);
-    } else if (index == ix.helpButton) {
+    if (index == ix.helpButton) {
         show_help(QString::fromUtf16(kHelpEntry[c]));
-    } else if (index == ix.firstSeparator) {
-        separator_toggle(index, ix.commaSeparator);
-    } else if (index == ix.commaSeparator) {
-        separator_toggle(index, ix.firstSeparator);
-    } else if (index == ix.startButton) {
-        clear_texts_by_list_11x5(index_list({ix.resultBox}));
-        zero_counts_by_list_11x5(labels);
-        c11x5_start(play.type);
-    } else if (index == ix.copyAllButton) {
-        code_.data_cpp(canshu(ix.resultBox)->text());
-    } else if (index == ix.exportButton) {
-        export_result(ix.resultBox, ix.firstLabel, ix.secondLabel, play.exportName.toString());
-    } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
-        code_.data_cpp(buttonTag(index));
+        return;
     }
+    column_action(index, ix, false, play.exportName.toString(), [this, &play] { c11x5_start(play.type); });
 }
 
 void C11x5Page::c11x5_start(int type)

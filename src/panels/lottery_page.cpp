@@ -294,6 +294,36 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
     }
 }
 
+bool LotteryPage::column_action(int index, const ColumnIndexes &ix, bool hasWinCheck, const QString &exportName,
+                                const std::function<void()> &start)
+{
+    const QString labels = index_list({ix.firstLabel, ix.secondLabel});
+    if (index == ix.clearButton) {
+        clear_texts_by_list(hasWinCheck ? index_list({ix.resultBox, ix.countBox, ix.winBox})
+                                        : index_list({ix.resultBox, ix.countBox}));
+        zero_counts_by_list(labels);
+        result_box_reset(ix.resultBox);
+    } else if (index == ix.firstSeparator) {
+        separator_toggle(index, ix.commaSeparator);
+    } else if (index == ix.commaSeparator) {
+        separator_toggle(index, ix.firstSeparator);
+    } else if (index == ix.startButton) {
+        // The typed count stays: the start reads it.
+        clear_texts_by_list(hasWinCheck ? index_list({ix.resultBox, ix.winBox}) : index_list({ix.resultBox}));
+        zero_counts_by_list(labels);
+        start();
+    } else if (index == ix.copyAllButton) {
+        code_.data_cpp(canshu(ix.resultBox)->text());
+    } else if (index == ix.exportButton) {
+        export_result(ix.resultBox, ix.firstLabel, ix.secondLabel, exportName);
+    } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
+        code_.data_cpp(buttonTag(index));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const QString &name)
 {
     const ExportOutcome outcome = ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(),

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 #include <initializer_list>
 
 struct Services;
@@ -67,6 +69,15 @@ public:
 
     // The text of a button's tag.
     QString buttonTag(int index) const;
+
+    // The buttons every play-type column shares: "清空" (result, count and,
+    // where the column has one, win-check box emptied, half sizes zeroed,
+    // placeholder back in silver), the separator pair, "开始出号" (result and
+    // win-check box emptied, half sizes zeroed, then `start`), "全部复制",
+    // "导出" under exportName and the two half copies. False for any other
+    // button of the column (its "说明"), which the page handles itself.
+    bool column_action(int index, const ColumnIndexes &ix, bool hasWinCheck, const QString &exportName,
+                       const std::function<void()> &start);
 
     // "导出": writes result box `box` to a new file on the desktop named after
     // the play type and the bet count of the two half labels, then tells the

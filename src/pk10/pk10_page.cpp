@@ -53,19 +53,6 @@ const Pk10Play *columnOfButton(int index)
     return pk10_play(2 + (index - 16) / 9);
 }
 
-// A result box that shows its placeholder holds no bets: its digits
-// ("2---89注") must not match a typed draw.
-bool showsPlaceholder(TextBox *box, const QString &text)
-{
-    const quint32 c = box->foreColor();
-    if (c != colors::silver && c != colors::placeholderGrey)
-        return false;
-    const QString tag = box->tag();
-    if (text.size() == tag.size())
-        return text == tag;
-    return text.size() == tag.size() + 2 && text.startsWith(tag) && text.endsWith(QLatin1String("\r\n"));
-}
-
 } // namespace
 
 LotteryPage::BigBaseIndexes Pk10Page::bigBaseIndexes()
@@ -156,28 +143,11 @@ void Pk10Page::pk10_gn_dispatch(int index)
     const Pk10Play *play = columnOfButton(index);
     if (!play)
         return;
-    const Pk10Play &p = *play;
-    if (index == p.clearButton) {
-        clear_texts_by_list_pk(index_list({p.resultBox, p.countBox, p.winBox}));
-        zero_counts_by_list_pk(index_list({p.firstLabel, p.secondLabel}));
-        result_box_reset_pk(p.resultBox);
-    } else if (index == p.helpButton) {
-        show_help(p.helpName.toString());
-    } else if (index == p.lineButton) {
-        separator_toggle(p.lineButton, p.commaButton);
-    } else if (index == p.commaButton) {
-        separator_toggle(p.commaButton, p.lineButton);
-    } else if (index == p.startButton) {
-        clear_texts_by_list_pk(index_list({p.resultBox, p.winBox}));
-        zero_counts_by_list_pk(index_list({p.firstLabel, p.secondLabel}));
-        pk10_start(p.type);
-    } else if (index == p.copyAllButton) {
-        code_.data_cpp(canshu(p.resultBox)->text());
-    } else if (index == p.exportButton) {
-        export_result(p.resultBox, p.firstLabel, p.secondLabel, p.name.toString());
-    } else if (index == p.firstButton || index == p.secondButton) {
-        code_.data_cpp(buttonTag(index));
+    if (index == play->helpButton) {
+        show_help(play->helpName.toString());
+        return;
     }
+    column_action(index, pk10Column(*play), true, play->name.toString(), [this, play] { pk10_start(play->type); });
 }
 
 void Pk10Page::pk10_start(int type)
@@ -224,10 +194,9 @@ void Pk10Page::pk10_win_check(int index)
         label->setCaption(QStringLiteral("中奖查询"));
         return;
     }
-    TextBox *resultBox = canshu(play->resultBox);
-    const QString results = resultBox->text();
-    const QStringView searched = showsPlaceholder(resultBox, results) ? QStringView() : QStringView(results);
-    label->setCaption(pk10_win_caption(typed, play->k, searched));
+    // A box showing its placeholder holds no bets: "2---89注" must not win.
+    const QString results = shows_placeholder(play->resultBox) ? QString() : canshu(play->resultBox)->text();
+    label->setCaption(pk10_win_caption(typed, play->k, results));
 }
 
 void Pk10Page::pk10_big_base_split()

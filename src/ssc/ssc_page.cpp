@@ -102,11 +102,11 @@ void SscPage::ssc_gn_dispatch(int index)
     case 9:
         ssc_big_base_split();
         return;
-    case 10: case 15: case 23: case 31: case 39:
-        separator_toggle(index, index + 1);
+    case 10:
+        separator_toggle(10, 11);
         return;
-    case 11: case 16: case 24: case 32: case 40:
-        separator_toggle(index, index - 1);
+    case 11:
+        separator_toggle(11, 10);
         return;
     case 12:
         code_.data_cpp(canshu(5)->text());
@@ -120,25 +120,7 @@ void SscPage::ssc_gn_dispatch(int index)
     if (index < 14 || index > 45)
         return;
     const int c = (index - 14) / 8;
-    const ColumnIndexes ix = sscColumn(c);
-    // "清空" empties result, count and win-check box ("07.08.09"); "开始出号"
-    // keeps the typed count ("07.09"); both zero the half sizes ("03.04").
-    const QString labels = index_list({ix.firstLabel, ix.secondLabel});
-    if (index == ix.clearButton) {
-        clear_texts_by_list_ssc(index_list({ix.resultBox, ix.countBox, ix.winBox}));
-        zero_counts_by_list_ssc(labels);
-        result_box_reset_ssc(ix.resultBox);
-    } else if (index == ix.startButton) {
-        clear_texts_by_list_ssc(index_list({ix.resultBox, ix.winBox}));
-        zero_counts_by_list_ssc(labels);
-        ssc_start(c + 2);
-    } else if (index == ix.copyAllButton) {
-        code_.data_cpp(canshu(ix.resultBox)->text());
-    } else if (index == ix.exportButton) {
-        export_result(ix.resultBox, ix.firstLabel, ix.secondLabel, QString::fromUtf8(kColumnName[c]));
-    } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
-        code_.data_cpp(buttonTag(index));
-    }
+    column_action(index, sscColumn(c), true, QString::fromUtf8(kColumnName[c]), [this, c] { ssc_start(c + 2); });
 }
 
 void SscPage::ssc_start(int type)
