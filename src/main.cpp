@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QStandardPaths>
 #include <QStyleFactory>
 
@@ -36,6 +37,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Qimora"));
     // A style that paints buttons in their own back colour.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A CJK font at the size the layout was drawn for.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
     const bool markers = QCoreApplication::arguments().contains(QLatin1String(kStartupMarkersOption));
 
     QtClipboard clipboard;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QTextDocument>
 
 namespace colors {
 QColor toQColor(quint32 bgr)
@@ -50,7 +51,9 @@ VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
     QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(12);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     setFont(font);
+    document()->setDocumentMargin(2);
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
