@@ -224,8 +224,11 @@ private Q_SLOTS:
         QVERIFY(s.start());
         sampler.stop();
 
-        // "A+" for the whole wait on the primary; the fallback answers at once.
-        QCOMPARE(captions, QStringList{QStringLiteral("A+")});
+        // "A+" for the whole wait on the primary, then "B+" while the fallback
+        // answers (a busy machine may sample that short wait too).
+        QVERIFY2(captions == QStringList{QStringLiteral("A+")}
+                     || captions == (QStringList{QStringLiteral("A+"), QStringLiteral("B+")}),
+                 qPrintable(captions.join(QLatin1Char(','))));
         QCOMPARE(w.Lweb()->caption(), QStringLiteral("B+"));
         QVERIFY(covered);
         QVERIFY(clicked);
