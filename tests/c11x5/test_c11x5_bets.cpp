@@ -300,4 +300,4 @@ void C11x5BetsTest::textsOfOneDraw()
 }
 
 QTEST_GUILESS_MAIN(C11x5BetsTest)
-#include "c11x5_bets_test.moc"
+#include "test_c11x5_bets.moc"

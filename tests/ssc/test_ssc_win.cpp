@@ -90,4 +90,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(SscWinTest)
-#include "ssc_win_test.moc"
+#include "test_ssc_win.moc"

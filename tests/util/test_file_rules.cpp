@@ -176,4 +176,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(FileRulesTest)
-#include "file_rules_test.moc"
+#include "test_file_rules.moc"

@@ -161,4 +161,4 @@ void HelpTextTest::tagRules()
 }
 
 QTEST_GUILESS_MAIN(HelpTextTest)
-#include "help_text_test.moc"
+#include "test_help_text.moc"

@@ -70,4 +70,4 @@ void OnlineConfigTest::resolve()
 }
 
 QTEST_GUILESS_MAIN(OnlineConfigTest)
-#include "online_config_test.moc"
+#include "test_online_config.moc"

@@ -106,4 +106,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(SscBigBaseTest)
-#include "ssc_big_base_test.moc"
+#include "test_ssc_big_base.moc"

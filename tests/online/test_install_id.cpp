@@ -202,4 +202,4 @@ void InstallIdTest::pingRequest()
 }
 
 QTEST_GUILESS_MAIN(InstallIdTest)
-#include "install_id_test.moc"
+#include "test_install_id.moc"

@@ -338,4 +338,4 @@ void HttpClientTest::shippedExampleParses()
 }
 
 QTEST_GUILESS_MAIN(HttpClientTest)
-#include "http_client_test.moc"
+#include "test_http_client.moc"

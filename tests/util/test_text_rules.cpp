@@ -169,4 +169,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TextRulesTest)
-#include "text_rules_test.moc"
+#include "test_text_rules.moc"

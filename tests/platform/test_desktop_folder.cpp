@@ -58,4 +58,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(DesktopFolderTest)
-#include "desktop_folder_test.moc"
+#include "test_desktop_folder.moc"

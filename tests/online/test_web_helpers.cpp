@@ -157,4 +157,4 @@ void WebHelpersTest::openableUrl()
 }
 
 QTEST_GUILESS_MAIN(WebHelpersTest)
-#include "web_helpers_test.moc"
+#include "test_web_helpers.moc"

@@ -186,4 +186,4 @@ void ServerTextTest::fetchOrder()
 }
 
 QTEST_GUILESS_MAIN(ServerTextTest)
-#include "server_text_test.moc"
+#include "test_server_text.moc"

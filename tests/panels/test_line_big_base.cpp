@@ -205,4 +205,4 @@ void LineBigBaseTest::capacity()
 }
 
 QTEST_GUILESS_MAIN(LineBigBaseTest)
-#include "line_big_base_test.moc"
+#include "test_line_big_base.moc"

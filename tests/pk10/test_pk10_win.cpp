@@ -88,4 +88,4 @@ void Pk10WinTest::caption()
 }
 
 QTEST_GUILESS_MAIN(Pk10WinTest)
-#include "pk10_win_test.moc"
+#include "test_pk10_win.moc"

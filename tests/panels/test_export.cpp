@@ -211,4 +211,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(ExportTest)
-#include "export_test.moc"
+#include "test_export.moc"

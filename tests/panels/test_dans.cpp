@@ -87,4 +87,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(DansTest)
-#include "dans_test.moc"
+#include "test_dans.moc"

@@ -66,4 +66,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(ClipboardReadTest)
-#include "clipboard_read_test.moc"
+#include "test_clipboard_read.moc"

@@ -311,4 +311,4 @@ void Pk10BetsTest::outOfRangeInput()
 }
 
 QTEST_GUILESS_MAIN(Pk10BetsTest)
-#include "pk10_bets_test.moc"
+#include "test_pk10_bets.moc"
