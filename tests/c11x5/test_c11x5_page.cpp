@@ -1,3 +1,4 @@
+#include "bet_lists.h"
 #include "window_fixture.h"
 
 #include "c11x5/c11x5_bets.h"
@@ -25,17 +26,6 @@ int columnButton(int c, int offset) { return 14 + 9 * c + offset; }
 int resultBox(int c) { return 7 + 3 * c; }
 int countBox(int c) { return 8 + 3 * c; }
 int firstLabel(int c) { return 3 + 2 * c; }
-
-// The lines of a generated list, each ended by CR LF; a list without the
-// final break gives a marker line that no check accepts.
-QStringList linesOf(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    if (!text.endsWith(QLatin1String("\r\n")))
-        return {QStringLiteral("<no final CR LF>")};
-    return text.chopped(2).split(QStringLiteral("\r\n"));
-}
 
 // A twips offset chain from the page down to a control, in pixels as the
 // builders round each step.

@@ -1,3 +1,4 @@
+#include "bet_lists.h"
 #include "pk10/pk10_bets.h"
 #include "util/rng.h"
 
@@ -33,18 +34,6 @@ QStringList tupleWalk(int k)
             out << numbers.join(QLatin1Char(' '));
     }
     return out;
-}
-
-// Lines of a generated text, which must end every line with CR LF.
-QStringList linesOf(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    if (!text.endsWith(QLatin1String("\r\n")))
-        return {QStringLiteral("<no final CR LF>")};
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
 }
 
 // A well-formed line: k different numbers 01-10 joined by single spaces,

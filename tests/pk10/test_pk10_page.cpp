@@ -1,3 +1,4 @@
+#include "bet_lists.h"
 #include "window_fixture.h"
 
 #include "online/help_text.h"
@@ -37,18 +38,6 @@ void playColumns()
     const char *plays[] = {"前二", "前三", "前四", "前五", "前六"};
     for (int j = 0; j < 5; ++j)
         QTest::newRow(plays[j]) << j << QString::fromUtf8(plays[j]);
-}
-
-// The lines of a generated list, each of which must end with CR LF.
-QStringList linesOf(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    if (!text.endsWith(QLatin1String("\r\n")))
-        return {QStringLiteral("<no final CR LF>")};
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
 }
 
 // k different numbers 01-10 joined by single spaces, then "," in comma mode.

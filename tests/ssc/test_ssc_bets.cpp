@@ -1,3 +1,4 @@
+#include "bet_lists.h"
 #include "panels/bet_text.h"
 #include "ssc/ssc_bets.h"
 #include "util/rng.h"
@@ -5,14 +6,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-
-namespace {
-QStringList betsOf(const QString &text)
-{
-    static const QRegularExpression separators(QStringLiteral("[ ,\r\n]+"));
-    return text.split(separators, Qt::SkipEmptyParts);
-}
-} // namespace
 
 class TestSscBets : public QObject {
     Q_OBJECT

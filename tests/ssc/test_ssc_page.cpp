@@ -1,3 +1,4 @@
+#include "bet_lists.h"
 #include "window_fixture.h"
 
 #include <QRegularExpression>
@@ -5,11 +6,6 @@
 #include <QTest>
 
 namespace {
-QStringList betsOf(const QString &text)
-{
-    static const QRegularExpression separators(QStringLiteral("[ ,\r\n]+"));
-    return text.split(separators, Qt::SkipEmptyParts);
-}
 QString gn(int i) { return QStringLiteral("C_ssc_gn_%1").arg(i); }
 QString box(int i) { return QStringLiteral("T_ssc_canshu_%1").arg(i); }
 QString count(int i) { return QStringLiteral("Lssc_zhushu_%1").arg(i); }

@@ -1,6 +1,7 @@
 // The SSC page's tools around the generator: the win check, the big-base
 // split, the dans rows, the exports and the clear buttons, each driven
 // through the window's buttons and boxes over the test doubles.
+#include "bet_lists.h"
 #include "window_fixture.h"
 
 #include "panels/export_name.h"
@@ -26,12 +27,6 @@ QString dj(int i) { return QStringLiteral("Lssc_dj_%1").arg(i); }
 const QString kAsk = QStringLiteral("中奖查询");
 const QString kWon = QStringLiteral("中奖了:)");
 const QString kLost = QStringLiteral("不中:(");
-
-QStringList betsOf(const QString &text)
-{
-    static const QRegularExpression separators(QStringLiteral("[ ,\r\n]+"));
-    return text.split(separators, Qt::SkipEmptyParts);
-}
 
 QByteArray bytesOf(const QString &path)
 {

@@ -1,0 +1,23 @@
+#pragma once
+// Reading generated bet texts back in tests.
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+// The bets of a one-line or wrapped list, whatever separates them.
+inline QStringList betsOf(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[ ,\r\n]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
+// The lines of a list that ends every line with CR LF; a list without the
+// final break gives a marker line that no check accepts.
+inline QStringList linesOf(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (!text.endsWith(QLatin1String("\r\n")))
+        return {QStringLiteral("<no final CR LF>")};
+    return text.chopped(2).split(QStringLiteral("\r\n"));
+}
