@@ -1,6 +1,7 @@
 // Medians of the 11x5 generation (bet table, draws and the three list
 // texts) at the largest count of every play type, and of the line big-base
 // split at its capacity and above it.
+#include "bench_util.h"
 #include "c11x5/c11x5_bets.h"
 #include "panels/line_big_base.h"
 #include "util/rng.h"
@@ -17,20 +18,6 @@ namespace {
 
 volatile qsizetype sink = 0;
 
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    times.reserve(std::size_t(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto stop = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[std::size_t(runs / 2)];
-}
-
 QString pasteOf(int lines, const QString &line)
 {
     QString text;
@@ -44,6 +31,8 @@ QString pasteOf(int lines, const QString &line)
 }
 
 } // namespace
+
+using bench::medianMs;
 
 int main()
 {

@@ -4,6 +4,7 @@
 // list shown, and from the click on "粘贴大底" with a 100,000-line big base
 // to the three boxes shown; plus a 1,000,000-line big base, which is
 // refused, from the click to the message.
+#include "bench_util.h"
 #include "fakes.h"
 
 #include "c11x5/c11x5_bets.h"
@@ -26,21 +27,6 @@
 
 namespace {
 
-double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    times.reserve(std::size_t(runs));
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto stop = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[std::size_t(runs / 2)];
-}
-
 QString bigBase(int lines)
 {
     QString text;
@@ -57,18 +43,6 @@ QString bigBase(int lines)
                     .arg(i % 10, 2, 10, QLatin1Char('0'));
     }
     return text;
-}
-
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
 }
 
 } // namespace
@@ -120,9 +94,9 @@ int main(int argc, char *argv[])
         const C11x5Play *play = c11x5_play(type);
         for (bool comma : {false, true}) {
             clickAndShow(comma ? play->commaButton : play->lineButton);
-            const double ms = medianMs(
-                31, [&] { box(play->countBox)->setText(QString::number(play->maxCount)); },
-                [&] { clickAndShow(play->startButton); });
+            const double ms = bench::medianMs(
+                31, [&] { clickAndShow(play->startButton); },
+                [&] { box(play->countBox)->setText(QString::number(play->maxCount)); });
             std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", type, play->maxCount,
                         comma ? "comma" : "line", ms, qPrintable(play->title.toString()));
         }
@@ -131,16 +105,16 @@ int main(int argc, char *argv[])
     for (bool comma : {false, true}) {
         clickAndShow(comma ? 11 : 10);
         clipboard.content = bigBase(kLineBigBaseCapacity);
-        const double ms = medianMs(9, [] {}, [&] { clickAndShow(9); });
+        const double ms = bench::medianMs(9, [&] { clickAndShow(9); });
         std::printf("big base of %d lines, %-5s click to three boxes shown (median of 9): %8.2f ms\n",
                     kLineBigBaseCapacity, comma ? "comma" : "line", ms);
     }
 
     clipboard.content = bigBase(1000000);
     messages.shown.clear();
-    const double refused = medianMs(5, [] {}, [&] { clickAndShow(9); });
+    const double refused = bench::medianMs(5, [&] { clickAndShow(9); });
     std::printf("big base of 1000000 lines, click to refusal message (median of 5): %8.2f ms (%s)\n", refused,
                 messages.shown.isEmpty() ? "no message" : "refused");
-    std::printf("peak resident memory: %ld kB\n", peakResidentKb());
+    std::printf("peak resident memory: %lld kB\n", bench::peakResidentKb());
     return 0;
 }

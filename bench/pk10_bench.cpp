@@ -1,6 +1,7 @@
 // PK10 前六直选 at its largest count (151199 bets): the generation core
 // (enumerate, draw, build the whole list and both halves) and one win-check
 // keystroke against the resulting text. Prints medians in milliseconds.
+#include "bench_util.h"
 #include "pk10/pk10_bets.h"
 #include "pk10/pk10_win.h"
 #include "util/rng.h"
@@ -13,21 +14,6 @@
 
 namespace {
 
-template <typename F>
-double medianMs(int runs, F &&work)
-{
-    std::vector<double> times;
-    times.reserve(std::size_t(runs));
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work(i);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main()
@@ -36,13 +22,15 @@ int main()
     const int count = play->maxCount;
     qsizetype sink = 0;
 
-    const double lineMs = medianMs(31, [&](int i) {
-        Rng rng(quint64(i) + 1);
+    quint64 seed = 0;
+    const double lineMs = bench::medianMs(31, [&] {
+        Rng rng(++seed);
         const Pk10Bets bets = pk10_draw_bets(play->k, count, false, rng);
         sink += bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
     });
-    const double commaMs = medianMs(31, [&](int i) {
-        Rng rng(quint64(i) + 1);
+    seed = 0;
+    const double commaMs = bench::medianMs(31, [&] {
+        Rng rng(++seed);
         const Pk10Bets bets = pk10_draw_bets(play->k, count, true, rng);
         sink += bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
     });
@@ -75,7 +63,7 @@ int main()
                                        std::pair{"hit on the last line", late},
                                        std::pair{"hit on the first line", early}}) {
         QString caption;
-        const double ms = medianMs(101, [&](int) {
+        const double ms = bench::medianMs(101, [&] {
             caption = pk10_win_caption(typed, 6, bets.all);
         });
         std::printf("pk10 win check vs %lld chars, %s (%s -> %s): median %.3f ms\n",

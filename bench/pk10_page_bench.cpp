@@ -10,6 +10,7 @@
 // counts, the peak resident memory (VmHWM).
 //
 //   build-<dir>/bench/pk10_page_bench [runs]
+#include "bench_util.h"
 #include "fakes.h"
 
 #include "pk10/pk10_bets.h"
@@ -37,25 +38,7 @@ namespace {
 
 constexpr char kRssOption[] = "--peak-rss";
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-QString peakRss()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return QString::fromLatin1(line.mid(6).trimmed());
-    }
-    return QStringLiteral("unknown");
-}
 
 // The window over services that never block: a real event-loop yield,
 // recording message boxes and toast, a test clipboard by default.
@@ -133,8 +116,8 @@ int peakRssMode()
     for (int column = 0; column < 5; ++column)
         paint(b.box(8 + 3 * column)->widget());
     QApplication::processEvents();
-    std::printf("peak resident memory after the largest run of all five PK10 columns: VmHWM %s\n",
-                qPrintable(peakRss()));
+    std::printf("peak resident memory after the largest run of all five PK10 columns: VmHWM %lld kB\n",
+                bench::peakResidentKb());
     return 0;
 }
 
@@ -246,19 +229,19 @@ int main(int argc, char *argv[])
     const bool qtWhole = back.text == all;
 
     std::printf("pk10 page, 前六直选 %d bets, medians of %d runs\n", count, runs);
-    std::printf("(a) generation core (draw, whole list, halves):   %8.2f ms\n", median(core));
-    std::printf("(b) click on 开始出号 until the text is set:        %8.2f ms\n", median(click));
-    std::printf("    QPlainTextEdit::setPlainText of the same text: %8.2f ms   ratio %.2f\n", median(plain),
-                median(click) / median(plain));
+    std::printf("(a) generation core (draw, whole list, halves):   %8.2f ms\n", bench::median(core));
+    std::printf("(b) click on 开始出号 until the text is set:        %8.2f ms\n", bench::median(click));
+    std::printf("    QPlainTextEdit::setPlainText of the same text: %8.2f ms   ratio %.2f\n", bench::median(plain),
+                bench::median(click) / bench::median(plain));
     std::printf("    the same two, each followed by a paint:        %8.2f ms / %8.2f ms   ratio %.2f\n",
-                median(clickShown), median(plainShown), median(clickShown) / median(plainShown));
+                bench::median(clickShown), bench::median(plainShown), bench::median(clickShown) / bench::median(plainShown));
     for (const Keyed &k : keyed)
         std::printf("(c) win-check keystroke, %s (%s -> %s): %8.3f ms\n", k.what, qPrintable(k.typed),
-                    qPrintable(k.caption), median(k.ms));
+                    qPrintable(k.caption), bench::median(k.ms));
     std::printf("(d) 全部复制, test clipboard (whole text %s):      %8.2f ms\n", fakeWhole ? "yes" : "NO",
-                median(copyFake));
+                bench::median(copyFake));
     std::printf("    全部复制, Qt clipboard offscreen (whole %s):   %8.2f ms\n", qtWhole ? "yes" : "NO",
-                median(copyQt));
+                bench::median(copyQt));
     std::fflush(stdout);
 
     QProcess child;

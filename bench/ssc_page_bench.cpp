@@ -3,6 +3,7 @@
 // the bare text-box write it ends in), the big-base split, one keystroke of
 // the win check and an export; then how long the bad big bases take, and
 // the peak resident memory.
+#include "bench_util.h"
 #include "window_fixture.h"
 
 #include "shell/controls.h"
@@ -24,70 +25,18 @@
 #include <functional>
 #include <vector>
 
+using bench::medianMs;
+using bench::pastedBigBase;
+
 namespace {
 
 volatile qsizetype sink = 0;
-using Clock = std::chrono::steady_clock;
-
-double medianOf(std::vector<double> times)
-{
-    std::nth_element(times.begin(), times.begin() + qsizetype(times.size() / 2), times.end());
-    return times[times.size() / 2];
-}
-
-// Median wall time of work; before() and after() run untimed around it.
-double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &before = {},
-                const std::function<void()> &after = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
-        const auto start = Clock::now();
-        work();
-        const auto stop = Clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-        if (after)
-            after();
-    }
-    return medianOf(std::move(times));
-}
 
 // Lets the window repaint what changed.
 void settle()
 {
     QApplication::processEvents();
     QApplication::processEvents();
-}
-
-long long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// entries bets of the given width, separators cycling through a comma, a
-// line break and a space, as people paste them.
-QString pastedBigBase(int entries, int width)
-{
-    static const QString separators[] = {QStringLiteral(","), QStringLiteral("\r\n"), QStringLiteral(" ")};
-    QString text;
-    text.reserve(qsizetype(entries) * (width + 2));
-    const QString pad(width, QLatin1Char('1'));
-    for (int i = 0; i < entries; ++i) {
-        if (i)
-            text += separators[i % 3];
-        const QString v = QString::number(i * 7 % 100000);
-        text += QStringView(pad).left(std::max<qsizetype>(0, width - v.size()));
-        text += QStringView(v).right(std::min<qsizetype>(width, v.size()));
-    }
-    return text;
 }
 
 // The window over the test doubles, shown, with exports going to a fresh
@@ -141,9 +90,9 @@ int main(int argc, char **argv)
     auto *memo = qobject_cast<QPlainTextEdit *>(w.box(16)->widget());
     std::vector<double> clicks, sets, clears;
     const auto timed = [](const std::function<void()> &work) {
-        const auto begin = Clock::now();
+        const auto begin = std::chrono::steady_clock::now();
         work();
-        return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     };
     for (int i = 0; i < 21; ++i) {
         clicks.push_back(timed([&] { start->click(); }));
@@ -153,12 +102,12 @@ int main(int argc, char **argv)
         sets.push_back(timed([&] { memo->setPlainText(result); }));
         settle();
     }
-    const double clickMs = medianOf(clicks);
-    const double setMs = medianOf(sets);
+    const double clickMs = bench::median(clicks);
+    const double setMs = bench::median(sets);
     std::printf("  (b) click on \"开始出号\" to text in the box   %8.2f ms\n", clickMs);
     std::printf("  (c) QPlainTextEdit::setPlainText alone       %8.2f ms   (b)/(c) = %.2f\n", setMs,
                 clickMs / setMs);
-    std::printf("      emptying the full box, part of (b)       %8.2f ms\n", medianOf(clears));
+    std::printf("      emptying the full box, part of (b)       %8.2f ms\n", bench::median(clears));
     const double clickPaintMs = medianMs(15, [&] {
         start->click();
         settle();
@@ -220,6 +169,6 @@ int main(int argc, char **argv)
     split(pastedBigBase(1000000, 5), 5, "1,000,000 entries");
     split(pastedBigBase(1000000, 18), 5, "20 MB text (1,000,000 x 18 digits)");
 
-    std::printf("\nPeak resident memory (VmHWM): %lld kB\n", peakKb());
+    std::printf("\nPeak resident memory (VmHWM): %lld kB\n", bench::peakResidentKb());
     return 0;
 }

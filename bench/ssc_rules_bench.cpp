@@ -2,6 +2,8 @@
 // base read, cleaned and dealt into halves; one keystroke of the five-star
 // win check against a full result box; writing and exporting a full
 // five-star result.
+#include "bench_util.h"
+#include "fakes.h"
 #include "panels/export_name.h"
 #include "platform/services.h"
 #include "ssc/ssc_big_base.h"
@@ -22,78 +24,19 @@
 #include <functional>
 #include <vector>
 
+using bench::medianMs;
+using bench::pastedBigBase;
+
 namespace {
 
 volatile qsizetype sink = 0;
 
-using Clock = std::chrono::steady_clock;
-
-double medianOf(std::vector<double> times)
-{
-    std::nth_element(times.begin(), times.begin() + qsizetype(times.size() / 2), times.end());
-    return times[times.size() / 2];
-}
-
-// Median wall time of work; after() runs untimed after every run.
-double medianMs(int runs, const std::function<void()> &work,
-                const std::function<void()> &after = {})
-{
-    std::vector<double> times;
-    times.reserve(std::size_t(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        const auto stop = Clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-        if (after)
-            after();
-    }
-    return medianOf(std::move(times));
-}
-
-class StaticClipboard : public Clipboard {
-public:
-    QString content;
-    Status setText(const QString &text) override
-    {
-        content = text;
-        return Status::Ok;
-    }
-    Read text() override { return {Status::Ok, content}; }
-};
-
-class NoLoop : public EventLoop {
-public:
-    void yield() override {}
-};
-
-class FixedDesktop : public DesktopFolder {
-public:
-    QString folder;
-    QString path() override { return folder; }
-};
-
-// entries bets of the given width, separators cycling through a comma, a
-// line break and a space, as people paste them.
-QString pastedBigBase(int entries, int width)
-{
-    static const QString separators[] = {QStringLiteral(","), QStringLiteral("\r\n"),
-                                         QStringLiteral(" ")};
-    QString text;
-    text.reserve(qsizetype(entries) * (width + 2));
-    for (int i = 0; i < entries; ++i) {
-        if (i)
-            text += separators[i % 3];
-        text += QStringLiteral("%1").arg(i * 7 % 100000, width, 10, QLatin1Char('0'));
-    }
-    return text;
-}
 
 void benchBigBase(int entries, int width, int runs)
 {
-    StaticClipboard clipboard;
+    FakeClipboard clipboard;
     clipboard.content = pastedBigBase(entries, width);
-    NoLoop loop;
+    CountingLoop loop;
     const double ms = medianMs(runs, [&] {
         const QString pasted = clipboard_text(clipboard, loop);
         const SscBigBase split = ssc_big_base_split_text(pasted, false);
@@ -170,7 +113,7 @@ int main()
     });
     std::printf("  write_text_file, replacing           %8.2f ms\n", writeMs);
 
-    FixedDesktop desktop;
+    FakeDesktop desktop;
     desktop.folder = dir.path();
     QString written;
     const double exportMs = medianMs(
@@ -181,7 +124,7 @@ int main()
                                                     QTime(14, 5, 33));
             written = out.path;
         },
-        [&] { QFile::remove(written); });
+        {}, [&] { QFile::remove(written); });
     std::printf("  export_result, new file on the desktop %6.2f ms\n", exportMs);
 
     std::printf("\nonly_str alone on a 20 MB text (median of 11)\n");

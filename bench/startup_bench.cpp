@@ -13,6 +13,7 @@
 //                 message box waits for a click)
 //
 // Usage: startup_bench [runs per scenario, default 5]
+#include "bench_util.h"
 #include "loopback_server.h"
 
 #include <QCoreApplication>
@@ -33,12 +34,6 @@ struct Times {
     double shownMs = 0;
     double usableMs = 0;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::optional<Times> runOnce(const QString &primary, const QString &fallback, const QString &configHome)
 {
@@ -127,10 +122,10 @@ int main(int argc, char *argv[])
             usable.push_back(t->usableMs);
             allShown.push_back(t->shownMs);
         }
-        std::printf("  %-30s window shown %8.1f   window usable %8.1f\n", scenario.name, median(shown),
-                    median(usable));
+        std::printf("  %-30s window shown %8.1f   window usable %8.1f\n", scenario.name, bench::median(shown),
+                    bench::median(usable));
     }
-    std::printf("  process start to window shown, all runs: %.1f ms\n", median(allShown));
+    std::printf("  process start to window shown, all runs: %.1f ms\n", bench::median(allShown));
 
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
