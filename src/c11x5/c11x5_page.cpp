@@ -159,21 +159,16 @@ void C11x5Page::c11x5_start(int type)
 
 void C11x5Page::c11x5_make_bets(int count, const C11x5Play &play)
 {
-    TextBox *output = canshu(play.outputBox);
-    output->setForeColor(colors::content);
+    canshu(play.outputBox)->setForeColor(colors::content);
 
     Rng rng;
     const C11x5Draw draw = c11x5_draw(play.type, count, rng);
-    zhushu(play.firstLabel)->setCaption(QString::number(draw.firstCount));
-    zhushu(play.secondLabel)->setCaption(QString::number(draw.secondCount));
-    services_.loop->yield();
+    show_half_sizes(play.firstLabel, play.secondLabel, draw.firstCount, draw.secondCount);
 
     // The separator may have been switched while the window was working.
     const bool comma = comma_mode_11x5(play.lineButton, play.commaButton) == 1;
     const C11x5Bets bets = c11x5_bet_texts(draw, comma);
-    code_.text_Send_data(bets.all, output);
-    gn(play.firstButton)->setTag(bets.firstHalf);
-    gn(play.secondButton)->setTag(bets.secondHalf);
+    publish_bets(play.outputBox, play.firstButton, play.secondButton, bets.all, bets.firstHalf, bets.secondHalf);
 }
 
 void C11x5Page::c11x5_big_base_split()

@@ -324,6 +324,21 @@ bool LotteryPage::column_action(int index, const ColumnIndexes &ix, bool hasWinC
     return true;
 }
 
+void LotteryPage::show_half_sizes(int firstLabel, int secondLabel, int firstCount, int secondCount)
+{
+    zhushu(firstLabel)->setCaption(QString::number(firstCount));
+    zhushu(secondLabel)->setCaption(QString::number(secondCount));
+    services_.loop->yield();
+}
+
+void LotteryPage::publish_bets(int resultBox, int firstButton, int secondButton, const QString &all,
+                               const QString &firstHalf, const QString &secondHalf)
+{
+    code_.text_Send_data(all, canshu(resultBox));
+    gn(firstButton)->setTag(firstHalf);
+    gn(secondButton)->setTag(secondHalf);
+}
+
 void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const QString &name)
 {
     const ExportOutcome outcome = ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(),

@@ -79,6 +79,14 @@ public:
     bool column_action(int index, const ColumnIndexes &ix, bool hasWinCheck, const QString &exportName,
                        const std::function<void()> &start);
 
+    // Every generation shows its half sizes and lets the window repaint once
+    // before its lists are built (the separator is read after that).
+    void show_half_sizes(int firstLabel, int secondLabel, int firstCount, int secondCount);
+    // Every generation ends alike: the list into the result box in one step,
+    // the halves into the tags of the two half buttons.
+    void publish_bets(int resultBox, int firstButton, int secondButton, const QString &all,
+                      const QString &firstHalf, const QString &secondHalf);
+
     // "导出": writes result box `box` to a new file on the desktop named after
     // the play type and the bet count of the two half labels, then tells the
     // user where it went (or why nothing was written).

@@ -163,22 +163,17 @@ void Pk10Page::pk10_start(int type)
 
 void Pk10Page::pk10_make_bets(int count, const Pk10Play &play)
 {
-    TextBox *result = canshu(play.resultBox);
-    result->setForeColor(colors::content);
+    canshu(play.resultBox)->setForeColor(colors::content);
 
     // Odd draws go to the first half and even draws to the second, so the
     // half sizes follow from the count alone; they show while the window
     // works once, before the lists are drawn and written.
-    zhushu(play.firstLabel)->setCaption(QString::number(count - count / 2));
-    zhushu(play.secondLabel)->setCaption(QString::number(count / 2));
-    services_.loop->yield();
+    show_half_sizes(play.firstLabel, play.secondLabel, count - count / 2, count / 2);
 
     const bool comma = comma_mode_pk(play.lineButton, play.commaButton) == 1;
     Rng rng;
     const Pk10Bets bets = pk10_draw_bets(play.k, count, comma, rng);
-    code_.text_Send_data(bets.all, result);
-    gn(play.firstButton)->setTag(bets.firstHalf);
-    gn(play.secondButton)->setTag(bets.secondHalf);
+    publish_bets(play.resultBox, play.firstButton, play.secondButton, bets.all, bets.firstHalf, bets.secondHalf);
 }
 
 void Pk10Page::pk10_win_check(int index)

@@ -136,20 +136,15 @@ void SscPage::ssc_start(int type)
 
 void SscPage::ssc_make_bets(int count, const SscPlay &play)
 {
-    TextBox *result = canshu(play.resultBox);
-    result->setForeColor(colors::content);
+    canshu(play.resultBox)->setForeColor(colors::content);
 
     Rng rng;
     const SscDraw draw = ssc_draw(play.type, count, rng);
-    zhushu(play.firstLabel)->setCaption(QString::number(draw.firstCount));
-    zhushu(play.secondLabel)->setCaption(QString::number(draw.secondCount));
-    services_.loop->yield();
+    show_half_sizes(play.firstLabel, play.secondLabel, draw.firstCount, draw.secondCount);
 
     const bool comma = comma_mode_ssc(play.spaceButton, play.commaButton) == 1;
     const SscBets bets = ssc_bet_texts(draw, comma, play.wrapped);
-    code_.text_Send_data(bets.all, result);
-    gn(play.firstButton)->setTag(bets.firstHalf);
-    gn(play.secondButton)->setTag(bets.secondHalf);
+    publish_bets(play.resultBox, play.firstButton, play.secondButton, bets.all, bets.firstHalf, bets.secondHalf);
 }
 
 void SscPage::ssc_win_check(int index)
