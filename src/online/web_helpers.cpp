@@ -87,6 +87,11 @@ QString http_text_charset(HttpClient &client, const QString &mode, const QString
     if (!result.ok || result.status != 200)
         return {};
     const QByteArray charset = charsetOf(result.contentType);
+    // The GBK family is read with the program's own table: Qt without ICU
+    // (as on Windows) has no converter by these names.
+    static const QByteArrayList gbkNames = {"gbk", "gb2312", "cp936", "x-gbk", "windows-936"};
+    if (gbkNames.contains(charset.toLower()))
+        return gbk::decode(result.body);
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid())

@@ -1,21 +1,116 @@
 #include "platform/gbk.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <array>
+#include <cstdint>
 
 namespace gbk {
 
+namespace {
+
+constexpr int kTrailsPerLead = 190; // 0x40..0x7E and 0x80..0xFE
+
+// The program's own table rather than a converter looked up by name: Qt built
+// without ICU (as for Windows) has no "GBK" converter and would hand back
+// empty text without an error, and a system code page differs from machine to
+// machine. One table gives the same bytes everywhere.
+constexpr char16_t kDecode[126 * kTrailsPerLead] = {
+#include "platform/gbk_table.inc"
+};
+
+// Single bytes that code page 936 gives a character of their own.
+constexpr char16_t kEuro = 0x20AC;       // 0x80
+constexpr char16_t kPrivateFF = 0xF8F5;  // 0xFF
+constexpr char kUnknown = '?';
+
+bool isTrail(uint8_t b)
+{
+    return b >= 0x40 && b <= 0xFE && b != 0x7F;
+}
+
+int trailIndex(uint8_t b)
+{
+    return b < 0x7F ? b - 0x40 : b - 0x41;
+}
+
+// Unicode value -> two GBK bytes (lead << 8 | trail), 0 when GBK has none.
+// Built once from the decode table, which is one-to-one.
+const std::array<uint16_t, 0x10000> &encodeTable()
+{
+    static const std::array<uint16_t, 0x10000> table = [] {
+        std::array<uint16_t, 0x10000> t{};
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F)
+                    continue;
+                const char16_t u = kDecode[(lead - 0x81) * kTrailsPerLead + trailIndex(uint8_t(trail))];
+                if (u != 0)
+                    t[u] = uint16_t(lead << 8 | trail);
+            }
+        }
+        t[kEuro] = 0x80;
+        t[kPrivateFF] = 0xFF;
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder("GBK", QStringConverter::Flag::Default);
-    QByteArray out = encoder.encode(text);
+    const auto &table = encodeTable();
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            out.append(char(c));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            // Characters beyond the BMP have no GBK form: one '?' for the pair.
+            ++i;
+            out.append(kUnknown);
+            continue;
+        }
+        const uint16_t code = table[c];
+        if (code == 0)
+            out.append(kUnknown);
+        else if (code <= 0xFF)
+            out.append(char(code));
+        else {
+            out.append(char(code >> 8));
+            out.append(char(code & 0xFF));
+        }
+    }
     return out;
 }
 
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder decoder("GBK", QStringConverter::Flag::Default);
-    QString out = decoder.decode(bytes);
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    qsizetype w = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint8_t b = uint8_t(bytes[i]);
+        if (b < 0x80) {
+            dst[w++] = b;
+        } else if (b == 0x80) {
+            dst[w++] = kEuro;
+        } else if (b == 0xFF) {
+            dst[w++] = kPrivateFF;
+        } else if (i + 1 < n && isTrail(uint8_t(bytes[i + 1]))) {
+            dst[w++] = kDecode[(b - 0x81) * kTrailsPerLead + trailIndex(uint8_t(bytes[i + 1]))];
+            ++i;
+        } else {
+            // A lead byte without a valid second byte, also at the very end:
+            // mark it, and read whatever follows on its own.
+            dst[w++] = QChar::ReplacementCharacter;
+        }
+    }
+    out.truncate(w);
     return out;
 }
 
