@@ -1,9 +1,11 @@
 #include "online/online_config.h"
 #include "platform/desktop_folder.h"
 #include "platform/http_client.h"
+#include "platform/program_font.h"
 #include "platform/qt_services.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/user_folders.h"
 #include "settings/ini_store.h"
 #include "shell/fmain.h"
 #include "toast/fts.h"
@@ -11,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -37,7 +38,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Qimora"));
     // A style that paints buttons in their own back colour.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // A CJK font at the size the layout was drawn for.
+    // The CJK font the layout was drawn for, shipped with the program.
+    program_font::ensure_loaded();
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(12);
     QApplication::setFont(font);
@@ -63,7 +65,7 @@ int main(int argc, char *argv[])
     services.store = &store;
     services.settingsPath = settings_file_path(
         QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        user_settings_folder());
 
     fmain window(services);
     // --server-primary / --server-fallback, else QIMORA_SERVER_PRIMARY /

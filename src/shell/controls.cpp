@@ -1,5 +1,7 @@
 #include "shell/controls.h"
 
+#include "platform/program_font.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
@@ -48,6 +50,7 @@ VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     // Half-width digits, six pixels each, so that a five-star line of four
     // bets fits the width of a result column.
+    program_font::ensure_loaded();
     QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(12);

@@ -1,0 +1,12 @@
+#include "platform/user_folders.h"
+
+#include <QStandardPaths>
+
+QString user_settings_folder()
+{
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+#endif
+}
