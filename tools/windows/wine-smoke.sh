@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Uses the Windows package as a user would, under wine on a virtual X server
+# with a Chinese locale: unzips it into a fresh wine prefix, starts
+# qimora.exe, checks the window caption, generates five-star bets, copies them
+# to the X clipboard, exports them to the wine user's desktop as GBK, closes
+# the program, then installs and uninstalls the installer silently.
+# Screenshots go to docs/.
+#   wine-smoke.sh <zip> <setup.exe> <version> <Windows build folder> <Qt prefix>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+zip=$1 setup=$2 version=$3 app_build=$4 qt_prefix=$5
+work=${QIMORA_WIN_WORK:-$root/build-win}/smoke
+fail() { echo "wine-smoke: FAILED: $*" >&2; exit 1; }
+
+# Where each control sits, from the cross-built control map run under wine.
+map=$(mktemp)
+QT_QPA_PLATFORM=offscreen QIMORA_QT_WIN_PREFIX=$qt_prefix \
+  "$here/wine-run.sh" "$app_build/tests/support/qimora_control_map.exe" | tr -d '\r' > "$map"
+centre() {
+  awk -F'\t' -v n="$1" '$1==n { print $2 + int($4 / 2), $3 + int($5 / 2); found=1 } END { exit !found }' "$map" \
+    || fail "control $1 not in the control map"
+}
+
+rm -rf "$work"
+mkdir -p "$work/home"
+unzip -q "$zip" -d "$work"
+app=$work/qimora-$version
+[ -f "$app/qimora.exe" ] || fail "qimora.exe is not in the zip"
+
+# A fresh wine with no access to the build's Qt: the package must carry
+# everything it needs.
+export HOME=$work/home WINEPREFIX=$work/wineprefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+unset WINEPATH
+n=90
+while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+export DISPLAY=:$n
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+pids=()
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  for p in "${pids[@]}"; do kill "$p" >/dev/null 2>&1 || true; done
+  kill "$xvfb_pid" >/dev/null 2>&1 || true
+  rm -f "$map"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+twm >/dev/null 2>&1 &
+pids+=($!)
+wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+
+wait_window() { # <WM_CLASS pattern> -> window id
+  local id=""
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --class "$1" 2>/dev/null | tail -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+click() { # <window> <control>
+  local xy
+  xy=$(centre "$2")
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$1" $xy click 1
+  sleep 0.5
+}
+shot() { import -window root "$root/docs/$1"; }
+
+step_run_program() { # <folder holding qimora.exe> <screenshot prefix or empty>
+  local dir=$1 prefix=$2
+  (cd "$dir" && exec wine qimora.exe --server-primary http://127.0.0.1:9/ \
+     --server-fallback http://127.0.0.1:9/) >/dev/null 2>&1 &
+  local wine_pid=$!
+  pids+=("$wine_pid")
+  local wid
+  wid=$(wait_window 'qimora') || fail "the program's window did not appear"
+  local caption
+  caption=$(xprop -id "$wid" _NET_WM_NAME)
+  case $caption in
+    *"Qimora随机出号软件"*) echo "window caption: ${caption#*= }" ;;
+    *) fail "unexpected window caption: $caption" ;;
+  esac
+  sleep 3 # start-up against the refusing servers
+  if [ -n "$prefix" ]; then
+    click "$wid" T_ssc_canshu_17
+    xdotool type --delay 80 8
+    click "$wid" C_ssc_gn_41
+    sleep 2
+    shot "$prefix-ssc-page.png"
+    click "$wid" C_ssc_gn_42
+    sleep 3 # the copied notice closes itself
+    local copied bets
+    copied=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    bets=$(grep -oE '(^|[^0-9])[0-9]{5}([^0-9]|$)' <<<"$copied" | wc -l)
+    [ "$bets" = 8 ] || fail "the X clipboard holds $bets five-star bets, not 8: $copied"
+    echo "copy reached the X clipboard: 8 bets"
+    touch "$work/before-export"
+    click "$wid" C_ssc_gn_43
+    sleep 2
+    shot "$prefix-export.png"
+    local box
+    box=$(xdotool search --onlyvisible --class 'qimora' 2>/dev/null | grep -v "^$wid\$" | tail -1 || true)
+    [ -n "$box" ] && xdotool windowfocus "$box" key Return
+    sleep 1
+    local file
+    file=$(find "$WINEPREFIX/drive_c/users" -name '*.txt' -newer "$work/before-export" | head -1)
+    [ -n "$file" ] || fail "no export on the wine user's desktop"
+    case $file in */Desktop/*五星直选*) ;; *) fail "export not named for its play type on the desktop: $file" ;; esac
+    iconv -f GBK -t UTF-8 "$file" >/dev/null || fail "the export is not GBK text"
+    [ "$(grep -oE '[0-9]{5}' "$file" | wc -l)" -ge 8 ] || fail "the export lacks the bets"
+    echo "export written as GBK: ${file#"$WINEPREFIX"/}"
+  fi
+  xdotool windowfocus "$wid" key alt+F4
+  for _ in $(seq 100); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$wine_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+  echo "the program ended when its window was closed"
+}
+
+echo "-- the unzipped package"
+step_run_program "$app" wine
+
+echo "-- the installer, silently"
+wine "$setup" /S
+wineserver -w
+installed="$WINEPREFIX/drive_c/Program Files/Qimora"
+[ -f "$installed/qimora.exe" ] || fail "the installer put no qimora.exe under Program Files"
+find "$WINEPREFIX/drive_c" -name 'Qimora随机出号软件.lnk' | grep -q 'Start Menu' || fail "no Start-menu shortcut"
+find "$WINEPREFIX/drive_c" -name 'Qimora随机出号软件.lnk' | grep -q 'Desktop' || fail "no desktop shortcut"
+echo "installed with Start-menu and desktop shortcuts"
+step_run_program "$installed" ""
+wine "C:\\Program Files\\Qimora\\uninstall.exe" /S
+wineserver -w
+for _ in $(seq 50); do [ -f "$installed/qimora.exe" ] || break; sleep 0.2; done
+[ ! -f "$installed/qimora.exe" ] || fail "the uninstaller left qimora.exe behind"
+! find "$WINEPREFIX/drive_c" -name 'Qimora随机出号软件.lnk' | grep -q . || fail "the uninstaller left a shortcut"
+echo "uninstalled silently"
+echo "wine-smoke: all checks passed"
