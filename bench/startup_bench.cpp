@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -127,8 +129,10 @@ int main(int argc, char *argv[])
     }
     std::printf("  process start to window shown, all runs: %.1f ms\n", bench::median(allShown));
 
+#ifndef Q_OS_WIN
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     std::printf("  peak resident memory of the program: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+#endif
     return 0;
 }

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include "system_limits.h"
+
 
 namespace {
 
@@ -196,8 +197,8 @@ private Q_SLOTS:
 
     void readOnlyDesktop()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not stop the superuser");
+        if (const QString why = read_only_folder_skip_reason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         QVERIFY(QFile::setPermissions(desktop_.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const ExportOutcome out = export_result(QStringLiteral("01 02"), u"1", u"1",
                                                 QStringLiteral("二星直选"), desktop_, QTime(1, 2, 3), kC);

@@ -6,9 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "system_limits.h"
+
 #include <memory>
 
-#include <unistd.h>
 
 namespace {
 
@@ -127,8 +128,8 @@ private Q_SLOTS:
 
     void readOnlyFolderKeepsTheOldFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not stop the superuser");
+        if (const QString why = read_only_folder_skip_reason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         const QString sub = at("ro");
         QVERIFY(QDir(dir_->path()).mkdir("ro"));
         put(sub + "/f.txt", "old");

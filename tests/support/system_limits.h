@@ -1,0 +1,21 @@
+#pragma once
+// Cases that the system the tests run on cannot show, with the reason that
+// is printed when they are skipped.
+#include <QString>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+// Why a folder without write permission can't be set up here; empty when it can.
+inline QString read_only_folder_skip_reason()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Windows ignores the read-only attribute of a folder; only its access list "
+                          "makes it unwritable");
+#else
+    if (::geteuid() == 0)
+        return QStringLiteral("permissions do not stop the superuser");
+    return {};
+#endif
+}
