@@ -380,6 +380,10 @@ void LotteryPage::line_big_base_split(const BigBaseIndexes &ix)
         services_.messages->show(line_big_base_too_many_message(split.accepted), QStringLiteral("提示"));
         return;
     }
+    if (split.tooLong) {
+        services_.messages->show(line_big_base_too_long_message(split.chars), QStringLiteral("提示"));
+        return;
+    }
     if (split.allCount < 2)
         return;
 
