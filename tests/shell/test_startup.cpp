@@ -418,6 +418,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("opened");
         QTest::addRow("exit page known") << QByteArray("[ok][tuichu]https://bye.example/x?y=1[tuichu]")
                                          << QStringList{QStringLiteral("https://bye.example/x?y=1")};
+        QTest::addRow("exit page on its own line, with a space")
+            << QByteArray("[ok]\r\n[tuichu]\r\nhttp://host/a b.html\r\n[tuichu]\r\n")
+            << QStringList{QStringLiteral("http://host/a%20b.html")};
+        QTest::addRow("empty exit tag on lines of its own")
+            << QByteArray("[ok]\r\n[tuichu]\r\n[tuichu]\r\n") << QStringList();
         QTest::addRow("no exit page") << QByteArray("[ok][bt]t[bt]") << QStringList();
         QTest::addRow("no server text") << QByteArray() << QStringList();
     }
