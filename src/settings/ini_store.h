@@ -3,6 +3,7 @@
 // the "append when copying" choice are kept in it. Line breaks of a value are
 // stored as the eight characters "[vbcrlf]", so every value is one INI line.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,14 @@ QString settings_file_path(const QString &programDir, const QString &userConfigD
 // The signature as it is saved: leading and trailing spaces removed, line
 // breaks and every other character kept.
 QString signature_for_save(const QString &text);
+
+// The characters of `text` that a save would change without a word: those
+// GBK has no form for (they would come back as "?"), and tabs at either end
+// of the saved value, which the reader drops with the blanks around a value.
+// Each is named once, in order of first appearance, as the character and its
+// code ("U+00A0 不间断空格", "“😀” U+1F600", "开头的制表符"); empty when
+// the text is kept exactly.
+QStringList signature_unkept_characters(const QString &text);
 
 // The check box state a stored "kg" value asks for: nullopt for an empty
 // value (leave the box as it is), 0 (unchecked) when the value's leading

@@ -1,8 +1,11 @@
 #include "settings/signature_panel.h"
 
+#include "platform/private_profile.h"
 #include "platform/services.h"
 #include "settings/ini_store.h"
 #include "util/mycode.h"
+
+#include <QDir>
 
 namespace {
 const QString kSection = QStringLiteral("qianming");
@@ -80,24 +83,38 @@ void SignaturePanel::signature_update(bool save)
         return;
 
     const QString path = services_.settingsPath;
+    const QString signature = signature_for_save(text_->text());
+    // Nothing is changed behind the user's back: what the file cannot keep is
+    // named, and nothing is written until the text can be kept as it stands.
+    if (const QStringList unkept = signature_unkept_characters(signature); !unkept.isEmpty()) {
+        services_.messages->show(QStringLiteral("签名中有无法保存的字符：\r\n%1\r\n请删除或替换这些字符后再保存。签名设置没有保存。")
+                                     .arg(unkept.join(QStringLiteral("、"))),
+                                 QStringLiteral("提示"));
+        return;
+    }
     QString error;
     const bool kgSaved = ini_write(kSection, QStringLiteral("kg"), QString::number(check_->value()), path, &error)
                          == QLatin1String("ok");
-    const bool qmSaved = kgSaved
-                         && ini_write(kSection, QStringLiteral("qm"), signature_for_save(text_->text()), path, &error)
-                                == QLatin1String("ok");
+    const bool qmSaved = kgSaved && ini_write(kSection, QStringLiteral("qm"), signature, path, &error) == QLatin1String("ok");
     if (kgSaved && qmSaved) {
         services_.messages->show(QStringLiteral("存档成功"), QStringLiteral("提示"));
         return;
     }
-    services_.messages->show(QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n%2\r\n签名设置没有保存。")
-                                 .arg(path, error),
+    services_.messages->show(QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：%2\r\n签名设置没有保存。")
+                                 .arg(QDir::toNativeSeparators(path), error),
                              QStringLiteral("提示"));
 }
 
 void SignaturePanel::settings_load()
 {
     const QString path = services_.settingsPath;
+    if (const std::optional<QString> refusal = profile_file_refusal(path)) {
+        // Not read, and never rewritten: a save is refused for the same reason.
+        services_.messages->show(QStringLiteral("设置文件没有读取，使用默认设置：\r\n%1\r\n原因：%2")
+                                     .arg(QDir::toNativeSeparators(path), *refusal),
+                                 QStringLiteral("提示"));
+        return;
+    }
     const QString kg = ini_read(kSection, QStringLiteral("kg"), path);
     const QString qm = ini_read(kSection, QStringLiteral("qm"), path);
     if (const std::optional<int> state = check_state_from_kg(kg))

@@ -1,9 +1,13 @@
 #include "window_fixture.h"
 
+#include "file_size_limit.h"
+
 #include "platform/gbk.h"
+#include "platform/private_profile.h"
 #include "settings/signature_panel.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -91,10 +95,102 @@ private Q_SLOTS:
         f.services.settingsPath = f.dir.filePath(QStringLiteral("blocker/mydata.ini"));
         f.click(QStringLiteral("Cgn_1"));
         QCOMPARE(f.messages.shown.size(), 1);
-        QVERIFY(f.messages.shown[0].text != QStringLiteral("存档成功"));
-        QVERIFY(f.messages.shown[0].text.contains(f.services.settingsPath));
-        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("没有保存")));
+        QCOMPARE(f.messages.shown[0].text,
+                 QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：文件夹不存在\r\n签名设置没有保存。")
+                     .arg(f.services.settingsPath));
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+    }
+
+    // The disk fills during the save: the old settings survive whole, and the
+    // user is told why in words of the interface, never "存档成功".
+    void saveOnAFullDisk()
+    {
+        WindowFixture f;
+        const QByteArray before = gbk::encode(u"[qianming]\r\nkg=1\r\nqm=旧签名[vbcrlf]\r\n");
+        QFile ini(f.services.settingsPath);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(before);
+        ini.close();
+        f.window->signature()->T_canshu()->setText(QString(6000, QLatin1Char('s')));
+        const std::optional<QByteArray> shown = run_with_file_size_limit(16, [&] {
+            f.click(QStringLiteral("Cgn_1"));
+            QByteArray out;
+            for (const RecordingMessages::Box &box : f.messages.shown)
+                out += box.text.toUtf8() + '\n';
+            return out;
+        });
+        QVERIFY(shown);
+        QCOMPARE(QString::fromUtf8(*shown),
+                 QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：文件超过了系统允许的大小\r\n签名设置没有保存。\n")
+                     .arg(f.services.settingsPath));
+        QCOMPARE(fileBytes(f.services.settingsPath), before);
+    }
+
+    // What the settings file cannot keep is named before anything is written,
+    // and nothing is: the text is never changed behind the user's back.
+    void unkeptCharactersAreNamed_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("named");
+        QTest::addRow("no-break space") << QStringLiteral("好运\u00A0连连") << QStringLiteral("U+00A0 不间断空格");
+        QTest::addRow("tab at the start") << QStringLiteral("\t好运") << QStringLiteral("开头的制表符");
+        QTest::addRow("tab at the end, spaces after")
+            << QStringLiteral("好运\t  ") << QStringLiteral("结尾的制表符");
+        QTest::addRow("emoji") << QStringLiteral("好运\U0001F600") << QStringLiteral("“\U0001F600” U+1F600");
+        QTest::addRow("several, each once")
+            << QStringLiteral("\u20A9a\u20A9\u00A0") << QStringLiteral("“\u20A9” U+20A9、U+00A0 不间断空格");
+    }
+    void unkeptCharactersAreNamed()
+    {
+        QFETCH(QString, signature);
+        QFETCH(QString, named);
+        WindowFixture f;
+        f.click(QStringLiteral("Cgn_0"));
+        f.window->signature()->T_canshu()->setText(signature);
+        f.click(QStringLiteral("Cgn_1"));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text,
+                 QStringLiteral("签名中有无法保存的字符：\r\n%1\r\n请删除或替换这些字符后再保存。签名设置没有保存。")
+                     .arg(named));
+        QVERIFY(!QFile::exists(f.services.settingsPath));
+        // The text stays as typed, for the user to mend.
+        QCOMPARE(f.window->signature()->T_canshu()->text(), signature);
+
+        // Tabs inside the text and every GBK character are kept exactly.
+        const QString kept = QStringLiteral("第一行\t中间\r\n【】…￥·—");
+        f.window->signature()->T_canshu()->setText(kept);
+        f.click(QStringLiteral("Cgn_1"));
+        QCOMPARE(f.messages.shown.last().text, QStringLiteral("存档成功"));
+        WindowFixture g(false);
+        g.services.settingsPath = f.services.settingsPath;
+        g.window->signature()->settings_load();
+        QCOMPARE(g.window->signature()->T_canshu()->text(), kept);
+    }
+
+    // A settings file too large to be ours: the defaults stay, the user is
+    // told, and a save leaves the file as it was.
+    void oversizedFileIsNeitherReadNorRewritten()
+    {
+        WindowFixture f(false);
+        const QByteArray big = "[qianming]\r\nkg=1\r\nqm=abc\r\n;" + QByteArray(kProfileMaxBytes, 'x');
+        QFile ini(f.services.settingsPath);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(big);
+        ini.close();
+        SignaturePanel *p = f.window->signature();
+        p->settings_load();
+        QCOMPARE(p->Check_sx()->value(), 0);
+        QCOMPARE(p->T_canshu()->text(), SignaturePanel::defaultSignature);
+        QCOMPARE(f.messages.shown.size(), 1);
+        const QString reason = profile_too_large_reason(big.size());
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("设置文件没有读取，使用默认设置：\r\n%1\r\n原因：%2")
+                                               .arg(f.services.settingsPath, reason));
+
+        p->cgn_dispatch(1);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QVERIFY(f.messages.shown[1].text.startsWith(QStringLiteral("保存失败")));
+        QVERIFY(f.messages.shown[1].text.contains(reason));
+        QCOMPARE(QFileInfo(f.services.settingsPath).size(), big.size());
     }
 
     void loadCases_data()
