@@ -6,7 +6,9 @@
 #include "platform/private_profile.h"
 #include "settings/signature_panel.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QTest>
 
@@ -165,6 +167,33 @@ private Q_SLOTS:
         g.services.settingsPath = f.services.settingsPath;
         g.window->signature()->settings_load();
         QCOMPARE(g.window->signature()->T_canshu()->text(), kept);
+    }
+
+    // A one-line signature without a break, loaded at start-up or pasted in
+    // edit mode, is laid out in the way whose time grows linearly with its
+    // length; ordinary text keeps wrapping at word boundaries.
+    void longUnbreakableSignatureWrapsAnywhere()
+    {
+        WindowFixture f;
+        VbMemoBox *box = f.window->signature()->T_canshu();
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QFile ini(f.services.settingsPath);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[qianming]\r\nqm=" + QByteArray(1 << 20, 'x') + "\r\n");
+        ini.close();
+        f.window->signature()->settings_load();
+        QCOMPARE(box->text().size(), 1 << 20);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
+
+        box->setText(SignaturePanel::defaultSignature);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        f.click(QStringLiteral("Cgn_0"));
+        box->moveCursor(QTextCursor::End);
+        const QString pasted = QStringLiteral("好运 ") + QString(300, QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(pasted);
+        box->paste();
+        QCOMPARE(box->text(), SignaturePanel::defaultSignature + pasted);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
     }
 
     // A settings file too large to be ours: the defaults stay, the user is
