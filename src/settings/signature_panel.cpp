@@ -6,6 +6,7 @@
 #include "util/mycode.h"
 
 #include <QDir>
+#include <QTextDocument>
 
 namespace {
 const QString kSection = QStringLiteral("qianming");
@@ -43,6 +44,12 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     text_->setObjectName(QStringLiteral("T_canshu_0"));
     text_->setGeometry(twipRect(30, 330, 4185, 825));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The slot leaves the box 55 pixels: four lines of 13 show in full, so
+    // the default signature is seen whole, not three and a half lines of it.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(11);
+    text_->setFont(font);
+    text_->document()->setDocumentMargin(1);
     text_->setText(defaultSignature);
     text_->setEnabled(false);
 

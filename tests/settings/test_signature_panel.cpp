@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 QByteArray fileBytes(const QString &path)
@@ -35,6 +38,26 @@ private Q_SLOTS:
         QCOMPARE(p->Cgn(0)->text(), QStringLiteral("编辑"));
         QCOMPARE(p->Cgn(1)->text(), QStringLiteral("保存"));
         QCOMPARE(p->Cgn(0)->backColor(), colors::grey);
+    }
+
+    // The four lines of the default signature show whole in the box, each
+    // on one line, without scrolling.
+    void defaultSignatureShowsWhole()
+    {
+        WindowFixture f;
+        VbMemoBox *box = f.window->signature()->T_canshu();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        for (int i = 0; i < 4; ++i) {
+            const QTextBlock block = box->document()->findBlockByNumber(i);
+            QVERIFY(block.isValid());
+            QCOMPARE(block.layout()->lineCount(), 1);
+            QTextCursor end(block);
+            end.movePosition(QTextCursor::EndOfBlock);
+            const QRect at = box->cursorRect(end);
+            QVERIFY2(box->viewport()->rect().contains(at),
+                     qPrintable(QStringLiteral("line %1 at %2,%3 %4x%5").arg(i).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+        }
     }
 
     void editTogglesWithoutSaving()
