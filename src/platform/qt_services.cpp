@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -55,10 +56,24 @@ bool fitsAMessageBox(const QString &text)
 
 } // namespace
 
+QString keep_bets_together(QString text)
+{
+    // Two-digit numbers joined by single spaces ("01 04 07 10") are one bet.
+    static const QRegularExpression betSpace(QStringLiteral("(?<=(?<!\\d)\\d\\d) (?=\\d\\d(?!\\d))"));
+    text.replace(betSpace, QStringLiteral("\u00A0"));
+    return text;
+}
+
+namespace {
+
+} // namespace
+
 std::unique_ptr<QDialog> message_dialog(const QString &text, const QString &title, QWidget *parent)
 {
     if (fitsAMessageBox(text)) {
-        auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        // A wrapped line breaks between bets, never inside one.
+        auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, keep_bets_together(text),
+                                                 QMessageBox::Ok, parent);
         // Texts may come from the server: show them as they are, never as markup.
         box->setTextFormat(Qt::PlainText);
         return box;

@@ -20,6 +20,11 @@ public:
 // text too long for one (a long server notice), a dialog that fits the
 // screen, with the text in a read-only box that scrolls and OK below it.
 // Either shows the text as it is, never as markup.
+// A message box wraps long lines at spaces; the spaces inside a bet written
+// as two-digit numbers ("比如01 04 07 10") become no-break spaces, so a bet is
+// never cut over two lines. Nothing else changes.
+QString keep_bets_together(QString text);
+
 std::unique_ptr<QDialog> message_dialog(const QString &text, const QString &title, QWidget *parent);
 
 class QtMessageBoxes : public MessageBoxes {

@@ -1,3 +1,4 @@
+#include "online/help_text.h"
 #include "platform/qt_services.h"
 
 #include <QDialog>
@@ -24,6 +25,31 @@ private Q_SLOTS:
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->windowTitle(), QStringLiteral("温馨提示"));
         QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+    }
+
+    // Bets written as two-digit numbers stay on one line when the box wraps;
+    // nothing else changes.
+    void betsAreNotCutByTheWrap_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString nb(QChar(0x00A0));
+        QTest::addRow("11x5 help entry") << help_message(help_text_load(), u"11选5任选四说明")
+                                          << QStringLiteral("比如01") + nb + "04" + nb + "07" + nb + "10。";
+        QTest::addRow("PK10 draw") << QStringLiteral("前二号码02 10这注") << QStringLiteral("02") + nb + "10";
+        QTest::addRow("longer numbers keep their spaces") << QStringLiteral("共有 330 注 2020 12 x") << QString();
+    }
+    void betsAreNotCutByTheWrap()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const std::unique_ptr<QDialog> dialog = message_dialog(text, QStringLiteral("温馨提示"), nullptr);
+        const QString boxText = qobject_cast<QMessageBox *>(dialog.get())->text();
+        if (!shown.isEmpty())
+            QVERIFY2(boxText.contains(shown), qPrintable(boxText));
+        else
+            QCOMPARE(boxText, text);
+        QCOMPARE(QString(boxText).replace(QChar(0x00A0), QLatin1Char(' ')), text);
     }
 
     // A notice of thousands of lines, or one very long line: the dialog fits
