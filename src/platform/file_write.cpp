@@ -11,6 +11,16 @@
 
 namespace {
 
+// The system keeps the error number of the last failed call, and on Windows
+// often one a successful call left behind: start each step from none.
+void clearSystemError()
+{
+    errno = 0;
+#ifdef Q_OS_WIN
+    ::SetLastError(0);
+#endif
+}
+
 bool fail(QString *error, const QFileDevice &file, int systemError)
 {
     if (error)
@@ -25,7 +35,7 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes, int &systemError)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        errno = 0;
+        clearSystemError();
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
             systemError = last_system_error();
@@ -113,6 +123,7 @@ QString write_failure_reason(const QFileDevice &file, int systemError)
 bool replace_file_bytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
+    clearSystemError();
     // Unbuffered: a buffered QSaveFile (Qt 6.4) may meet a full disk only in
     // the flush inside commit(), which does not report it, and would then
     // rename a cut file over the old one.
@@ -125,7 +136,7 @@ bool replace_file_bytes(const QString &path, const QByteArray &bytes, QString *e
         file.cancelWriting();
         return fail(error, file, systemError);
     }
-    errno = 0;
+    clearSystemError();
     if (!file.commit())
         return fail(error, file, last_system_error());
     return true;
@@ -134,12 +145,13 @@ bool replace_file_bytes(const QString &path, const QByteArray &bytes, QString *e
 bool create_file_bytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QFile file(path);
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return fail(error, file, last_system_error());
     int systemError = 0;
     bool written = writeAll(file, bytes, systemError);
     if (written) {
-        errno = 0;
+        clearSystemError();
         file.close();
         if (file.error() != QFileDevice::NoError) {
             written = false;
