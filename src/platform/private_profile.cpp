@@ -194,21 +194,11 @@ std::optional<QString> profile_read(const QString &path, const QString &section,
     return std::nullopt;
 }
 
-bool profile_write(const QString &path, const QString &section, const QString &key,
-                   const QString &value, QString *error)
+namespace {
+
+// Sets `key` in `section` of the file's bytes, as profile_write describes.
+void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, const QString &value)
 {
-    const QStringView wantSection = trimBlanks(section);
-    const QStringView wantKey = trimBlanks(key);
-    if (const QString why = whyNotStorable(wantSection, wantKey, value); !why.isEmpty())
-        return fail(error, why);
-
-    QByteArray bytes;
-    QString reason;
-    // A file that exists but cannot be read is left alone: rewriting it from
-    // nothing would throw away whatever else it holds.
-    if (loadFile(path, bytes, reason) == Load::Failed)
-        return fail(error, reason);
-
     const QByteArray eol = (bytes.contains("\r\n") || !bytes.contains('\n')) ? QByteArray("\r\n")
                                                                              : QByteArray("\n");
     const QByteArray keyLine = gbk::encode(wantKey.toString() + u'=' + value);
@@ -258,6 +248,33 @@ bool profile_write(const QString &path, const QString &section, const QString &k
         }
     }
     bytes.replace(from, to - from, insert);
+}
+
+} // namespace
+
+bool profile_write(const QString &path, const QString &section, const QString &key,
+                   const QString &value, QString *error)
+{
+    return profile_write_keys(path, section, {{key, value}}, error);
+}
+
+bool profile_write_keys(const QString &path, const QString &section,
+                        const QList<std::pair<QString, QString>> &keys, QString *error)
+{
+    const QStringView wantSection = trimBlanks(section);
+    for (const auto &[key, value] : keys) {
+        if (const QString why = whyNotStorable(wantSection, trimBlanks(key), value); !why.isEmpty())
+            return fail(error, why);
+    }
+
+    QByteArray bytes;
+    QString reason;
+    // A file that exists but cannot be read is left alone: rewriting it from
+    // nothing would throw away whatever else it holds.
+    if (loadFile(path, bytes, reason) == Load::Failed)
+        return fail(error, reason);
+    for (const auto &[key, value] : keys)
+        setKey(bytes, wantSection, trimBlanks(key), value);
 
     if (bytes.size() > kProfileMaxBytes)
         return fail(error, profile_too_large_reason(bytes.size()));

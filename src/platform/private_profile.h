@@ -12,9 +12,11 @@
 // letter case. When a section or a key appears more than once, the first one
 // counts. Bytes that are not valid GBK decode to U+FFFD; they never stop the
 // reading of the rest of the file.
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The largest file read or written: a settings file holds a few keys, its
 // longest value a signature of up to a megabyte or so. A larger file is not
@@ -42,6 +44,11 @@ std::optional<QString> profile_read(const QString &path, const QString &section,
 // value).
 bool profile_write(const QString &path, const QString &section, const QString &key,
                    const QString &value, QString *error = nullptr);
+
+// Sets several keys of one section in one replacement of the file, so that
+// a failure leaves every key as it was; otherwise as profile_write.
+bool profile_write_keys(const QString &path, const QString &section,
+                        const QList<std::pair<QString, QString>> &keys, QString *error = nullptr);
 
 // Why the file at `path` is refused as a whole (too large, a folder);
 // nullopt when it is missing or may be read.

@@ -39,6 +39,17 @@ QString ini_write(const QString &section, const QString &key, const QString &val
     return QStringLiteral("ok");
 }
 
+QString ini_write_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
+                       const QString &path, QString *error)
+{
+    QList<std::pair<QString, QString>> stored = keys;
+    for (auto &entry : stored)
+        entry.second.replace(crlf, lineBreakMark);
+    if (!profile_write_keys(path, section, stored, error))
+        return {};
+    return QStringLiteral("ok");
+}
+
 QString settings_file_path(const QString &programDir, const QString &userConfigDir)
 {
     if (takesNewFile(programDir))

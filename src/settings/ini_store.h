@@ -3,9 +3,11 @@
 // the "append when copying" choice are kept in it. Line breaks of a value are
 // stored as the eight characters "[vbcrlf]", so every value is one INI line.
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The stored value with every "[vbcrlf]" turned back into CR LF; empty when
 // the file, the section or the key is missing. The whole value is read,
@@ -18,6 +20,11 @@ QString ini_read(const QString &section, const QString &key, const QString &path
 // `error` when given.
 QString ini_write(const QString &section, const QString &key, const QString &value,
                   const QString &path, QString *error = nullptr);
+
+// As ini_write for several keys of one section, written in one step: either
+// all are stored or none is.
+QString ini_write_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
+                       const QString &path, QString *error = nullptr);
 
 // Where mydata.ini lives: beside the program when `programDir` takes a new
 // file, else in `userConfigDir`, which is created when missing. Whether a

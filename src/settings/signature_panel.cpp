@@ -100,10 +100,10 @@ void SignaturePanel::signature_update(bool save)
         return;
     }
     QString error;
-    const bool kgSaved = ini_write(kSection, QStringLiteral("kg"), QString::number(check_->value()), path, &error)
-                         == QLatin1String("ok");
-    const bool qmSaved = kgSaved && ini_write(kSection, QStringLiteral("qm"), signature, path, &error) == QLatin1String("ok");
-    if (kgSaved && qmSaved) {
+    // Both keys in one write: a failed save changes neither.
+    const QList<std::pair<QString, QString>> keys = {{QStringLiteral("kg"), QString::number(check_->value())},
+                                                     {QStringLiteral("qm"), signature}};
+    if (ini_write_keys(kSection, keys, path, &error) == QLatin1String("ok")) {
         services_.messages->show(QStringLiteral("存档成功"), QStringLiteral("提示"));
         return;
     }

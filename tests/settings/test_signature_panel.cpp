@@ -137,7 +137,10 @@ private Q_SLOTS:
         ini.write(before);
         ini.close();
         f.window->signature()->T_canshu()->setText(QString(6000, QLatin1Char('s')));
-        const std::optional<QByteArray> shown = run_with_file_size_limit(16, [&] {
+        // Room for the check box's key alone, not for the new signature: a
+        // save in two steps would store one and lose the other.
+        QCOMPARE(f.window->signature()->Check_sx()->value(), 0);
+        const std::optional<QByteArray> shown = run_with_file_size_limit(1000, [&] {
             f.click(QStringLiteral("Cgn_1"));
             QByteArray out;
             for (const RecordingMessages::Box &box : f.messages.shown)
