@@ -63,14 +63,15 @@ ServerText server_text_parse(QStringView text)
 
 ServerFetch server_text_fetch_core(HttpClient &client, const QString &primaryBase,
                                    const QString &fallbackBase,
-                                   const ServerFetchProgress &progress, int timeoutMs)
+                                   const ServerFetchProgress &progress, int timeoutMs,
+                                   const std::function<bool()> &stopped)
 {
     ServerFetch fetch;
     if (progress)
         progress(QStringLiteral("A+"));
     fetch.base = primaryBase;
     fetch.text = fetchOne(client, primaryBase, timeoutMs);
-    if (fetch.text.ok)
+    if (fetch.text.ok || (stopped && stopped()))
         return fetch;
     if (progress)
         progress(QStringLiteral("B+"));

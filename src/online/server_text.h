@@ -51,8 +51,11 @@ struct ServerFetch {
 using ServerFetchProgress = std::function<void(const QString &)>;
 
 // Fetches base + "list.txt" by GET from the primary base, then from the
-// fallback when the answer is missing, not 200 or lacks "[ok]".
+// fallback when the answer is missing, not 200 or lacks "[ok]". When
+// `stopped` says so after the first request (the window was closed during
+// it), the fallback is not tried.
 ServerFetch server_text_fetch_core(HttpClient &client, const QString &primaryBase,
                                    const QString &fallbackBase,
                                    const ServerFetchProgress &progress = {},
-                                   int timeoutMs = kServerTimeoutMs);
+                                   int timeoutMs = kServerTimeoutMs,
+                                   const std::function<bool()> &stopped = {});

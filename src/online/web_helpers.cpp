@@ -100,14 +100,25 @@ QString http_text_charset(HttpClient &client, const QString &mode, const QString
     return QString::fromUtf8(result.body);
 }
 
-bool is_openable_url(const QString &text)
+QString openable_url(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
+    QString address = text.trimmed();
+    address.remove(u'\t');
+    address.remove(u'\r');
+    address.remove(u'\n');
+    const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || url.isRelative())
-        return false;
+        return {};
     const QString scheme = url.scheme();
     if (scheme != u"http" && scheme != u"https")
-        return false;
+        return {};
     // "http:x" parses as a relative-path URL with a scheme; demand the "//" form.
-    return !url.host().isEmpty() && text.mid(scheme.size(), 3) == u"://";
+    if (url.host().isEmpty() || address.mid(scheme.size(), 3) != u"://")
+        return {};
+    return url.toString(QUrl::FullyEncoded);
+}
+
+bool is_openable_url(const QString &text)
+{
+    return !openable_url(text).isEmpty();
 }

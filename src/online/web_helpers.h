@@ -28,6 +28,12 @@ QString http_text(HttpClient &client, const QString &mode, const QString &url,
 QString http_text_charset(HttpClient &client, const QString &mode, const QString &url,
                           const QString &data, int timeoutMs);
 
-// True only for an absolute http:// or https:// address with a host. Addresses
-// from the server text are outside input; nothing else may reach the opener.
+// The address handed to the system's opener, or an empty text when `text`
+// may not be opened. Only an absolute http:// or https:// address with a host
+// passes: addresses from the server text are outside input. Within that, what
+// a browser's address bar takes is taken: white space and line breaks around
+// the address (a hand-edited list.txt with its tags on lines of their own)
+// are dropped, as are tabs and line breaks inside it, and a space is sent
+// percent-encoded.
+QString openable_url(const QString &text);
 bool is_openable_url(const QString &text);

@@ -99,7 +99,11 @@ LineBigBase line_big_base_split(QStringView text, bool comma)
     }
 
     result.tooMany = result.accepted > kLineBigBaseCapacity;
-    if (result.tooMany || result.accepted < 2)
+    // Every entry the capacity allows is in the list; later ones were rolled
+    // back, so a refusal for too many entries stands on its own.
+    result.chars = p - base;
+    result.tooLong = !result.tooMany && result.chars > kLineBigBaseCharCapacity;
+    if (result.tooMany || result.tooLong || result.accepted < 2)
         return result;
 
     all.truncate(p - base);
@@ -117,4 +121,11 @@ QString line_big_base_too_many_message(int accepted)
     return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴")
         .arg(accepted)
         .arg(kLineBigBaseCapacity);
+}
+
+QString line_big_base_too_long_message(qsizetype chars)
+{
+    return QStringLiteral("大底共有%1个字符，超过了%2个字符的上限，请分批粘贴")
+        .arg(chars)
+        .arg(kLineBigBaseCharCapacity);
 }

@@ -7,6 +7,11 @@
 
 // The most entries a split shows; a longer big base is refused whole.
 inline constexpr int kLineBigBaseCapacity = 100000;
+// The most characters the kept list may hold: room for the capacity of the
+// longest bets (a PK10 front-six entry with its comma and line break takes
+// 20), while a few megabyte-long lines, which would freeze the window while
+// they are laid out, are refused like too many entries.
+inline constexpr int kLineBigBaseCharCapacity = 2400000;
 
 struct LineBigBase {
     QString all;         // kept entries joined by CR LF, no break after the last
@@ -17,6 +22,8 @@ struct LineBigBase {
     int secondCount = 0;
     int accepted = 0;    // acceptable lines found, also when nothing is shown
     bool tooMany = false; // accepted exceeds kLineBigBaseCapacity: nothing is shown
+    qsizetype chars = 0;  // length of the kept list, also when nothing is shown
+    bool tooLong = false; // chars exceeds kLineBigBaseCharCapacity: nothing is shown
 };
 
 // Splits the pasted text. Every character other than a digit, ",", CR and
@@ -25,9 +32,12 @@ struct LineBigBase {
 // a line of 5 or more characters is an entry, taken over unchanged (plus ","
 // in comma mode), so a lone CR or LF stays inside its line. Entries go
 // alternately to the first and the second half. Fewer than two entries, or
-// more than kLineBigBaseCapacity, give empty texts and zero counts.
+// more than kLineBigBaseCapacity, or a kept list longer than
+// kLineBigBaseCharCapacity characters, give empty texts and zero counts.
 // One pass over the text; the texts are written once.
 LineBigBase line_big_base_split(QStringView text, bool comma);
 
 // The notice for a refused big base of `accepted` entries.
 QString line_big_base_too_many_message(int accepted);
+// The notice for a refused big base whose kept list has `chars` characters.
+QString line_big_base_too_long_message(qsizetype chars);

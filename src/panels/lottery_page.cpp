@@ -167,6 +167,13 @@ VbLabel *LotteryPage::addCount(int index, QWidget *parent, int left, int top)
     label->setObjectName(elementName(names_.counts, index));
     label->move(twips(left), twips(top));
     label->setMinimumWidth(twips(600));
+    // Half-width digits, six pixels each as the layout was drawn for: a
+    // six-digit big-base count fits before the caption that follows it.
+    QFont digits(QStringLiteral("WenQuanYi Micro Hei Mono"));
+    digits.setStyleHint(QFont::TypeWriter);
+    digits.setPixelSize(12);
+    digits.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    label->setFont(digits);
     counts_.insert(index, label);
     return label;
 }
@@ -378,6 +385,10 @@ void LotteryPage::line_big_base_split(const BigBaseIndexes &ix)
     const LineBigBase split = ::line_big_base_split(pasted, comma);
     if (split.tooMany) {
         services_.messages->show(line_big_base_too_many_message(split.accepted), QStringLiteral("提示"));
+        return;
+    }
+    if (split.tooLong) {
+        services_.messages->show(line_big_base_too_long_message(split.chars), QStringLiteral("提示"));
         return;
     }
     if (split.allCount < 2)

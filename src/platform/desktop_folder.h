@@ -6,6 +6,7 @@
 
 class XdgDesktopFolder : public DesktopFolder {
 public:
-    // Empty when the location is unknown or is not an existing folder.
+    // Empty only when the location is unknown; it may name a folder that does
+    // not exist, which the caller reports with the location.
     QString path() override;
 };

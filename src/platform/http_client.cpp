@@ -32,7 +32,24 @@ bool isHttpAnswer(const QNetworkReply &reply)
 
 } // namespace
 
+// One request under way; requests started from events a wait lets through
+// nest, each keeping the one it interrupted.
+struct QtHttpClient::Waiting {
+    QEventLoop *loop;
+    QNetworkReply *reply;
+    Waiting *outer;
+    bool cancelled = false;
+};
+
 QtHttpClient::QtHttpClient(qint64 maxBodyBytes) : maxBodyBytes_(maxBodyBytes) {}
+
+void QtHttpClient::cancel()
+{
+    for (Waiting *w = waiting_; w; w = w->outer) {
+        w->cancelled = true;
+        w->loop->quit();
+    }
+}
 
 HttpResult QtHttpClient::send(const HttpRequest &request)
 {
@@ -93,12 +110,22 @@ HttpResult QtHttpClient::send(const HttpRequest &request)
     });
 
     deadline.start(std::max(request.timeoutMs, 1));
+    Waiting waiting{&loop, r, waiting_};
+    waiting_ = &waiting;
     if (!r->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
+    waiting_ = waiting.outer;
     deadline.stop();
     QObject::disconnect(r, nullptr, &loop, nullptr);
     QObject::disconnect(&deadline, nullptr, &loop, nullptr);
 
+    // Cancelled, or the whole program is ending: every event loop was told to
+    // stop, and this one may even have returned without waiting.
+    if (waiting.cancelled || !r->isFinished()) {
+        r->abort();
+        result.error = QStringLiteral("request cancelled");
+        return result;
+    }
     if (timedOut) {
         result.error = QStringLiteral("no answer within %1 ms").arg(request.timeoutMs);
         return result;

@@ -26,19 +26,27 @@ public:
     virtual ~HttpClient() = default;
     // Blocks until the answer is complete or the time-out has passed; never throws.
     virtual HttpResult send(const HttpRequest &request) = 0;
+    // Ends every request under way at once: each send() returns with no answer.
+    // Called while a send() waits (from an event it lets through).
+    virtual void cancel() {}
 };
 
 // Qt Network behind the blocking call. The caller's thread runs a local event
-// loop that leaves user input queued, so a window stays painted but takes no
-// clicks while a request is under way. Answers larger than the body limit are
-// cut off and count as no answer: the server's text is outside input.
+// loop that lets every event through, user input included: input is never
+// held back to be replayed seconds later, and a close of the window reaches
+// it at once (the window disables what must not be used meanwhile). Answers
+// larger than the body limit are cut off and count as no answer: the
+// server's text is outside input.
 class QtHttpClient : public HttpClient {
 public:
     static constexpr qint64 kDefaultMaxBodyBytes = 1024 * 1024;
 
     explicit QtHttpClient(qint64 maxBodyBytes = kDefaultMaxBodyBytes);
     HttpResult send(const HttpRequest &request) override;
+    void cancel() override;
 
 private:
+    struct Waiting;
     qint64 maxBodyBytes_;
+    Waiting *waiting_ = nullptr; // the innermost request under way
 };

@@ -1,10 +1,11 @@
 #include "platform/private_profile.h"
 
+#include "platform/file_write.h"
+
 #include "platform/gbk.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -112,17 +113,30 @@ Load loadFile(const QString &path, QByteArray &bytes, QString &reason)
     QFile file(path);
     if (!file.exists())
         return Load::Missing;
-    if (QFileInfo(path).isDir()) {
-        reason = QStringLiteral("%1 is a folder").arg(path);
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        reason = QStringLiteral("该位置是一个文件夹");
+        return Load::Failed;
+    }
+    // Checked before a byte is read: a file this large is not one of ours,
+    // and reading it would hold the window for seconds.
+    if (info.size() > kProfileMaxBytes) {
+        reason = profile_too_large_reason(info.size());
         return Load::Failed;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        reason = QStringLiteral("无法读取文件");
         return Load::Failed;
     }
-    bytes = file.readAll();
+    bytes = file.read(kProfileMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        reason = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        reason = QStringLiteral("无法读取文件");
+        return Load::Failed;
+    }
+    // Grown between the look and the read.
+    if (bytes.size() > kProfileMaxBytes) {
+        bytes.clear();
+        reason = profile_too_large_reason(file.size());
         return Load::Failed;
     }
     return Load::Ok;
@@ -139,12 +153,12 @@ QString whyNotStorable(QStringView section, QStringView key, QStringView value)
 {
     const auto hasBreak = [](QStringView s) { return s.contains(u'\r') || s.contains(u'\n'); };
     if (section.isEmpty() || hasBreak(section) || section.contains(u']'))
-        return QStringLiteral("the section name \"%1\" cannot be stored").arg(section);
+        return QStringLiteral("节名“%1”无法保存").arg(section);
     if (key.isEmpty() || hasBreak(key) || key.contains(u'=') || key.front() == u';'
         || key.front() == u'[')
-        return QStringLiteral("the key name \"%1\" cannot be stored").arg(key);
+        return QStringLiteral("键名“%1”无法保存").arg(key);
     if (hasBreak(value))
-        return QStringLiteral("the value of \"%1\" holds a line break").arg(key);
+        return QStringLiteral("“%1”的值含有单独的换行符").arg(key);
     return {};
 }
 
@@ -180,21 +194,11 @@ std::optional<QString> profile_read(const QString &path, const QString &section,
     return std::nullopt;
 }
 
-bool profile_write(const QString &path, const QString &section, const QString &key,
-                   const QString &value, QString *error)
+namespace {
+
+// Sets `key` in `section` of the file's bytes, as profile_write describes.
+void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, const QString &value)
 {
-    const QStringView wantSection = trimBlanks(section);
-    const QStringView wantKey = trimBlanks(key);
-    if (const QString why = whyNotStorable(wantSection, wantKey, value); !why.isEmpty())
-        return fail(error, why);
-
-    QByteArray bytes;
-    QString reason;
-    // A file that exists but cannot be read is left alone: rewriting it from
-    // nothing would throw away whatever else it holds.
-    if (loadFile(path, bytes, reason) == Load::Failed)
-        return fail(error, reason);
-
     const QByteArray eol = (bytes.contains("\r\n") || !bytes.contains('\n')) ? QByteArray("\r\n")
                                                                              : QByteArray("\n");
     const QByteArray keyLine = gbk::encode(wantKey.toString() + u'=' + value);
@@ -244,16 +248,54 @@ bool profile_write(const QString &path, const QString &section, const QString &k
         }
     }
     bytes.replace(from, to - from, insert);
+}
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, why));
+} // namespace
+
+bool profile_write(const QString &path, const QString &section, const QString &key,
+                   const QString &value, QString *error)
+{
+    return profile_write_keys(path, section, {{key, value}}, error);
+}
+
+bool profile_write_keys(const QString &path, const QString &section,
+                        const QList<std::pair<QString, QString>> &keys, QString *error)
+{
+    const QStringView wantSection = trimBlanks(section);
+    for (const auto &[key, value] : keys) {
+        if (const QString why = whyNotStorable(wantSection, trimBlanks(key), value); !why.isEmpty())
+            return fail(error, why);
     }
-    if (!file.commit())
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    return true;
+
+    QByteArray bytes;
+    QString reason;
+    // A file that exists but cannot be read is left alone: rewriting it from
+    // nothing would throw away whatever else it holds.
+    if (loadFile(path, bytes, reason) == Load::Failed)
+        return fail(error, reason);
+    for (const auto &[key, value] : keys)
+        setKey(bytes, wantSection, trimBlanks(key), value);
+
+    if (bytes.size() > kProfileMaxBytes)
+        return fail(error, profile_too_large_reason(bytes.size()));
+    return replace_file_bytes(path, bytes, error);
+}
+
+QString profile_too_large_reason(qint64 size)
+{
+    return QStringLiteral("文件有%1字节，超过了设置文件%2字节的上限")
+        .arg(size)
+        .arg(kProfileMaxBytes);
+}
+
+std::optional<QString> profile_file_refusal(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    if (info.isDir())
+        return QStringLiteral("该位置是一个文件夹");
+    if (info.size() > kProfileMaxBytes)
+        return profile_too_large_reason(info.size());
+    return std::nullopt;
 }

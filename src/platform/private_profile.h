@@ -12,9 +12,16 @@
 // letter case. When a section or a key appears more than once, the first one
 // counts. Bytes that are not valid GBK decode to U+FFFD; they never stop the
 // reading of the rest of the file.
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
+
+// The largest file read or written: a settings file holds a few keys, its
+// longest value a signature of up to a megabyte or so. A larger file is not
+// ours; it is neither read nor rewritten.
+inline constexpr qint64 kProfileMaxBytes = 4 * 1024 * 1024;
 
 // The whole value of `key` in `section` of the file at `path`; nullopt when
 // the file, the section or the key is missing, or the file cannot be read.
@@ -29,9 +36,23 @@ std::optional<QString> profile_read(const QString &path, const QString &section,
 // as '?'. The new content replaces the file in one step, so a failed write
 // leaves the old file untouched.
 //
-// Returns false, with a reason in `error` when given, when the file cannot
-// be read or written, or when the section, key or value cannot be stored on
-// one line (an empty or multi-line name, a ']' in the section, a '=' in the
-// key, a CR or LF in the value).
+// Returns false, with a short Chinese reason in `error` when given, when the
+// file cannot be read or written (a full disk included: the old file then
+// stays as it was), when it is or would become larger than kProfileMaxBytes,
+// or when the section, key or value cannot be stored on one line (an empty or
+// multi-line name, a ']' in the section, a '=' in the key, a CR or LF in the
+// value).
 bool profile_write(const QString &path, const QString &section, const QString &key,
                    const QString &value, QString *error = nullptr);
+
+// Sets several keys of one section in one replacement of the file, so that
+// a failure leaves every key as it was; otherwise as profile_write.
+bool profile_write_keys(const QString &path, const QString &section,
+                        const QList<std::pair<QString, QString>> &keys, QString *error = nullptr);
+
+// Why the file at `path` is refused as a whole (too large, a folder);
+// nullopt when it is missing or may be read.
+std::optional<QString> profile_file_refusal(const QString &path);
+
+// The reason given for a file of `size` bytes above kProfileMaxBytes.
+QString profile_too_large_reason(qint64 size);

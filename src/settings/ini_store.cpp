@@ -1,8 +1,10 @@
 #include "settings/ini_store.h"
 
+#include "platform/gbk.h"
 #include "platform/private_profile.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryFile>
 
 namespace {
@@ -37,6 +39,17 @@ QString ini_write(const QString &section, const QString &key, const QString &val
     return QStringLiteral("ok");
 }
 
+QString ini_write_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
+                       const QString &path, QString *error)
+{
+    QList<std::pair<QString, QString>> stored = keys;
+    for (auto &entry : stored)
+        entry.second.replace(crlf, lineBreakMark);
+    if (!profile_write_keys(path, section, stored, error))
+        return {};
+    return QStringLiteral("ok");
+}
+
 QString settings_file_path(const QString &programDir, const QString &userConfigDir)
 {
     if (takesNewFile(programDir))
@@ -55,6 +68,63 @@ QString signature_for_save(const QString &text)
     while (e > b && text[e - 1] == u' ')
         --e;
     return text.sliced(b, e - b);
+}
+
+namespace {
+
+// A character that cannot be seen by itself is named in words.
+QString nameOf(char32_t c)
+{
+    const QString code = QStringLiteral("U+%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+    switch (c) {
+    case 0x00A0:
+        return code + QStringLiteral(" 不间断空格");
+    case 0x3000:
+        return code + QStringLiteral(" 全角空格");
+    case u'\t':
+        return code + QStringLiteral(" 制表符");
+    default:
+        break;
+    }
+    const QString text = QString::fromUcs4(&c, 1);
+    const QChar::Category cat = QChar::category(c);
+    const bool invisible = QChar::isSpace(c) || cat == QChar::Other_Control || cat == QChar::Other_Format
+                           || cat == QChar::Other_NotAssigned || cat == QChar::Other_Surrogate;
+    if (invisible)
+        return code;
+    return QStringLiteral("“%1” ").arg(text) + code;
+}
+
+bool gbkKeeps(char32_t c)
+{
+    if (c < 0x80)
+        return true;
+    const QString one = QString::fromUcs4(&c, 1);
+    return gbk::decode(gbk::encode(one)) == one;
+}
+
+} // namespace
+
+QStringList signature_unkept_characters(const QString &text)
+{
+    QStringList out;
+    const QString value = signature_for_save(text);
+    if (value.startsWith(u'\t'))
+        out.append(QStringLiteral("开头的制表符"));
+    if (value.endsWith(u'\t'))
+        out.append(QStringLiteral("结尾的制表符"));
+    // Most signatures are plain GBK text: one pass tells.
+    if (gbk::roundTrip(value) == value)
+        return out;
+    QSet<char32_t> seen;
+    for (const uint c : QStringView(value).toUcs4()) {
+        if (seen.contains(c))
+            continue;
+        seen.insert(c);
+        if (!gbkKeeps(c))
+            out.append(nameOf(c));
+    }
+    return out;
 }
 
 std::optional<int> check_state_from_kg(const QString &value)

@@ -3,8 +3,11 @@
 // the "append when copying" choice are kept in it. Line breaks of a value are
 // stored as the eight characters "[vbcrlf]", so every value is one INI line.
 #include <QString>
+#include <QList>
+#include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The stored value with every "[vbcrlf]" turned back into CR LF; empty when
 // the file, the section or the key is missing. The whole value is read,
@@ -18,6 +21,11 @@ QString ini_read(const QString &section, const QString &key, const QString &path
 QString ini_write(const QString &section, const QString &key, const QString &value,
                   const QString &path, QString *error = nullptr);
 
+// As ini_write for several keys of one section, written in one step: either
+// all are stored or none is.
+QString ini_write_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
+                       const QString &path, QString *error = nullptr);
+
 // Where mydata.ini lives: beside the program when `programDir` takes a new
 // file, else in `userConfigDir`, which is created when missing. Whether a
 // folder takes a new file is found out by creating and removing one, since
@@ -27,6 +35,14 @@ QString settings_file_path(const QString &programDir, const QString &userConfigD
 // The signature as it is saved: leading and trailing spaces removed, line
 // breaks and every other character kept.
 QString signature_for_save(const QString &text);
+
+// The characters of `text` that a save would change without a word: those
+// GBK has no form for (they would come back as "?"), and tabs at either end
+// of the saved value, which the reader drops with the blanks around a value.
+// Each is named once, in order of first appearance, as the character and its
+// code ("U+00A0 不间断空格", "“😀” U+1F600", "开头的制表符"); empty when
+// the text is kept exactly.
+QStringList signature_unkept_characters(const QString &text);
 
 // The check box state a stored "kg" value asks for: nullopt for an empty
 // value (leave the box as it is), 0 (unchecked) when the value's leading

@@ -1,8 +1,12 @@
 #include "settings/signature_panel.h"
 
+#include "platform/private_profile.h"
 #include "platform/services.h"
 #include "settings/ini_store.h"
 #include "util/mycode.h"
+
+#include <QDir>
+#include <QTextDocument>
 
 namespace {
 const QString kSection = QStringLiteral("qianming");
@@ -40,6 +44,12 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     text_->setObjectName(QStringLiteral("T_canshu_0"));
     text_->setGeometry(twipRect(30, 330, 4185, 825));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The slot leaves the box 55 pixels: four lines of 13 show in full, so
+    // the default signature is seen whole, not three and a half lines of it.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(11);
+    text_->setFont(font);
+    text_->document()->setDocumentMargin(1);
     text_->setText(defaultSignature);
     text_->setEnabled(false);
 
@@ -80,24 +90,38 @@ void SignaturePanel::signature_update(bool save)
         return;
 
     const QString path = services_.settingsPath;
+    const QString signature = signature_for_save(text_->text());
+    // Nothing is changed behind the user's back: what the file cannot keep is
+    // named, and nothing is written until the text can be kept as it stands.
+    if (const QStringList unkept = signature_unkept_characters(signature); !unkept.isEmpty()) {
+        services_.messages->show(QStringLiteral("签名中有无法保存的字符：\r\n%1\r\n请删除或替换这些字符后再保存。签名设置没有保存。")
+                                     .arg(unkept.join(QStringLiteral("、"))),
+                                 QStringLiteral("提示"));
+        return;
+    }
     QString error;
-    const bool kgSaved = ini_write(kSection, QStringLiteral("kg"), QString::number(check_->value()), path, &error)
-                         == QLatin1String("ok");
-    const bool qmSaved = kgSaved
-                         && ini_write(kSection, QStringLiteral("qm"), signature_for_save(text_->text()), path, &error)
-                                == QLatin1String("ok");
-    if (kgSaved && qmSaved) {
+    // Both keys in one write: a failed save changes neither.
+    const QList<std::pair<QString, QString>> keys = {{QStringLiteral("kg"), QString::number(check_->value())},
+                                                     {QStringLiteral("qm"), signature}};
+    if (ini_write_keys(kSection, keys, path, &error) == QLatin1String("ok")) {
         services_.messages->show(QStringLiteral("存档成功"), QStringLiteral("提示"));
         return;
     }
-    services_.messages->show(QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n%2\r\n签名设置没有保存。")
-                                 .arg(path, error),
+    services_.messages->show(QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：%2\r\n签名设置没有保存。")
+                                 .arg(QDir::toNativeSeparators(path), error),
                              QStringLiteral("提示"));
 }
 
 void SignaturePanel::settings_load()
 {
     const QString path = services_.settingsPath;
+    if (const std::optional<QString> refusal = profile_file_refusal(path)) {
+        // Not read, and never rewritten: a save is refused for the same reason.
+        services_.messages->show(QStringLiteral("设置文件没有读取，使用默认设置：\r\n%1\r\n原因：%2")
+                                     .arg(QDir::toNativeSeparators(path), *refusal),
+                                 QStringLiteral("提示"));
+        return;
+    }
     const QString kg = ini_read(kSection, QStringLiteral("kg"), path);
     const QString qm = ini_read(kSection, QStringLiteral("qm"), path);
     if (const std::optional<int> state = check_state_from_kg(kg))

@@ -3,6 +3,7 @@
 #include "platform/program_font.h"
 
 #include <QFont>
+#include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QTextDocument>
@@ -81,8 +82,45 @@ void VbMemoBox::setText(const QString &text)
     cache_ = text;
     cacheValid_ = true;
     writing_ = true;
+    wrapFor(text, true);
     setPlainText(text);
     writing_ = false;
+}
+
+bool has_long_unbreakable_run(QStringView text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        // CJK text may break between any two characters.
+        if (c.isSpace() || c.unicode() >= 0x2E80)
+            run = 0;
+        else if (++run > kLongestWrappedWord)
+            return true;
+    }
+    return false;
+}
+
+void VbMemoBox::wrapFor(QStringView text, bool replacing)
+{
+    const bool anywhere = has_long_unbreakable_run(text);
+    if (!anywhere && !replacing)
+        return; // an insertion never makes the text easier to lay out
+    const QTextOption::WrapMode mode =
+        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (mode == wordWrapMode())
+        return;
+    // A new wrap lays the whole document out again: drop a text about to be
+    // replaced first, so that it is not laid out once more in the slow way.
+    if (replacing)
+        clear();
+    setWordWrapMode(mode);
+}
+
+void VbMemoBox::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasText())
+        wrapFor(source->text(), false);
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 VbLabel::VbLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent) {}

@@ -81,6 +81,15 @@ public:
 // Multi-line box for results of up to 150,000 lines. Line breaks read back
 // as CR LF, the way the bets were written; the last text the program wrote
 // is kept so that reading it back (win checks, copies) costs nothing.
+// Qt wraps a word longer than a line only after measuring the rest of that
+// word for every line it fills, so laying out a run of many thousand
+// characters without a break (a pasted one-line signature) takes time that
+// grows with the square of its length. A run longer than this makes the
+// box wrap anywhere, which takes linear time; shorter text keeps wrapping
+// at word boundaries.
+inline constexpr qsizetype kLongestWrappedWord = 200;
+bool has_long_unbreakable_run(QStringView text);
+
 class VbMemoBox : public QPlainTextEdit, public TextBox {
     Q_OBJECT
 public:
@@ -89,7 +98,13 @@ public:
     void setText(const QString &text) override;
     QWidget *widget() override { return this; }
 
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+
 private:
+    // Picks the wrap for `text` before it is laid out.
+    void wrapFor(QStringView text, bool replacing);
+
     mutable QString cache_;
     mutable bool cacheValid_ = true;
     bool writing_ = false;

@@ -220,10 +220,12 @@ void fmain::server_text_fetch()
 
     NoNetwork offline;
     HttpClient &http = services_.http ? *services_.http : offline;
-    // Each request waits in a loop that keeps painting the window (the
-    // overlay, "A+" then "B+") but leaves user input alone.
+    // Each request waits in a loop that keeps the window running (the
+    // overlay, "A+" then "B+"): the overlay takes the clicks, and a close
+    // ends the wait and the start-up at once.
     const ServerFetch fetch = server_text_fetch_core(
-        http, bases_.primary, bases_.fallback, [this](const QString &mark) { lweb_->setCaption(mark); });
+        http, bases_.primary, bases_.fallback, [this](const QString &mark) { lweb_->setCaption(mark); },
+        kServerTimeoutMs, [this] { return closing_; });
     serverBase_ = fetch.base;
     if (closing_)
         return;
@@ -232,11 +234,6 @@ void fmain::server_text_fetch()
     if (closing_)
         return;
 
-    // Clicks made while the overlay was up are still queued: let them reach
-    // the disabled controls and die there before the window takes input again.
-    QCoreApplication::processEvents();
-    if (closing_)
-        return;
     setInputBlocked(false);
     timerDj_->start(1000);
     piclogin_[0]->hide();
@@ -320,6 +317,10 @@ void fmain::Form_QueryUnload()
     timerDj_->stop();
     for (QTimer *t : timerAd_)
         t->stop();
+    // A request under way (the server text, the usage ping) ends now; what it
+    // would have brought is not used.
+    if (services_.http)
+        services_.http->cancel();
     code_->op_url(exitUrl_);
     quit_();
 }

@@ -1,10 +1,10 @@
 #include "util/file_rules.h"
 
+#include "platform/file_write.h"
 #include "platform/gbk.h"
 #include "util/text_rules.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,48 +22,13 @@ QByteArray file_content(const QString &text)
     return bytes;
 }
 
-bool replace_file(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(error, reason);
-    }
-    if (!file.commit())
-        return fail(error, file.errorString());
-    return true;
-}
-
-bool create_file(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(error, file.errorString());
-    bool written = file.write(bytes) == bytes.size() && file.flush();
-    QString reason = written ? QString() : file.errorString();
-    file.close();
-    if (written && file.error() != QFileDevice::NoError) {
-        written = false;
-        reason = file.errorString();
-    }
-    if (!written) {
-        // The file is ours (NewOnly), so a half-written one goes again.
-        file.remove();
-        return fail(error, reason);
-    }
-    return true;
-}
-
 } // namespace
 
 bool write_text_file(const QString &path, const QString &text, QString *error, WriteMode mode)
 {
     const QByteArray bytes = file_content(text);
-    return mode == WriteMode::Replace ? replace_file(path, bytes, error)
-                                      : create_file(path, bytes, error);
+    return mode == WriteMode::Replace ? replace_file_bytes(path, bytes, error)
+                                      : create_file_bytes(path, bytes, error);
 }
 
 QString read_text_file(const QString &path)

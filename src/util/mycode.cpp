@@ -391,9 +391,11 @@ QString mycode::MSHttpRequest(const QString &XmlHttpMode, const QString &XmlHttp
 
 void mycode::op_url(const QString &url)
 {
-    if (url.isEmpty())
+    // A tag left empty on a line of its own holds only its line breaks.
+    if (url.trimmed().isEmpty())
         return;
-    if (!is_openable_url(url) || !services_.urls->open(url))
+    const QString address = openable_url(url);
+    if (address.isEmpty() || !services_.urls->open(address))
         services_.messages->show(QStringLiteral("出现错误，未能打开下载页面"), QStringLiteral("提示"));
 }
 

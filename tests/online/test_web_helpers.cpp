@@ -132,28 +132,37 @@ void WebHelpersTest::decoding()
 void WebHelpersTest::openableUrl_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("openable");
+    QTest::addColumn<QString>("opened"); // empty: refused
 
-    QTest::newRow("http") << "http://x" << true;
-    QTest::newRow("https with path") << "https://x/y" << true;
-    QTest::newRow("upper-case scheme, port, query") << "HTTP://www.example.com:8080/a?b=1#c" << true;
-    QTest::newRow("empty") << QString() << false;
-    QTest::newRow("file") << "file:///etc/passwd" << false;
-    QTest::newRow("javascript") << "javascript:alert(1)" << false;
-    QTest::newRow("local path") << "/usr/bin/xterm" << false;
-    QTest::newRow("windows path") << "C:\\Windows\\system32\\cmd.exe" << false;
-    QTest::newRow("ftp") << "ftp://x/y" << false;
-    QTest::newRow("no host") << "http://" << false;
-    QTest::newRow("no slashes") << "http:x" << false;
-    QTest::newRow("relative") << "www.example.com" << false;
-    QTest::newRow("space inside") << "http://x/a b" << false;
+    QTest::newRow("http") << "http://x" << "http://x";
+    QTest::newRow("https with path") << "https://x/y" << "https://x/y";
+    QTest::newRow("upper-case scheme, port, query")
+        << "HTTP://www.example.com:8080/a?b=1#c" << "http://www.example.com:8080/a?b=1#c";
+    QTest::newRow("space inside") << "http://host/a b.html" << "http://host/a%20b.html";
+    QTest::newRow("line breaks around")
+        << "\r\n  https://example.com/bye.html \r\n" << "https://example.com/bye.html";
+    QTest::newRow("tab and line break inside") << "http://x/a\t\r\nb" << "http://x/ab";
+    QTest::newRow("Chinese path") << "http://x/下载" << "http://x/%E4%B8%8B%E8%BD%BD";
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("only line breaks") << "\r\n" << QString();
+    QTest::newRow("file") << "file:///etc/passwd" << QString();
+    QTest::newRow("file with spaces around") << " file:///etc/passwd\r\n" << QString();
+    QTest::newRow("javascript") << "javascript:alert(1)" << QString();
+    QTest::newRow("local path") << "/usr/bin/xterm" << QString();
+    QTest::newRow("windows path") << "C:\\Windows\\system32\\cmd.exe" << QString();
+    QTest::newRow("ftp") << "ftp://x/y" << QString();
+    QTest::newRow("no host") << "http://" << QString();
+    QTest::newRow("no slashes") << "http:x" << QString();
+    QTest::newRow("relative") << "www.example.com" << QString();
+    QTest::newRow("space in the host") << "http://a b/" << QString();
 }
 
 void WebHelpersTest::openableUrl()
 {
     QFETCH(QString, text);
-    QFETCH(bool, openable);
-    QCOMPARE(is_openable_url(text), openable);
+    QFETCH(QString, opened);
+    QCOMPARE(openable_url(text), opened);
+    QCOMPARE(is_openable_url(text), !opened.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(WebHelpersTest)

@@ -1,8 +1,10 @@
 #include "panels/export_name.h"
 #include "fakes.h"
+#include "file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -193,6 +195,53 @@ private Q_SLOTS:
             QVERIFY2(out.message.contains(desktop.folder), qPrintable(out.message));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QCOMPARE(bytes_of(dir_.filePath("afile")), QByteArray());
+    }
+
+    // The disk fills during the write: the reason is named, the folder too,
+    // and no cut file is left on the desktop.
+    void stoppedWrite_data()
+    {
+        QTest::addColumn<bool>("smallDisk"); // else a file-size limit in a child process
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("file-size limit") << false << QStringLiteral("文件超过了系统允许的大小");
+        QTest::addRow("full disk") << true << QStringLiteral("磁盘空间已满");
+    }
+    void stoppedWrite()
+    {
+        QFETCH(bool, smallDisk);
+        QFETCH(QString, reason);
+        // 100,000 two-star bets, far more than either limit lets through.
+        QString text;
+        for (int i = 0; i < 100000; ++i)
+            text += QStringLiteral("%1 ").arg(i % 100, 2, 10, QLatin1Char('0'));
+        auto exportIt = [&] {
+            return export_result(text, u"50000", u"50000", QStringLiteral("二星直选"), desktop_,
+                                 QTime(1, 2, 3), kC)
+                .message.toUtf8();
+        };
+        QString message;
+        if (smallDisk) {
+            if (::geteuid() != 0)
+                QSKIP("mounting a small disk needs the superuser");
+            if (QProcess::execute(QStringLiteral("mount"),
+                                  {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                   QStringLiteral("size=64k"), QStringLiteral("tmpfs"), desktop_.folder})
+                != 0)
+                QSKIP("this machine does not let a tmpfs be mounted");
+            message = QString::fromUtf8(exportIt());
+            const QStringList left = files_in(desktop_.folder);
+            QProcess::execute(QStringLiteral("umount"), {desktop_.folder});
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
+        } else {
+            const std::optional<QByteArray> out = run_with_file_size_limit(64 * 1024, exportIt);
+            QVERIFY(out);
+            message = QString::fromUtf8(*out);
+            QVERIFY(files_in(desktop_.folder).isEmpty());
+        }
+        QVERIFY2(message.contains(QStringLiteral("没有导出任何文件")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("原因：无法写入文件（") + reason + QStringLiteral("）")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("位置：") + desktop_.folder), qPrintable(message));
     }
 
     void readOnlyDesktop()

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void matchesLiteralRules();
     void capacity_data();
     void capacity();
+    void characterCapacity_data();
+    void characterCapacity();
 };
 
 void LineBigBaseTest::split_data()
@@ -202,6 +204,37 @@ void LineBigBaseTest::capacity()
         QVERIFY(notice.contains(QString::number(lines)));
         QVERIFY(notice.contains(QString::number(kLineBigBaseCapacity)));
     }
+}
+
+void LineBigBaseTest::characterCapacity_data()
+{
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<bool>("refused");
+    // Two lines and the CR LF between them.
+    const int half = (kLineBigBaseCharCapacity - 2) / 2;
+    QTest::addRow("exactly the capacity") << half << false;
+    QTest::addRow("one character more") << half + 1 << true;
+    QTest::addRow("two lines of 10 MB") << 10000000 << true;
+}
+
+// A few very long lines are refused like too many entries, whatever their
+// count, and the length found is reported for the notice.
+void LineBigBaseTest::characterCapacity()
+{
+    QFETCH(int, lineLength);
+    QFETCH(bool, refused);
+    const QString line(lineLength, QLatin1Char('5'));
+    const LineBigBase r = line_big_base_split(line + crlf + QStringLiteral("x") + line, false);
+    QCOMPARE(r.accepted, 2);
+    QCOMPARE(r.chars, 2 * qsizetype(lineLength) + 2);
+    QCOMPARE(r.tooLong, refused);
+    QVERIFY(!r.tooMany);
+    QCOMPARE(r.allCount, refused ? 0 : 2);
+    QCOMPARE(r.all.isEmpty(), refused);
+    QCOMPARE(r.firstHalf.isEmpty() || r.secondHalf.isEmpty(), refused);
+    const QString notice = line_big_base_too_long_message(r.chars);
+    QVERIFY(notice.contains(QString::number(r.chars)));
+    QVERIFY(notice.contains(QString::number(kLineBigBaseCharCapacity)));
 }
 
 QTEST_GUILESS_MAIN(LineBigBaseTest)

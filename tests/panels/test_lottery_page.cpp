@@ -4,6 +4,9 @@
 
 #include "panels/lottery_page.h"
 #include "ssc/ssc_page.h"
+#include "panels/line_big_base.h"
+
+#include <QLabel>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -98,6 +101,35 @@ private Q_SLOTS:
         box->setForeColor(color);
         box->setText(text);
         QCOMPARE(page->shows_placeholder(7), placeholder);
+    }
+
+    // The largest big base a page takes shows its count in full, with room
+    // before the "输出格式:" caption that follows it.
+    void bigBaseCountFitsBeforeTheNextCaption_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("largest");
+        QTest::addRow("SSC") << 0 << SscPage::kBigBaseCapacity;
+        QTest::addRow("11x5") << 1 << kLineBigBaseCapacity;
+        QTest::addRow("PK10") << 2 << kLineBigBaseCapacity;
+    }
+    void bigBaseCountFitsBeforeTheNextCaption()
+    {
+        QFETCH(int, page);
+        QFETCH(int, largest);
+        WindowFixture f;
+        f.window->switch_lottery(page);
+        VbLabel *count = f.window->page(page)->zhushu(0);
+        count->setCaption(QString::number(largest));
+        QLabel *next = nullptr;
+        for (QLabel *l : count->parentWidget()->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("输出格式:"))
+                next = l;
+        QVERIFY(next);
+        const int textWidth = count->fontMetrics().horizontalAdvance(count->text());
+        QVERIFY2(textWidth <= count->width(), qPrintable(QString::number(textWidth)));
+        QVERIFY2(count->x() + textWidth + 4 <= next->x(),
+                 qPrintable(QStringLiteral("%1 + %2, %3").arg(count->x()).arg(textWidth).arg(next->x())));
     }
 };
 

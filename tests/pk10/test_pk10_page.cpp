@@ -1,6 +1,8 @@
 #include "bet_lists.h"
 #include "window_fixture.h"
 
+#include "panels/line_big_base.h"
+
 #include "online/help_text.h"
 #include "pk10/pk10_page.h"
 #include "platform/gbk.h"
@@ -631,15 +633,30 @@ private Q_SLOTS:
             QCOMPARE(f.label(count(i))->text(), QStringLiteral("0"));
     }
 
+    // Too many entries, or a few lines so long that laying them out would
+    // freeze the window: refused whole with a notice.
+    void bigBaseRefusesAnOversizedPaste_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("notice");
+        QString many;
+        for (int i = 0; i < 100001; ++i)
+            many += QStringLiteral("01 02\r\n");
+        QTest::addRow("too many entries") << many << line_big_base_too_many_message(100001);
+        const QString longLine(1500000, QLatin1Char('7'));
+        QTest::addRow("two long lines") << longLine + QStringLiteral("\r\n") + longLine
+                                        << line_big_base_too_long_message(3000002);
+    }
     void bigBaseRefusesAnOversizedPaste()
     {
+        QFETCH(QString, pasted);
+        QFETCH(QString, notice);
         WindowFixture f;
-        QString big;
-        for (int i = 0; i < 100001; ++i)
-            big += QStringLiteral("01 02\r\n");
-        f.clipboard.content = big;
+        f.clipboard.content = pasted;
         f.click(gn(11));
         QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text, notice);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(f.box(box(5))->text(), QString());
         QCOMPARE(f.label(count(0))->text(), QStringLiteral("0"));
     }

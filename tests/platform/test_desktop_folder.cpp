@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The desktop is where the user's XDG configuration puts it; a location that
-// is not an existing folder counts as unknown.
+// The desktop is where the user's XDG configuration puts it, also when that
+// is not an existing folder, so that a failed export can say where it looked.
 class DesktopFolderTest : public QObject {
     Q_OBJECT
 
@@ -35,9 +35,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addRow("configured folder") << "XDG_DESKTOP_DIR=\"$HOME/桌面\"" << "home/桌面"
                                            << "home/桌面";
-        QTest::addRow("folder missing") << "XDG_DESKTOP_DIR=\"$HOME/gone\"" << "" << "";
+        QTest::addRow("folder missing") << "XDG_DESKTOP_DIR=\"$HOME/gone\"" << "" << "home/gone";
         QTest::addRow("a file, not a folder") << "XDG_DESKTOP_DIR=\"$HOME/file\"" << "home/file!"
-                                              << "";
+                                              << "home/file";
     }
     void location()
     {

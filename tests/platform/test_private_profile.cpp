@@ -1,6 +1,10 @@
 #include "platform/private_profile.h"
 
+#include "file_size_limit.h"
+
 #include "platform/gbk.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -243,6 +247,57 @@ private Q_SLOTS:
         QVERIFY(!profile_write(m_dir->path(), "a", "k", "v", &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(QFileInfo(m_dir->path()).isDir());
+    }
+
+    // The disk stops the write at its first bytes or past the first 4 KB:
+    // the failure is reported and the old file keeps every byte.
+    void stoppedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addRow("first bytes") << 10;
+        QTest::addRow("past 4 KB") << 5000;
+    }
+    void stoppedWriteKeepsTheOldFile()
+    {
+        QFETCH(int, limit);
+        const QByteArray before = "[qianming]\r\nkg=1\r\nqm=" + QByteArray(100, 'q') + "\r\n";
+        const QString p = fileWith(before);
+        const std::optional<QByteArray> result = run_with_file_size_limit(rlim_t(limit), [&] {
+            QString error;
+            return profile_write(p, u"qianming"_s, u"qm"_s, QString(8000, u's'), &error) ? QByteArray("written")
+                                                                                       : error.toUtf8();
+        });
+        QVERIFY(result);
+        QCOMPARE(QString::fromUtf8(*result), u"文件超过了系统允许的大小"_s);
+        QCOMPARE(bytesOf(p), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{u"t.ini"_s});
+    }
+
+    // A file larger than a settings file can be is not ours: it is not read,
+    // it is never rewritten, and no save may make one.
+    void sizeLimit()
+    {
+        const QByteArray head = "[qianming]\r\nqm=abc\r\n;";
+        QByteArray big = head + QByteArray(kProfileMaxBytes - head.size(), 'x');
+        QString p = fileWith(big);
+        QCOMPARE(profile_read(p, u"qianming"_s, u"qm"_s), std::optional<QString>(u"abc"_s));
+        QCOMPARE(profile_file_refusal(p), std::nullopt);
+
+        big += 'x';
+        p = fileWith(big);
+        QCOMPARE(profile_read(p, u"qianming"_s, u"qm"_s), std::nullopt);
+        const std::optional<QString> refusal = profile_file_refusal(p);
+        QVERIFY(refusal);
+        QVERIFY2(refusal->contains(QString::number(big.size())), qPrintable(*refusal));
+        QString error;
+        QVERIFY(!profile_write(p, u"qianming"_s, u"qm"_s, u"new"_s, &error));
+        QCOMPARE(error, *refusal);
+        QCOMPARE(bytesOf(p), big);
+
+        // Growing a small file past the limit is refused the same way.
+        p = fileWith("[qianming]\r\nqm=abc\r\n");
+        QVERIFY(!profile_write(p, u"qianming"_s, u"qm"_s, QString(kProfileMaxBytes, u'y'), &error));
+        QCOMPARE(bytesOf(p), QByteArray("[qianming]\r\nqm=abc\r\n"));
     }
 };
 

@@ -14,7 +14,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 using Route = LoopbackServer::Route;
 
@@ -418,6 +420,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("opened");
         QTest::addRow("exit page known") << QByteArray("[ok][tuichu]https://bye.example/x?y=1[tuichu]")
                                          << QStringList{QStringLiteral("https://bye.example/x?y=1")};
+        QTest::addRow("exit page on its own line, with a space")
+            << QByteArray("[ok]\r\n[tuichu]\r\nhttp://host/a b.html\r\n[tuichu]\r\n")
+            << QStringList{QStringLiteral("http://host/a%20b.html")};
+        QTest::addRow("empty exit tag on lines of its own")
+            << QByteArray("[ok]\r\n[tuichu]\r\n[tuichu]\r\n") << QStringList();
         QTest::addRow("no exit page") << QByteArray("[ok][bt]t[bt]") << QStringList();
         QTest::addRow("no server text") << QByteArray() << QStringList();
     }
@@ -439,10 +446,19 @@ private Q_SLOTS:
         QVERIFY(!s.w().Timer_dj()->isActive());
     }
 
-    // Closed while the primary keeps it waiting: the program ends, and start-up
-    // applies nothing and schedules nothing when the wait is over.
+    // Closed while the primary keeps it waiting, from inside the program or
+    // by the window manager (a window-system event, user input to Qt): the
+    // program ends there; the fallback is not asked, so its notice and exit
+    // page never come, and nothing is scheduled.
+    void closingDuringStartup_data()
+    {
+        QTest::addColumn<bool>("fromWindowManager");
+        QTest::addRow("closed by the program") << false;
+        QTest::addRow("closed by the window manager") << true;
+    }
     void closingDuringStartup()
     {
+        QFETCH(bool, fromWindowManager);
         Route silent;
         silent.silent = true;
         LoopbackServer server({{"/suiji/list.txt", silent}, {"/ch/list.txt", Route{200, goodList()}}});
@@ -451,8 +467,15 @@ private Q_SLOTS:
         fmain &w = s.w();
         w.Timer_load()->stop();
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QSignalSpy finished(&w, &fmain::startupFinished);
-        QTimer::singleShot(200, &w, [&] { w.close(); });
+        QTimer::singleShot(200, &w, [&] {
+            if (fromWindowManager)
+                QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    w.windowHandle());
+            else
+                w.close();
+        });
         w.startup_run();
 
         QCOMPARE(s.quits, 1);
@@ -461,6 +484,46 @@ private Q_SLOTS:
         QVERIFY(s.f.messages.shown.isEmpty());
         QVERIFY(s.f.urls.opened.isEmpty());
         QVERIFY(!w.Timer_dj()->isActive());
+        QCOMPARE(requests(server, "GET").size(), 1);
+        QVERIFY(!w.isVisible());
+    }
+
+    // The usage ping waits on a silent server: a click made meanwhile acts
+    // while the ping is still waiting, not seconds later when it gives up.
+    void clickDuringThePingActsAtOnce()
+    {
+        Route silent;
+        silent.silent = true;
+        LoopbackServer server({{"/suiji/list.txt", Route{200, "[ok]"}}, {"/suiji/login_dj.asp", silent}});
+        QVERIFY(server.begin());
+        Startup s(server.url(QStringLiteral("/suiji/")), closedBase());
+        QVERIFY(s.start());
+        fmain &w = s.w();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // The test itself runs no event loop: a loop level above zero at the
+        // click is the ping's wait.
+        int loopLevelAtClick = -1;
+        QObject::connect(w.Cding(1), &QPushButton::clicked, &w,
+                         [&] { loopLevelAtClick = QThread::currentThread()->loopLevel(); });
+        bool clicked = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+            if (clicked || requests(server, "POST").isEmpty())
+                return;
+            clicked = true;
+            const QPointF at = w.Cding(1)->mapTo(&w, QPointF(w.Cding(1)->rect().center()));
+            const QPointF global = w.mapToGlobal(at);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                w.windowHandle(), at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                w.windowHandle(), at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        });
+        poll.start(20);
+        QTRY_COMPARE_WITH_TIMEOUT(w.current_lottery(), 1, 10000);
+        poll.stop();
+        QVERIFY(clicked);
+        QCOMPARE(loopLevelAtClick, 1);
     }
 
     // The identifier in the per-user store: reused on later runs; an

@@ -1,3 +1,5 @@
+#include "file_size_limit.h"
+
 #include "platform/gbk.h"
 #include "util/file_rules.h"
 
@@ -124,6 +126,43 @@ private Q_SLOTS:
         QVERIFY(!write_text_file(at("plain/out.txt"), QStringLiteral("1"), &error, writeMode));
         QVERIFY(!error.isEmpty());
         QCOMPARE(bytes_of(at("plain")), QByteArray("keep"));
+    }
+
+    // A write that the disk stops part-way, at the first bytes or past the
+    // first 4 KB: the failure is reported with its reason, an old file keeps
+    // every byte and nothing half-written is left.
+    void stoppedWrite_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("limit");
+        QTest::addRow("replace, first bytes") << int(WriteMode::Replace) << 10;
+        QTest::addRow("replace, past 4 KB") << int(WriteMode::Replace) << 5000;
+        QTest::addRow("create new, first bytes") << int(WriteMode::CreateNew) << 10;
+        QTest::addRow("create new, past 4 KB") << int(WriteMode::CreateNew) << 5000;
+    }
+    void stoppedWrite()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, limit);
+        const auto writeMode = WriteMode(mode);
+        const QString path = at("out.txt");
+        const QByteArray old = "old settings\r\n";
+        if (writeMode == WriteMode::Replace)
+            put(path, old);
+        const QString text(8000, QLatin1Char('7'));
+        const std::optional<QByteArray> result = run_with_file_size_limit(rlim_t(limit), [&] {
+            QString error;
+            return write_text_file(path, text, &error, writeMode) ? QByteArray("written")
+                                                                  : error.toUtf8();
+        });
+        QVERIFY(result);
+        QCOMPARE(QString::fromUtf8(*result), QStringLiteral("文件超过了系统允许的大小"));
+        if (writeMode == WriteMode::Replace) {
+            QCOMPARE(bytes_of(path), old);
+            QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"out.txt"});
+        } else {
+            QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+        }
     }
 
     void readOnlyFolderKeepsTheOldFile()

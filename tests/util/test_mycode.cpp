@@ -1,6 +1,10 @@
 #include "window_fixture.h"
 
+#include "platform/qt_services.h"
 #include "util/mycode.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QComboBox>
 #include <QListWidget>
@@ -55,6 +59,52 @@ private Q_SLOTS:
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].text, QStringLiteral("本次复制出现错误，请再次复制！"));
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("错误提示"));
+    }
+
+    // The real clipboard, taken over by another program right after each of
+    // our writes for a while or for good: only a copy that arrived is a
+    // success, and one that never does is reported.
+    void copyCountsOnlyWhenTheTextArrives_data()
+    {
+        QTest::addColumn<int>("takenWrites"); // -1: every write
+        QTest::addColumn<bool>("copied");
+        QTest::addRow("free") << 0 << true;
+        QTest::addRow("taken for a few writes") << 3 << true;
+        QTest::addRow("taken for good") << -1 << false;
+    }
+    void copyCountsOnlyWhenTheTextArrives()
+    {
+        QFETCH(int, takenWrites);
+        QFETCH(bool, copied);
+        WindowFixture f(false);
+        QtClipboard clipboard;
+        f.services.clipboard = &clipboard;
+        QClipboard *board = QGuiApplication::clipboard();
+        int left = takenWrites;
+        bool taking = false;
+        const QMetaObject::Connection other = QObject::connect(board, &QClipboard::dataChanged, board, [&] {
+            if (taking || left == 0 || board->text() == QStringLiteral("someone else's"))
+                return;
+            if (board->text().isEmpty())
+                return; // our clear() before the write
+            if (left > 0)
+                --left;
+            taking = true;
+            board->setText(QStringLiteral("someone else's"));
+            taking = false;
+        });
+        f.window->code().data_cp(QStringLiteral("01 02\r\n03 04"));
+        QObject::disconnect(other);
+
+        QCOMPARE(f.toast.shown, copied ? 1 : 0);
+        if (copied) {
+            QVERIFY(f.messages.shown.isEmpty());
+            QCOMPARE(board->text().remove(u'\r'), QStringLiteral("01 02\n03 04"));
+        } else {
+            QCOMPARE(f.messages.shown.size(), 1);
+            QCOMPARE(f.messages.shown[0].text, QStringLiteral("本次复制出现错误，请再次复制！"));
+            QCOMPARE(f.loop.yields, 100);
+        }
     }
 
     void buttonColourModes()

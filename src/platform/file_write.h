@@ -1,0 +1,27 @@
+#pragma once
+// Writing whole files so that a failure is never taken for success and never
+// costs the user the old file, and telling the user why a write failed in
+// words of the interface.
+#include <QByteArray>
+#include <QString>
+
+class QFileDevice;
+
+// Replaces the file at `path` by `bytes` in one step: a temporary file beside
+// it is written unbuffered, every write checked, then renamed over the old
+// one. On any failure (a full disk included) the old file stays as it was,
+// nothing is left behind, false is returned and `error`, when given, gets
+// the reason from write_failure_reason.
+bool replace_file_bytes(const QString &path, const QByteArray &bytes, QString *error);
+
+// Creates a new file holding `bytes`; an existing file is a failure and is
+// left alone. A file that could not be written whole is removed again.
+bool create_file_bytes(const QString &path, const QByteArray &bytes, QString *error);
+
+// Why the last operation on `file` failed, as a short Chinese reason such as
+// "磁盘空间已满". `systemError` is the error number the system gave for it
+// (errno, or GetLastError() on Windows); 0 when unknown.
+QString write_failure_reason(const QFileDevice &file, int systemError);
+
+// The system's error number of the call that just failed.
+int last_system_error();
