@@ -221,8 +221,8 @@ private Q_SLOTS:
         };
         QString message;
         if (smallDisk) {
-            if (::geteuid() != 0)
-                QSKIP("mounting a small disk needs the superuser");
+            if (const QString why = small_disk_skip_reason(); !why.isEmpty())
+                QSKIP(qPrintable(why));
             if (QProcess::execute(QStringLiteral("mount"),
                                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), desktop_.folder})
@@ -233,6 +233,8 @@ private Q_SLOTS:
             QProcess::execute(QStringLiteral("umount"), {desktop_.folder});
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
         } else {
+            if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
+                QSKIP(qPrintable(why));
             const std::optional<QByteArray> out = run_with_file_size_limit(64 * 1024, exportIt);
             QVERIFY(out);
             message = QString::fromUtf8(*out);

@@ -262,7 +262,9 @@ private Q_SLOTS:
         QFETCH(int, limit);
         const QByteArray before = "[qianming]\r\nkg=1\r\nqm=" + QByteArray(100, 'q') + "\r\n";
         const QString p = fileWith(before);
-        const std::optional<QByteArray> result = run_with_file_size_limit(rlim_t(limit), [&] {
+        if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const std::optional<QByteArray> result = run_with_file_size_limit(limit, [&] {
             QString error;
             return profile_write(p, u"qianming"_s, u"qm"_s, QString(8000, u's'), &error) ? QByteArray("written")
                                                                                        : error.toUtf8();

@@ -140,6 +140,8 @@ private Q_SLOTS:
         // Room for the check box's key alone, not for the new signature: a
         // save in two steps would store one and lose the other.
         QCOMPARE(f.window->signature()->Check_sx()->value(), 0);
+        if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         const std::optional<QByteArray> shown = run_with_file_size_limit(1000, [&] {
             f.click(QStringLiteral("Cgn_1"));
             QByteArray out;

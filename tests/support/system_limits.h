@@ -19,3 +19,15 @@ inline QString read_only_folder_skip_reason()
     return {};
 #endif
 }
+
+// Why a tiny file system can't be mounted here to fill up; empty when it can.
+inline QString small_disk_skip_reason()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("mounting a small file system is a Linux set-up");
+#else
+    if (::geteuid() != 0)
+        return QStringLiteral("mounting a small disk needs the superuser");
+    return {};
+#endif
+}

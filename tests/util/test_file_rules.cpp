@@ -150,7 +150,9 @@ private Q_SLOTS:
         if (writeMode == WriteMode::Replace)
             put(path, old);
         const QString text(8000, QLatin1Char('7'));
-        const std::optional<QByteArray> result = run_with_file_size_limit(rlim_t(limit), [&] {
+        if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const std::optional<QByteArray> result = run_with_file_size_limit(limit, [&] {
             QString error;
             return write_text_file(path, text, &error, writeMode) ? QByteArray("written")
                                                                   : error.toUtf8();
