@@ -292,7 +292,7 @@ void FilterTab::start()
         return;
     }
     Rng rng;
-    const FilteredDraw draw = filtered_draw(play().shape, *c, wanted, rng);
+    FilteredDraw draw = filtered_draw(play().shape, *c, wanted, rng);
     if (draw.available == 0) {
         result_->clear();
         context_.services.messages->show(QStringLiteral("没有符合条件的号码，请放宽条件后再出号"),
@@ -302,5 +302,5 @@ void FilterTab::start()
     if (draw.drawn < draw.wanted) {
         clamp_->setText(QStringLiteral("符合条件的只有%1注，已出%1注（要求%2注）").arg(draw.drawn).arg(draw.wanted));
     }
-    result_->publish(play(), draw.half, play().exportName.toString());
+    result_->publish(play(), std::move(draw.half), play().exportName.toString());
 }

@@ -70,9 +70,9 @@ bool ResultPanel::commaMode() const
     return comma_->backColor() != colors::grey && space_->backColor() == colors::grey;
 }
 
-void ResultPanel::publish(const ToolPlay &play, const std::vector<std::uint8_t> &half, const QString &exportName)
+void ResultPanel::publish(const ToolPlay &play, std::vector<std::uint8_t> half, const QString &exportName)
 {
-    const ToolBets bets = tool_bet_texts(play, half, commaMode());
+    const ToolBets bets = tool_bet_texts(play, std::move(half), commaMode());
     firstCount_->setCaption(QString::number(bets.firstCount));
     secondCount_->setCaption(QString::number(bets.secondCount));
     box_->setForeColor(colors::content);

@@ -19,7 +19,7 @@ public:
     bool commaMode() const;
     // Lists the marked bets of the play in the page's form and keeps the
     // halves; exportName is what "导出" names the file after.
-    void publish(const ToolPlay &play, const std::vector<std::uint8_t> &half, const QString &exportName);
+    void publish(const ToolPlay &play, std::vector<std::uint8_t> half, const QString &exportName);
     void clear();
 
     VbMemoBox *box() const { return box_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace {
 
@@ -36,6 +37,13 @@ struct WholeBet {
     std::uint32_t dans = 0;
     std::uint8_t forms = 0;
     bool noConsecutive = false;
+
+    // No condition on the bet as a whole: every bet that gets through the
+    // position masks passes.
+    bool none() const
+    {
+        return !sum && !span && odd < 0 && big < 0 && dans == 0 && forms == 0 && !noConsecutive;
+    }
 
     bool passes(int sum_, std::uint32_t mask, int odd_, int big_) const
     {
@@ -122,6 +130,13 @@ public:
           visit_(visit)
     {
         const int n = shape.range();
+        for (int i = shape.k - 1; i >= 0; --i) {
+            const std::uint32_t m = masks_[std::size_t(i)];
+            const int lo = m ? std::countr_zero(m) : 0;
+            const int hi = m ? 31 - std::countl_zero(m) : 0;
+            restMin_[std::size_t(i)] = restMin_[std::size_t(i) + 1] + lo;
+            restMax_[std::size_t(i)] = restMax_[std::size_t(i) + 1] + hi;
+        }
         for (int i = 0; i < shape.k; ++i) {
             switch (shape.kind) {
             case ShapeKind::Digits: {
@@ -154,11 +169,12 @@ private:
     void step(int depth, int ordinal, int sum, std::uint32_t mask, int odd, int big, int previous)
     {
         if (depth == shape_.k) {
-            if (whole_.passes(sum, mask, odd, big))
+            if (everyBetPasses_ || whole_.passes(sum, mask, odd, big))
                 visit_(std::uint32_t(ordinal));
             return;
         }
         const std::size_t d = std::size_t(depth);
+        const bool last = depth + 1 == shape_.k;
         std::uint32_t candidates = masks_[d];
         if (shape_.kind == ShapeKind::Arrangement)
             candidates &= ~mask;
@@ -182,13 +198,43 @@ private:
                 break;
             }
             }
-            step(depth + 1, at, sum + v, mask | (1u << v), odd + (v & 1), big + (v >= bigFrom_ ? 1 : 0), v);
+            const int nextSum = sum + v;
+            const std::uint32_t nextMask = mask | (1u << v);
+            const int nextOdd = odd + (v & 1);
+            const int nextBig = big + (v >= bigFrom_ ? 1 : 0);
+            // The last position tests its bets here rather than one call deeper.
+            if (last) {
+                if (everyBetPasses_ || whole_.passes(nextSum, nextMask, nextOdd, nextBig))
+                    visit_(std::uint32_t(at));
+            } else if (reachable(depth + 1, nextSum, nextOdd, nextBig)) {
+                step(depth + 1, at, nextSum, nextMask, nextOdd, nextBig, v);
+            }
         }
+    }
+
+    // Whether the positions from `depth` on can still bring the sum and
+    // the odd and big counts into their ranges; the bounds ignore that
+    // numbers must differ, so they never cut off a passing bet.
+    bool reachable(int depth, int sum, int odd, int big) const
+    {
+        const int left = shape_.k - depth;
+        const std::size_t d = std::size_t(depth);
+        if (whole_.sum && (sum + restMin_[d] > whole_.sumHi || sum + restMax_[d] < whole_.sumLo))
+            return false;
+        if (whole_.odd >= 0 && (odd > whole_.odd || odd + left < whole_.odd))
+            return false;
+        if (whole_.big >= 0 && (big > whole_.big || big + left < whole_.big))
+            return false;
+        return true;
     }
 
     const BetShape &shape_;
     std::array<std::uint32_t, kMaxPositions> masks_;
+    // Smallest and largest sum the positions from i on can add.
+    std::array<int, kMaxPositions + 1> restMin_{};
+    std::array<int, kMaxPositions + 1> restMax_{};
     WholeBet whole_;
+    bool everyBetPasses_ = whole_.none();
     int bigFrom_;
     Visit &visit_;
     std::array<int, kMaxPositions> block_{};
@@ -239,8 +285,27 @@ bool bet_passes(const BetShape &shape, const BetConditions &conditions, const Be
     return wholeBet(shape, conditions).passes(sum, mask, odd, big);
 }
 
+namespace {
+
+// True when the conditions pass every bet: then the passing set is the
+// whole play and needs no walk.
+bool passesEverything(const BetShape &shape, const BetConditions &c)
+{
+    const auto masks = positionMasks(shape, c);
+    const std::uint32_t all = ((2u << shape.high) - 1u) & ~((1u << shape.low) - 1u);
+    for (int i = 0; i < shape.k; ++i) {
+        if (masks[std::size_t(i)] != all)
+            return false;
+    }
+    return wholeBet(shape, c).none();
+}
+
+} // namespace
+
 int filtered_count(const BetShape &shape, const BetConditions &conditions)
 {
+    if (passesEverything(shape, conditions))
+        return shape.total();
     int count = 0;
     walk(shape, conditions, [&count](std::uint32_t) { ++count; });
     return count;
@@ -249,6 +314,11 @@ int filtered_count(const BetShape &shape, const BetConditions &conditions)
 std::vector<std::uint32_t> filtered_ordinals(const BetShape &shape, const BetConditions &conditions)
 {
     std::vector<std::uint32_t> out;
+    if (passesEverything(shape, conditions)) {
+        out.resize(std::size_t(shape.total()));
+        std::iota(out.begin(), out.end(), std::uint32_t(0));
+        return out;
+    }
     out.reserve(std::size_t(shape.total()));
     walk(shape, conditions, [&out](std::uint32_t o) { out.push_back(o); });
     return out;

@@ -4,7 +4,7 @@
 #include "pk10/pk10_bets.h"
 #include "ssc/ssc_bets.h"
 
-ToolBets tool_bet_texts(const ToolPlay &play, const std::vector<std::uint8_t> &half, bool comma)
+ToolBets tool_bet_texts(const ToolPlay &play, std::vector<std::uint8_t> half, bool comma)
 {
     ToolBets out;
     for (std::uint8_t h : half) {
@@ -16,7 +16,7 @@ ToolBets tool_bet_texts(const ToolPlay &play, const std::vector<std::uint8_t> &h
     case Lottery::Ssc: {
         SscDraw draw;
         draw.n = play.shape.k;
-        draw.half = half;
+        draw.half = std::move(half);
         draw.firstCount = out.firstCount;
         draw.secondCount = out.secondCount;
         const SscBets bets = ssc_bet_texts(draw, comma, play.shape.k == 5);
@@ -28,7 +28,7 @@ ToolBets tool_bet_texts(const ToolPlay &play, const std::vector<std::uint8_t> &h
     case Lottery::C11x5: {
         C11x5Draw draw;
         draw.bets = c11x5_bet_table(play.pageType);
-        draw.half = half;
+        draw.half = std::move(half);
         draw.firstCount = out.firstCount;
         draw.secondCount = out.secondCount;
         const C11x5Bets bets = c11x5_bet_texts(draw, comma);

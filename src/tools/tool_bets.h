@@ -18,8 +18,9 @@ struct ToolBets {
 };
 
 // half is indexed by ordinal (its size the play's total): 0 not listed,
-// 1 first half, 2 second half.
-ToolBets tool_bet_texts(const ToolPlay &play, const std::vector<std::uint8_t> &half, bool comma);
+// 1 first half, 2 second half. Taken by value: the writers keep it while
+// they work, so a caller that is done with it moves it in.
+ToolBets tool_bet_texts(const ToolPlay &play, std::vector<std::uint8_t> half, bool comma);
 
 // Marks the listed ordinals (ascending) alternately 1, 2, 1, ... in list
 // order: the halves a big base is dealt into.
