@@ -8,24 +8,6 @@
 
 namespace {
 
-int arrangements(int n, int r)
-{
-    int p = 1;
-    for (int i = 0; i < r; ++i)
-        p *= n - i;
-    return p;
-}
-
-int choose(int n, int r)
-{
-    if (r < 0 || r > n)
-        return 0;
-    long long c = 1;
-    for (int i = 1; i <= r; ++i)
-        c = c * (n - r + i) / i;
-    return int(c);
-}
-
 // What a finished bet must still meet once every position has passed its
 // own mask: the conditions on the bet as a whole.
 struct WholeBet {
@@ -147,7 +129,7 @@ public:
                 break;
             }
             case ShapeKind::Arrangement:
-                block_[std::size_t(i)] = arrangements(n - 1 - i, shape.k - 1 - i);
+                block_[std::size_t(i)] = bet_arrangements(n - 1 - i, shape.k - 1 - i);
                 break;
             case ShapeKind::Combination: {
                 // skip_[i][a]: bets before the first one whose position i holds
@@ -155,7 +137,7 @@ public:
                 int acc = 0;
                 for (int a = 0; a <= n; ++a) {
                     skip_[std::size_t(i)][std::size_t(a)] = acc;
-                    acc += choose(n - 1 - a, shape.k - 1 - i);
+                    acc += bet_combinations(n - 1 - a, shape.k - 1 - i);
                 }
                 break;
             }

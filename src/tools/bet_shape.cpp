@@ -5,25 +5,6 @@
 
 namespace {
 
-// Ordered picks of r out of n: n x (n - 1) x ... x (n - r + 1).
-int arrangements(int n, int r)
-{
-    int p = 1;
-    for (int i = 0; i < r; ++i)
-        p *= n - i;
-    return p;
-}
-
-int choose(int n, int r)
-{
-    if (r < 0 || r > n)
-        return 0;
-    long long c = 1;
-    for (int i = 1; i <= r; ++i)
-        c = c * (n - r + i) / i;
-    return int(c);
-}
-
 constexpr BetShape ssc(int k) { return {Lottery::Ssc, ShapeKind::Digits, k, 0, 9}; }
 constexpr BetShape c11x5(ShapeKind kind, int k) { return {Lottery::C11x5, kind, k, 1, 11}; }
 constexpr BetShape pk10(int k) { return {Lottery::Pk10, ShapeKind::Arrangement, k, 1, 10}; }
@@ -112,6 +93,24 @@ bool readDigits(QStringView entry, ReadNumbers &out)
 
 } // namespace
 
+int bet_arrangements(int n, int r)
+{
+    int p = 1;
+    for (int i = 0; i < r; ++i)
+        p *= n - i;
+    return p;
+}
+
+int bet_combinations(int n, int r)
+{
+    if (r < 0 || r > n)
+        return 0;
+    long long c = 1;
+    for (int i = 1; i <= r; ++i)
+        c = c * (n - r + i) / i;
+    return int(c);
+}
+
 int BetShape::total() const
 {
     switch (kind) {
@@ -122,9 +121,9 @@ int BetShape::total() const
         return t;
     }
     case ShapeKind::Arrangement:
-        return arrangements(range(), k);
+        return bet_arrangements(range(), k);
     case ShapeKind::Combination:
-        return choose(range(), k);
+        return bet_combinations(range(), k);
     }
     return 0;
 }
@@ -148,7 +147,7 @@ int bet_ordinal(const BetShape &shape, const BetNumbers &numbers)
                 return -1;
             // Unused numbers below this one each lead a block of bets.
             const int below = a - std::popcount(used & ((1u << a) - 1));
-            ordinal += below * arrangements(n - 1 - i, shape.k - 1 - i);
+            ordinal += below * bet_arrangements(n - 1 - i, shape.k - 1 - i);
             used |= 1u << a;
             break;
         }
@@ -156,7 +155,7 @@ int bet_ordinal(const BetShape &shape, const BetNumbers &numbers)
             if (a <= previous)
                 return -1;
             for (int u = previous + 1; u < a; ++u)
-                ordinal += choose(n - 1 - u, shape.k - 1 - i);
+                ordinal += bet_combinations(n - 1 - u, shape.k - 1 - i);
             previous = a;
             break;
         }
@@ -178,7 +177,7 @@ BetNumbers bet_numbers(const BetShape &shape, int ordinal)
     case ShapeKind::Arrangement: {
         std::uint32_t used = 0;
         for (int i = 0; i < shape.k; ++i) {
-            const int block = arrangements(n - 1 - i, shape.k - 1 - i);
+            const int block = bet_arrangements(n - 1 - i, shape.k - 1 - i);
             int skip = ordinal / block;
             ordinal %= block;
             int a = 0;
@@ -197,7 +196,7 @@ BetNumbers bet_numbers(const BetShape &shape, int ordinal)
         int a = 0;
         for (int i = 0; i < shape.k; ++i) {
             for (;; ++a) {
-                const int block = choose(n - 1 - a, shape.k - 1 - i);
+                const int block = bet_combinations(n - 1 - a, shape.k - 1 - i);
                 if (ordinal < block)
                     break;
                 ordinal -= block;

@@ -40,6 +40,11 @@ struct BetShape {
     int bigFrom() const { return lottery == Lottery::Ssc ? 5 : 6; }
 };
 
+// Ordered picks of r out of n, n x (n - 1) x ... x (n - r + 1), and
+// unordered ones, C(n, r) (0 when r is out of 0..n).
+int bet_arrangements(int n, int r);
+int bet_combinations(int n, int r);
+
 // Ordinal of the bet with these numbers (in position order; a combination
 // ascending), or -1 when they are not a bet of the shape.
 int bet_ordinal(const BetShape &shape, const BetNumbers &numbers);
