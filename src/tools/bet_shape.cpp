@@ -5,25 +5,22 @@
 
 namespace {
 
-constexpr BetShape ssc(int k) { return {Lottery::Ssc, ShapeKind::Digits, k, 0, 9}; }
-constexpr BetShape c11x5(ShapeKind kind, int k) { return {Lottery::C11x5, kind, k, 1, 11}; }
-constexpr BetShape pk10(int k) { return {Lottery::Pk10, ShapeKind::Arrangement, k, 1, 10}; }
 
 const ToolPlay kPlays[] = {
-    {ssc(2), 2, u"二星直选", u"二星直选"},
-    {ssc(3), 3, u"三星直选", u"三星直选"},
-    {ssc(4), 4, u"四星直选", u"四星直选"},
-    {ssc(5), 5, u"五星直选", u"五星直选"},
-    {c11x5(ShapeKind::Arrangement, 2), 2, u"前二直选", u"11x5前二直选"},
-    {c11x5(ShapeKind::Arrangement, 3), 3, u"前三直选", u"11x5前三直选"},
-    {c11x5(ShapeKind::Combination, 3), 4, u"前三/任选三组选", u"11x5任三星组选"},
-    {c11x5(ShapeKind::Combination, 4), 5, u"任选四", u"11x5任四星组选"},
-    {c11x5(ShapeKind::Combination, 5), 6, u"任选五", u"11x5任五星组选"},
-    {pk10(2), 2, u"前二直选", u"前二直选"},
-    {pk10(3), 3, u"前三直选", u"前三直选"},
-    {pk10(4), 4, u"前四直选", u"前四直选"},
-    {pk10(5), 5, u"前五直选", u"前五直选"},
-    {pk10(6), 6, u"前六直选", u"前六直选"},
+    {ssc_shape(2), 2, u"二星直选", u"二星直选"},
+    {ssc_shape(3), 3, u"三星直选", u"三星直选"},
+    {ssc_shape(4), 4, u"四星直选", u"四星直选"},
+    {ssc_shape(5), 5, u"五星直选", u"五星直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 2), 2, u"前二直选", u"11x5前二直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 3), 3, u"前三直选", u"11x5前三直选"},
+    {c11x5_shape(ShapeKind::Combination, 3), 4, u"前三/任选三组选", u"11x5任三星组选"},
+    {c11x5_shape(ShapeKind::Combination, 4), 5, u"任选四", u"11x5任四星组选"},
+    {c11x5_shape(ShapeKind::Combination, 5), 6, u"任选五", u"11x5任五星组选"},
+    {pk10_shape(2), 2, u"前二直选", u"前二直选"},
+    {pk10_shape(3), 3, u"前三直选", u"前三直选"},
+    {pk10_shape(4), 4, u"前四直选", u"前四直选"},
+    {pk10_shape(5), 5, u"前五直选", u"前五直选"},
+    {pk10_shape(6), 6, u"前六直选", u"前六直选"},
 };
 
 // Up to this many numbers are read from one entry; more can be no bet.

@@ -4,30 +4,27 @@
 
 namespace {
 
-constexpr BetShape ssc(int k) { return {Lottery::Ssc, ShapeKind::Digits, k, 0, 9}; }
-constexpr BetShape c11x5(ShapeKind kind, int k) { return {Lottery::C11x5, kind, k, 1, 11}; }
-constexpr BetShape pk10(int k) { return {Lottery::Pk10, ShapeKind::Arrangement, k, 1, 10}; }
 
 const CheckPlay kChecks[] = {
-    {ssc(2), HitRule::Direct, 0, u"前二直选"},
-    {ssc(2), HitRule::Direct, 3, u"后二直选"},
-    {ssc(3), HitRule::Direct, 0, u"前三直选"},
-    {ssc(3), HitRule::Direct, 1, u"中三直选"},
-    {ssc(3), HitRule::Direct, 2, u"后三直选"},
-    {ssc(4), HitRule::Direct, 1, u"四星直选"},
-    {ssc(5), HitRule::Direct, 0, u"五星直选"},
-    {c11x5(ShapeKind::Arrangement, 2), HitRule::Direct, 0, u"前二直选"},
-    {c11x5(ShapeKind::Arrangement, 3), HitRule::Direct, 0, u"前三直选"},
-    {c11x5(ShapeKind::Combination, 3), HitRule::Group, 0, u"前三组选"},
-    {c11x5(ShapeKind::Combination, 2), HitRule::AnyOf, 0, u"任选二"},
-    {c11x5(ShapeKind::Combination, 3), HitRule::AnyOf, 0, u"任选三"},
-    {c11x5(ShapeKind::Combination, 4), HitRule::AnyOf, 0, u"任选四"},
-    {c11x5(ShapeKind::Combination, 5), HitRule::AnyOf, 0, u"任选五"},
-    {pk10(2), HitRule::Direct, 0, u"前二直选"},
-    {pk10(3), HitRule::Direct, 0, u"前三直选"},
-    {pk10(4), HitRule::Direct, 0, u"前四直选"},
-    {pk10(5), HitRule::Direct, 0, u"前五直选"},
-    {pk10(6), HitRule::Direct, 0, u"前六直选"},
+    {ssc_shape(2), HitRule::Direct, 0, u"前二直选"},
+    {ssc_shape(2), HitRule::Direct, 3, u"后二直选"},
+    {ssc_shape(3), HitRule::Direct, 0, u"前三直选"},
+    {ssc_shape(3), HitRule::Direct, 1, u"中三直选"},
+    {ssc_shape(3), HitRule::Direct, 2, u"后三直选"},
+    {ssc_shape(4), HitRule::Direct, 1, u"四星直选"},
+    {ssc_shape(5), HitRule::Direct, 0, u"五星直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 2), HitRule::Direct, 0, u"前二直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 3), HitRule::Direct, 0, u"前三直选"},
+    {c11x5_shape(ShapeKind::Combination, 3), HitRule::Group, 0, u"前三组选"},
+    {c11x5_shape(ShapeKind::Combination, 2), HitRule::AnyOf, 0, u"任选二"},
+    {c11x5_shape(ShapeKind::Combination, 3), HitRule::AnyOf, 0, u"任选三"},
+    {c11x5_shape(ShapeKind::Combination, 4), HitRule::AnyOf, 0, u"任选四"},
+    {c11x5_shape(ShapeKind::Combination, 5), HitRule::AnyOf, 0, u"任选五"},
+    {pk10_shape(2), HitRule::Direct, 0, u"前二直选"},
+    {pk10_shape(3), HitRule::Direct, 0, u"前三直选"},
+    {pk10_shape(4), HitRule::Direct, 0, u"前四直选"},
+    {pk10_shape(5), HitRule::Direct, 0, u"前五直选"},
+    {pk10_shape(6), HitRule::Direct, 0, u"前六直选"},
 };
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
