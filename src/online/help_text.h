@@ -8,7 +8,8 @@
 //
 // Entry names: "PK10前二直选中奖查询" ... "PK10前六直选中奖查询" (how to type a
 // draw into a PK10 win-check box), and "11选5前二直选说明", "11选5前三直选说明",
-// "11选5前三/任选三组选说明", "11选5任选四说明", "11选5任选五说明".
+// "11选5前三/任选三组选说明", "11选5任选四说明", "11选5任选五说明"; the toolbox
+// tabs' "工具箱条件出号说明", "工具箱大底运算说明", "工具箱大底验证说明".
 #include <QString>
 #include <QStringView>
 

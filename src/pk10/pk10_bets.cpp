@@ -88,6 +88,23 @@ void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets
     }
 }
 
+// The writer for the play type and separator mode.
+void writeMarked(int k, const std::vector<std::uint8_t> &half, int count, bool comma, Pk10Bets &bets)
+{
+    switch (k * 2 + (comma ? 1 : 0)) {
+    case 4: writeLists<2, false>(half, count, bets); break;
+    case 5: writeLists<2, true>(half, count, bets); break;
+    case 6: writeLists<3, false>(half, count, bets); break;
+    case 7: writeLists<3, true>(half, count, bets); break;
+    case 8: writeLists<4, false>(half, count, bets); break;
+    case 9: writeLists<4, true>(half, count, bets); break;
+    case 10: writeLists<5, false>(half, count, bets); break;
+    case 11: writeLists<5, true>(half, count, bets); break;
+    case 12: writeLists<6, false>(half, count, bets); break;
+    default: writeLists<6, true>(half, count, bets); break;
+    }
+}
+
 } // namespace
 
 const Pk10Play *pk10_play(int type)
@@ -158,17 +175,24 @@ Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng)
     if (count == 0)
         return bets;
 
-    switch (k * 2 + (comma ? 1 : 0)) {
-    case 4: writeLists<2, false>(half, count, bets); break;
-    case 5: writeLists<2, true>(half, count, bets); break;
-    case 6: writeLists<3, false>(half, count, bets); break;
-    case 7: writeLists<3, true>(half, count, bets); break;
-    case 8: writeLists<4, false>(half, count, bets); break;
-    case 9: writeLists<4, true>(half, count, bets); break;
-    case 10: writeLists<5, false>(half, count, bets); break;
-    case 11: writeLists<5, true>(half, count, bets); break;
-    case 12: writeLists<6, false>(half, count, bets); break;
-    default: writeLists<6, true>(half, count, bets); break;
+    writeMarked(k, half, count, comma, bets);
+    return bets;
+}
+
+Pk10Bets pk10_bet_texts(int k, const std::vector<std::uint8_t> &half, bool comma)
+{
+    Pk10Bets bets;
+    const Pk10Play *play = pk10_play(k);
+    if (!play || int(half.size()) != play->total)
+        return bets;
+    for (std::uint8_t h : half) {
+        if (h > 2)
+            return {};
+        bets.firstCount += h == 1;
+        bets.secondCount += h == 2;
     }
+    const int count = bets.firstCount + bets.secondCount;
+    if (count > 0)
+        writeMarked(k, half, count, comma, bets);
     return bets;
 }

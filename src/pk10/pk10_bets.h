@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <vector>
+
 class Rng;
 
 struct Pk10Play {
@@ -59,3 +62,9 @@ struct Pk10Bets {
 // CR LF, with "," before the break in comma mode. No bet drawn gives empty
 // texts. count is limited to 0..total; k must be 2..6 (else all empty).
 Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng);
+
+// The lists of a run whose bets are already marked: half is indexed by
+// ordinal (size total), 0 not drawn, 1 first half, 2 second half. Same
+// form as pk10_draw_bets; k must be 2..6, half the play's size and every
+// mark 0, 1 or 2 (else all empty).
+Pk10Bets pk10_bet_texts(int k, const std::vector<std::uint8_t> &half, bool comma);

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "settings/signature_panel.h"
 #include "ssc/ssc_page.h"
+#include "toolbox/toolbox_window.h"
 #include "util/mycode.h"
 
 #include <QCloseEvent>
@@ -75,6 +76,27 @@ void fmain::buildTopBar()
         czdy_[i]->setGeometry(twipRect(i == 0 ? 30 : 2460, 0, 2415, 405));
         connect(czdy_[i], &QPushButton::clicked, this, [this, i] { Czdy_Click(i); });
     }
+
+    // In the free end of the top bar, right of the custom buttons.
+    toolboxButton_ = new VbButton(QStringLiteral("工具箱"), this);
+    toolboxButton_->setObjectName(QStringLiteral("Cgjx"));
+    toolboxButton_->setGeometry(twipRect(13395, 0, 1455, 405));
+    connect(toolboxButton_, &QPushButton::clicked, this,
+            [this] { button_entry(toolboxButton_, [this] { open_toolbox(); }); });
+}
+
+ToolboxWindow *fmain::toolbox() const
+{
+    return toolbox_;
+}
+
+void fmain::open_toolbox()
+{
+    if (!toolbox_)
+        toolbox_ = new ToolboxWindow(services_, *code_, this);
+    toolbox_->show();
+    toolbox_->raise();
+    toolbox_->activateWindow();
 }
 
 void fmain::wirePage(LotteryPage *page, const std::function<void(int)> &dispatch)
@@ -266,7 +288,7 @@ void fmain::server_text_apply(const ServerText &text)
 
 void fmain::setInputBlocked(bool blocked)
 {
-    QWidget *parts[] = {topBar_[0], topBar_[1], pages_[0], pages_[1], pages_[2], lad_[0], lad_[1]};
+    QWidget *parts[] = {topBar_[0], topBar_[1], toolboxButton_, pages_[0], pages_[1], pages_[2], lad_[0], lad_[1]};
     for (QWidget *part : parts)
         part->setEnabled(!blocked);
 }

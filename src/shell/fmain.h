@@ -19,6 +19,7 @@ class SscPage;
 class C11x5Page;
 class Pk10Page;
 class SignaturePanel;
+class ToolboxWindow;
 struct ServerText;
 
 class fmain : public VbPicture {
@@ -45,6 +46,8 @@ public:
     // The tick of Timer_dj: one POST to the base that was last tried.
     void usage_ping();
     void Czdy_Click(int index);
+    // "工具箱": shows the tools window beside this one, built on first use.
+    void open_toolbox();
     void Lad_Click(int index);
     void Lad_MouseMove(int index);
     void Timerad_ys_Timer(int index);
@@ -75,6 +78,9 @@ public:
     VbButton *Czdy(int index) const { return czdy_[index]; }
     VbLabel *Lad(int index) const { return lad_[index]; }
     VbButton *Cf() const { return cf_; }
+    VbButton *Cgjx() const { return toolboxButton_; }
+    // The tools window, null until "工具箱" is first clicked.
+    ToolboxWindow *toolbox() const;
     VbPicture *Piclogin(int index) const { return piclogin_[index]; }
     VbLabel *Lweb() const { return lweb_; }
     VbPicture *Pic_bj() const { return holder_; }
@@ -104,6 +110,8 @@ private:
     std::unique_ptr<mycode> code_;
     VbButton *cding_[3] = {};
     VbButton *czdy_[2] = {};
+    VbButton *toolboxButton_ = nullptr;
+    QPointer<ToolboxWindow> toolbox_;
     VbPicture *topBar_[2] = {};
     LotteryPage *pages_[3] = {};
     SscPage *ssc_ = nullptr;

@@ -1,0 +1,196 @@
+#include "toolbox/check_tab.h"
+
+#include "panels/export_name.h"
+#include "platform/services.h"
+#include "shell/controls.h"
+#include "toolbox/hit_plot.h"
+#include "toolbox/tool_context.h"
+#include "tools/list_ops.h"
+#include "util/mycode.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
+{
+    auto *top = new QHBoxLayout;
+    lottery_ = new QComboBox(this);
+    lottery_->setObjectName(QStringLiteral("checkLottery"));
+    fill_lottery_choice(lottery_);
+    play_ = new QComboBox(this);
+    play_->setObjectName(QStringLiteral("checkPlay"));
+    top->addWidget(new QLabel(QStringLiteral("彩种"), this));
+    top->addWidget(lottery_);
+    top->addWidget(new QLabel(QStringLiteral("玩法"), this));
+    top->addWidget(play_);
+    auto *runButton = new VbButton(QStringLiteral("开始验证"), this);
+    runButton->setObjectName(QStringLiteral("checkRun"));
+    runButton->setBackColor(colors::green);
+    top->addWidget(runButton);
+    top->addStretch();
+    auto *help = new VbButton(QStringLiteral("说明"), this);
+    help->setObjectName(QStringLiteral("checkHelp"));
+    top->addWidget(help);
+    connect(runButton, &QPushButton::clicked, this, [this] { run(); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { show_tool_help(context_, QStringLiteral("工具箱大底验证说明")); });
+
+    // Left: the two inputs; right: what the check found.
+    auto *inputs = new QVBoxLayout;
+    const auto inputBox = [&](const QString &caption, const QString &name, bool loadable) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(caption, this));
+        row->addStretch();
+        auto *paste = new VbButton(QStringLiteral("粘贴"), this);
+        paste->setObjectName(name + QStringLiteral("Paste"));
+        row->addWidget(paste);
+        VbButton *load = nullptr;
+        if (loadable) {
+            load = new VbButton(QStringLiteral("载入文件"), this);
+            load->setObjectName(name + QStringLiteral("Load"));
+            row->addWidget(load);
+        }
+        inputs->addLayout(row);
+        auto *box = new VbMemoBox(this);
+        box->setObjectName(name);
+        inputs->addWidget(box, 1);
+        connect(paste, &QPushButton::clicked, this, [this, box] { box->setText(context_.code.get_ztb()); });
+        if (load) {
+            connect(load, &QPushButton::clicked, this, [this, box] {
+                QString text;
+                if (load_list_file(context_, &text))
+                    box->setText(text);
+            });
+        }
+        return box;
+    };
+    history_ = inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"), true);
+    list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), true);
+
+    auto *outputs = new QVBoxLayout;
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("checkSummary"));
+    outputs->addWidget(summary_);
+    plot_ = new HitPlot(this);
+    plot_->setObjectName(QStringLiteral("checkPlot"));
+    outputs->addWidget(plot_);
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("checkTable"));
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"), QStringLiteral("中奖号码")});
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    outputs->addWidget(table_, 1);
+    outputs->addWidget(new QLabel(QStringLiteral("跳过的行"), this));
+    problems_ = new QPlainTextEdit(this);
+    problems_->setObjectName(QStringLiteral("checkProblems"));
+    problems_->setReadOnly(true);
+    problems_->setMaximumHeight(90);
+    outputs->addWidget(problems_);
+    auto *buttons = new QHBoxLayout;
+    auto *copy = new VbButton(QStringLiteral("复制表格"), this);
+    copy->setObjectName(QStringLiteral("checkCopy"));
+    copy->setBackColor(colors::lightBlue);
+    auto *exportButton = new VbButton(QStringLiteral("导出表格"), this);
+    exportButton->setObjectName(QStringLiteral("checkExport"));
+    exportButton->setBackColor(colors::lightYellow);
+    buttons->addWidget(copy);
+    buttons->addWidget(exportButton);
+    buttons->addStretch();
+    outputs->addLayout(buttons);
+    connect(copy, &QPushButton::clicked, this, [this] { context_.code.data_cpp(tableText_); });
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        // Named like a page export; the count is the number of draws checked.
+        const ExportOutcome outcome =
+            export_result(tableText_, QString::number(tableDraws_), QStringLiteral("0"),
+                          QStringLiteral("大底验证") + play().title.toString(), *context_.services.desktop,
+                          QTime::currentTime());
+        context_.services.messages->show(outcome.message, outcome.title);
+    });
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(inputs, 2);
+    body->addLayout(outputs, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+
+    connect(lottery_, &QComboBox::currentIndexChanged, this, [this] { fillPlays(); });
+    fillPlays();
+}
+
+const CheckPlay &CheckTab::play() const
+{
+    const std::vector<const CheckPlay *> plays = check_plays(Lottery(lottery_->currentIndex()));
+    return *plays[std::size_t(std::clamp(play_->currentIndex(), 0, int(plays.size()) - 1))];
+}
+
+void CheckTab::fillPlays()
+{
+    play_->clear();
+    for (const CheckPlay *p : check_plays(Lottery(lottery_->currentIndex())))
+        play_->addItem(p->title.toString());
+}
+
+void CheckTab::run()
+{
+    const CheckPlay &p = play();
+    const CleanedList list = clean_list(p.shape, list_->text());
+    const QString limit = page_limit_refusal(p.shape, list);
+    if (!limit.isEmpty()) {
+        context_.services.messages->show(QStringLiteral("号码列表：") + limit, QStringLiteral("提示"));
+        return;
+    }
+    const DrawHistory history = parse_draw_history(p.shape.lottery, history_->text());
+
+    QStringList skipped;
+    for (const DrawProblem &problem : history.problems)
+        skipped << QStringLiteral("第%1行 %2：%3").arg(problem.line).arg(problem.text, problem.reason);
+    problems_->setPlainText(skipped.join(u'\n'));
+
+    std::vector<std::uint8_t> inList(std::size_t(p.shape.total()), 0);
+    for (std::uint32_t o : list.ordinals)
+        inList[o] = 1;
+    const CheckSummary s = batch_check(p, history.draws, inList);
+
+    table_->setRowCount(int(history.draws.size()));
+    std::vector<bool> hits;
+    hits.reserve(history.draws.size());
+    for (std::size_t i = 0; i < history.draws.size(); ++i) {
+        const Draw &d = history.draws[i];
+        QStringList bets;
+        for (std::uint32_t o : s.rows[i].hits)
+            bets << bet_text(p.shape, bet_numbers(p.shape, int(o)));
+        const bool hit = !s.rows[i].hits.empty();
+        hits.push_back(hit);
+        const QString cells[] = {d.issue, d.text, hit ? QStringLiteral("中") : QStringLiteral("不中"),
+                                 bets.join(QStringLiteral(","))};
+        for (int c = 0; c < 4; ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (hit)
+                item->setForeground(QColor(0x00, 0x80, 0x00));
+            table_->setItem(int(i), c, item);
+        }
+    }
+    plot_->setHits(std::move(hits));
+
+    QString summary = QStringLiteral("共%1期，中%2期，中奖率%3%，最长连续不中%4期；列表%5注")
+                          .arg(s.rows.size())
+                          .arg(s.hitDraws)
+                          .arg(s.hitRate() * 100.0, 0, 'f', 2)
+                          .arg(s.longestMissRun)
+                          .arg(list.ordinals.size());
+    if (list.invalid > 0)
+        summary += QStringLiteral("（%1条不是%2的号码，已忽略）").arg(list.invalid).arg(p.title.toString());
+    if (!history.problems.empty())
+        summary += QStringLiteral("；跳过%1行").arg(history.problems.size());
+    summary_->setText(summary);
+    tableText_ = check_table_text(p, history.draws, s);
+    tableDraws_ = int(history.draws.size());
+}

@@ -1,0 +1,306 @@
+#include "toolbox/filter_tab.h"
+
+#include "panels/bet_text.h"
+#include "platform/services.h"
+#include "toolbox/result_panel.h"
+#include "toolbox/tool_context.h"
+#include "util/rng.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+QLineEdit *field(QWidget *parent, const QString &name, int width, const QString &hint = {})
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(width);
+    edit->setPlaceholderText(hint);
+    return edit;
+}
+
+// An optional inclusive range from two boxes; an empty box leaves that end
+// open. False when a box holds anything but a whole number.
+bool readRange(const QLineEdit *from, const QLineEdit *to, std::optional<std::pair<int, int>> *range)
+{
+    const QString a = from->text().trimmed();
+    const QString b = to->text().trimmed();
+    if (a.isEmpty() && b.isEmpty())
+        return true;
+    bool okA = true, okB = true;
+    const int lo = a.isEmpty() ? 0 : a.toInt(&okA);
+    const int hi = b.isEmpty() ? std::numeric_limits<int>::max() : b.toInt(&okB);
+    if (!okA || !okB)
+        return false;
+    *range = std::pair{lo, hi};
+    return true;
+}
+
+} // namespace
+
+FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
+{
+    auto *top = new QHBoxLayout;
+    lottery_ = new QComboBox(this);
+    lottery_->setObjectName(QStringLiteral("filterLottery"));
+    fill_lottery_choice(lottery_);
+    play_ = new QComboBox(this);
+    play_->setObjectName(QStringLiteral("filterPlay"));
+    top->addWidget(new QLabel(QStringLiteral("彩种"), this));
+    top->addWidget(lottery_);
+    top->addWidget(new QLabel(QStringLiteral("玩法"), this));
+    top->addWidget(play_);
+    top->addStretch();
+    auto *help = new VbButton(QStringLiteral("说明"), this);
+    help->setObjectName(QStringLiteral("filterHelp"));
+    top->addWidget(help);
+    connect(help, &QPushButton::clicked, this,
+            [this] { show_tool_help(context_, QStringLiteral("工具箱条件出号说明")); });
+
+    auto *group = new QGroupBox(QStringLiteral("条件（空着的条件不限）"), this);
+    auto *grid = new QGridLayout(group);
+    int row = 0;
+    const auto rangeRow = [&](const QString &caption, const QString &name, QLineEdit *&from, QLineEdit *&to) {
+        grid->addWidget(new QLabel(caption, group), row, 0);
+        from = field(group, name + QStringLiteral("From"), 60);
+        to = field(group, name + QStringLiteral("To"), 60);
+        grid->addWidget(from, row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("至"), group), row, 2);
+        grid->addWidget(to, row, 3);
+        ++row;
+    };
+    rangeRow(QStringLiteral("和值"), QStringLiteral("filterSum"), sumFrom_, sumTo_);
+    rangeRow(QStringLiteral("跨度"), QStringLiteral("filterSpan"), spanFrom_, spanTo_);
+    grid->addWidget(new QLabel(QStringLiteral("奇偶比"), group), row, 0);
+    oddEven_ = new QComboBox(group);
+    oddEven_->setObjectName(QStringLiteral("filterOddEven"));
+    grid->addWidget(oddEven_, row, 1, 1, 3);
+    ++row;
+    grid->addWidget(new QLabel(QStringLiteral("大小比"), group), row, 0);
+    bigSmall_ = new QComboBox(group);
+    bigSmall_->setObjectName(QStringLiteral("filterBigSmall"));
+    grid->addWidget(bigSmall_, row, 1, 1, 3);
+    ++row;
+    grid->addWidget(new QLabel(QStringLiteral("012路"), group), row, 0);
+    route_ = field(group, QStringLiteral("filterRoute"), 160, QStringLiteral("每位0/1/2，*为不限"));
+    grid->addWidget(route_, row, 1, 1, 3);
+    ++row;
+    grid->addWidget(new QLabel(QStringLiteral("胆码(全包含)"), group), row, 0);
+    anyDans_ = field(group, QStringLiteral("filterDans"), 160);
+    grid->addWidget(anyDans_, row, 1, 1, 3);
+    ++row;
+    grid->addWidget(new QLabel(QStringLiteral("杀号"), group), row, 0);
+    anyKills_ = field(group, QStringLiteral("filterKills"), 160);
+    grid->addWidget(anyKills_, row, 1, 1, 3);
+    ++row;
+
+    // Per position: 定位胆 and 定位杀号, one row a position of the play.
+    grid->addWidget(new QLabel(QStringLiteral("定位胆"), group), 0, 5);
+    grid->addWidget(new QLabel(QStringLiteral("定位杀号"), group), 0, 6);
+    for (int i = 0; i < kMaxPositions; ++i) {
+        positionLabels_[i] = new QLabel(QStringLiteral("第%1位").arg(i + 1), group);
+        positionDans_[i] = field(group, QStringLiteral("filterPositionDans%1").arg(i + 1), 120);
+        positionKills_[i] = field(group, QStringLiteral("filterPositionKills%1").arg(i + 1), 120);
+        grid->addWidget(positionLabels_[i], i + 1, 4);
+        grid->addWidget(positionDans_[i], i + 1, 5);
+        grid->addWidget(positionKills_[i], i + 1, 6);
+    }
+    auto *formsRow = new QHBoxLayout;
+    formsRow->addWidget(new QLabel(QStringLiteral("形态(三星)"), group));
+    const char *formNames[] = {"豹子", "组三", "组六"};
+    for (int i = 0; i < 3; ++i) {
+        forms_[i] = new QCheckBox(QString::fromUtf8(formNames[i]), group);
+        forms_[i]->setObjectName(QStringLiteral("filterForm%1").arg(i));
+        formsRow->addWidget(forms_[i]);
+    }
+    noConsecutive_ = new QCheckBox(QStringLiteral("不含连号"), group);
+    noConsecutive_->setObjectName(QStringLiteral("filterNoConsecutive"));
+    formsRow->addWidget(noConsecutive_);
+    formsRow->addStretch();
+    grid->addLayout(formsRow, 8, 0, 1, 7);
+
+    count_ = new QLabel(group);
+    count_->setObjectName(QStringLiteral("filterCount"));
+    grid->addWidget(count_, 9, 0, 1, 7);
+
+    auto *startRow = new QHBoxLayout;
+    startRow->addWidget(new QLabel(QStringLiteral("出号注数"), this));
+    wanted_ = field(this, QStringLiteral("filterWanted"), 100);
+    startRow->addWidget(wanted_);
+    auto *startButton = new VbButton(QStringLiteral("开始出号"), this);
+    startButton->setObjectName(QStringLiteral("filterStart"));
+    startButton->setBackColor(colors::green);
+    startRow->addWidget(startButton);
+    clamp_ = new QLabel(this);
+    clamp_->setObjectName(QStringLiteral("filterClamp"));
+    startRow->addWidget(clamp_, 1);
+    connect(startButton, &QPushButton::clicked, this, [this] { start(); });
+
+    result_ = new ResultPanel(context_, QStringLiteral("filter"), this);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addWidget(group);
+    left->addLayout(startRow);
+    left->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addWidget(result_, 2);
+
+    connect(lottery_, &QComboBox::currentIndexChanged, this, [this] { fillPlays(); });
+    connect(play_, &QComboBox::currentIndexChanged, this, [this] { playChanged(); });
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        if (e != wanted_)
+            connect(e, &QLineEdit::textChanged, this, [this] { recount(); });
+    }
+    for (QComboBox *c : {oddEven_, bigSmall_})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { recount(); });
+    for (QCheckBox *c : findChildren<QCheckBox *>())
+        connect(c, &QCheckBox::toggled, this, [this] { recount(); });
+    fillPlays();
+}
+
+const ToolPlay &FilterTab::play() const
+{
+    const std::vector<const ToolPlay *> plays = tool_plays(Lottery(lottery_->currentIndex()));
+    return *plays[std::size_t(std::clamp(play_->currentIndex(), 0, int(plays.size()) - 1))];
+}
+
+void FilterTab::fillPlays()
+{
+    const QSignalBlocker block(play_);
+    play_->clear();
+    for (const ToolPlay *p : tool_plays(Lottery(lottery_->currentIndex())))
+        play_->addItem(p->title.toString());
+    playChanged();
+}
+
+void FilterTab::playChanged()
+{
+    const BetShape &shape = play().shape;
+    const int k = shape.k;
+    // The ratio lists follow the play's count of numbers: k:0 down to 0:k.
+    for (QComboBox *c : {oddEven_, bigSmall_}) {
+        const QSignalBlocker block(c);
+        c->clear();
+        c->addItem(QStringLiteral("不限"));
+        for (int first = k; first >= 0; --first)
+            c->addItem(QStringLiteral("%1:%2").arg(first).arg(k - first));
+    }
+    for (int i = 0; i < kMaxPositions; ++i) {
+        positionLabels_[i]->setVisible(i < k);
+        positionDans_[i]->setVisible(i < k);
+        positionKills_[i]->setVisible(i < k);
+    }
+    const bool threeDigits = shape.kind == ShapeKind::Digits && k == 3;
+    for (QCheckBox *f : forms_)
+        f->setEnabled(threeDigits);
+    clamp_->clear();
+    result_->clear();
+    recount();
+}
+
+std::optional<BetConditions> FilterTab::conditions(QString *error) const
+{
+    const BetShape &shape = play().shape;
+    BetConditions c;
+    if (!readRange(sumFrom_, sumTo_, &c.sum)) {
+        *error = QStringLiteral("和值请填整数");
+        return std::nullopt;
+    }
+    if (!readRange(spanFrom_, spanTo_, &c.span)) {
+        *error = QStringLiteral("跨度请填整数");
+        return std::nullopt;
+    }
+    const int k = shape.k;
+    if (oddEven_->currentIndex() > 0)
+        c.odd = k - (oddEven_->currentIndex() - 1);
+    if (bigSmall_->currentIndex() > 0)
+        c.big = k - (bigSmall_->currentIndex() - 1);
+    const auto route = parse_route(route_->text().trimmed(), k);
+    if (!route) {
+        *error = QStringLiteral("012路请按位填写%1个字符：0、1、2或*").arg(k);
+        return std::nullopt;
+    }
+    c.route = *route;
+    const QString range = shape.lottery == Lottery::Ssc ? QStringLiteral("0到9")
+        : shape.lottery == Lottery::C11x5                ? QStringLiteral("01到11")
+                                                         : QStringLiteral("01到10");
+    const auto numbers = [&](const QLineEdit *e, const QString &what, std::uint32_t *mask) {
+        const std::optional<std::uint32_t> m = parse_number_set(shape, e->text());
+        if (!m) {
+            *error = QStringLiteral("%1只能填%2的号码").arg(what, range);
+            return false;
+        }
+        *mask = *m;
+        return true;
+    };
+    if (!numbers(anyDans_, QStringLiteral("胆码"), &c.anyDans) || !numbers(anyKills_, QStringLiteral("杀号"), &c.anyKills))
+        return std::nullopt;
+    for (int i = 0; i < k; ++i) {
+        if (!numbers(positionDans_[i], QStringLiteral("第%1位定位胆").arg(i + 1), &c.positionDans[std::size_t(i)])
+            || !numbers(positionKills_[i], QStringLiteral("第%1位定位杀号").arg(i + 1),
+                        &c.positionKills[std::size_t(i)]))
+            return std::nullopt;
+    }
+    if (shape.kind == ShapeKind::Digits && k == 3) {
+        const SscForm bits[] = {FormLeopard, FormPair, FormSix};
+        for (int i = 0; i < 3; ++i) {
+            if (forms_[i]->isChecked())
+                c.forms |= bits[i];
+        }
+    }
+    c.noConsecutive = noConsecutive_->isChecked();
+    return c;
+}
+
+void FilterTab::recount()
+{
+    QString error;
+    const std::optional<BetConditions> c = conditions(&error);
+    if (!c) {
+        count_->setText(QStringLiteral("条件有误：") + error);
+        return;
+    }
+    const int total = play().shape.total();
+    const int passing = filtered_count(play().shape, *c);
+    count_->setText(passing == 0 ? QStringLiteral("符合条件：0注（条件互相矛盾，没有号码可出）")
+                                 : QStringLiteral("符合条件：%1注（全部%2注）").arg(passing).arg(total));
+}
+
+void FilterTab::start()
+{
+    clamp_->clear();
+    const int wanted = count_from_text(wanted_->text(), 0, std::numeric_limits<int>::max());
+    if (wanted <= 0) {
+        context_.services.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
+        return;
+    }
+    QString error;
+    const std::optional<BetConditions> c = conditions(&error);
+    if (!c) {
+        context_.services.messages->show(QStringLiteral("条件有误：") + error, QStringLiteral("提示"));
+        return;
+    }
+    Rng rng;
+    FilteredDraw draw = filtered_draw(play().shape, *c, wanted, rng);
+    if (draw.available == 0) {
+        result_->clear();
+        context_.services.messages->show(QStringLiteral("没有符合条件的号码，请放宽条件后再出号"),
+                                         QStringLiteral("提示"));
+        return;
+    }
+    if (draw.drawn < draw.wanted) {
+        clamp_->setText(QStringLiteral("符合条件的只有%1注，已出%1注（要求%2注）").arg(draw.drawn).arg(draw.wanted));
+    }
+    result_->publish(play(), std::move(draw.half), play().exportName.toString());
+}

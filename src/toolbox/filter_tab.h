@@ -1,0 +1,50 @@
+#pragma once
+// 条件出号: a play type, conditions on its bets, the live size of the set
+// that passes, and a uniform draw of N bets from that set.
+#include "tools/bet_filter.h"
+
+#include <QWidget>
+
+#include <optional>
+
+struct ToolContext;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class ResultPanel;
+class VbButton;
+
+class FilterTab : public QWidget {
+    Q_OBJECT
+public:
+    FilterTab(ToolContext &context, QWidget *parent);
+
+    const ToolPlay &play() const;
+    // The conditions as typed, or std::nullopt with the reason in *error.
+    std::optional<BetConditions> conditions(QString *error) const;
+    // Shows how many bets pass, or what is wrong with a condition.
+    void recount();
+    // "开始出号".
+    void start();
+
+private:
+    void fillPlays();
+    void playChanged();
+
+    ToolContext &context_;
+    QComboBox *lottery_;
+    QComboBox *play_;
+    QLineEdit *sumFrom_, *sumTo_, *spanFrom_, *spanTo_;
+    QComboBox *oddEven_, *bigSmall_;
+    QLineEdit *route_, *anyDans_, *anyKills_;
+    QLineEdit *positionDans_[kMaxPositions];
+    QLineEdit *positionKills_[kMaxPositions];
+    QLabel *positionLabels_[kMaxPositions];
+    QCheckBox *forms_[3];
+    QCheckBox *noConsecutive_;
+    QLabel *count_;
+    QLineEdit *wanted_;
+    QLabel *clamp_;
+    ResultPanel *result_;
+};

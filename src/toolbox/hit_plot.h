@@ -1,0 +1,22 @@
+#pragma once
+// A strip that shows the draws of a check from left to right: a tall green
+// bar for a draw the list hit, a short grey one for a miss, so runs of
+// misses stand out at a glance.
+#include <QWidget>
+
+#include <vector>
+
+class HitPlot : public QWidget {
+    Q_OBJECT
+public:
+    explicit HitPlot(QWidget *parent);
+    void setHits(std::vector<bool> hits);
+    const std::vector<bool> &hits() const { return hits_; }
+    QSize sizeHint() const override { return {400, 60}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<bool> hits_;
+};

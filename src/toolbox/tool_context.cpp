@@ -1,0 +1,53 @@
+#include "toolbox/tool_context.h"
+
+#include "online/help_text.h"
+#include "panels/line_big_base.h"
+#include "ssc/ssc_page.h"
+#include "tools/list_ops.h"
+#include "platform/services.h"
+#include "tools/list_file.h"
+#include "util/file_rules.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+
+void fill_lottery_choice(QComboBox *box)
+{
+    box->addItems({QStringLiteral("时时彩"), QStringLiteral("11选5"), QStringLiteral("PK10")});
+}
+
+void show_tool_help(ToolContext &context, const QString &name)
+{
+    context.services.messages->show(help_message(context.services.helpText, name), QString::fromUtf16(kHelpTitle));
+}
+
+bool load_list_file(ToolContext &context, QString *text)
+{
+    const QString path = context.pickFile ? context.pickFile() : QString();
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        context.services.messages->show(
+            QStringLiteral("无法打开文件“%1”：%2").arg(QFileInfo(path).fileName(), file.errorString()),
+            QStringLiteral("提示"));
+        return false;
+    }
+    const std::optional<QString> decoded = decode_list_file(file.readAll());
+    if (!decoded) {
+        context.services.messages->show(list_file_refusal(QFileInfo(path).fileName()), QStringLiteral("提示"));
+        return false;
+    }
+    *text = *decoded;
+    return true;
+}
+
+QString page_limit_refusal(const BetShape &shape, const CleanedList &list)
+{
+    if (shape.lottery == Lottery::Ssc)
+        return SscPage::bigBaseRefusal(list.entries, list.cleanedChars);
+    if (list.entries > kLineBigBaseCapacity)
+        return line_big_base_too_many_message(list.entries);
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What every tab of the toolbox works with: the window's services, the one
+// utility-class instance (copies carry the signature like the pages'), and
+// the way a list file is picked.
+#include <QString>
+
+#include <functional>
+
+struct Services;
+class mycode;
+class QComboBox;
+struct BetShape;
+struct CleanedList;
+
+struct ToolContext {
+    Services &services;
+    mycode &code;
+    // The path of a .txt file the user picked, empty when none; tests
+    // replace the file dialog with a fixed answer.
+    std::function<QString()> pickFile;
+};
+
+// "时时彩", "11选5", "PK10" into a lottery choice, in Lottery order.
+void fill_lottery_choice(QComboBox *box);
+
+// Shows help entry `name` as the pages' "说明" buttons do.
+void show_tool_help(ToolContext &context, const QString &name);
+
+// Reads a picked list file; on a refusal tells the user and gives false.
+bool load_list_file(ToolContext &context, QString *text);
+
+// The refusal of a cleaned list under the limits of its lottery's page big
+// base, in the page's words, or an empty text when the page would take it.
+QString page_limit_refusal(const BetShape &shape, const CleanedList &list);

@@ -1,0 +1,294 @@
+#include "tools/bet_shape.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+
+const ToolPlay kPlays[] = {
+    {ssc_shape(2), 2, u"二星直选", u"二星直选"},
+    {ssc_shape(3), 3, u"三星直选", u"三星直选"},
+    {ssc_shape(4), 4, u"四星直选", u"四星直选"},
+    {ssc_shape(5), 5, u"五星直选", u"五星直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 2), 2, u"前二直选", u"11x5前二直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 3), 3, u"前三直选", u"11x5前三直选"},
+    {c11x5_shape(ShapeKind::Combination, 3), 4, u"前三/任选三组选", u"11x5任三星组选"},
+    {c11x5_shape(ShapeKind::Combination, 4), 5, u"任选四", u"11x5任四星组选"},
+    {c11x5_shape(ShapeKind::Combination, 5), 6, u"任选五", u"11x5任五星组选"},
+    {pk10_shape(2), 2, u"前二直选", u"前二直选"},
+    {pk10_shape(3), 3, u"前三直选", u"前三直选"},
+    {pk10_shape(4), 4, u"前四直选", u"前四直选"},
+    {pk10_shape(5), 5, u"前五直选", u"前五直选"},
+    {pk10_shape(6), 6, u"前六直选", u"前六直选"},
+};
+
+// Up to this many numbers are read from one entry; more can be no bet.
+constexpr int kMaxRead = 32;
+struct ReadNumbers {
+    std::array<int, kMaxRead> v{};
+    int count = 0;
+    bool push(int x)
+    {
+        if (count == kMaxRead)
+            return false;
+        v[std::size_t(count++)] = x;
+        return true;
+    }
+};
+
+// Digit runs of an entry, each read as numbers: one or two digits make one
+// number, a longer run of even length is read two digits a number. False
+// for any character but digits, spaces and commas, an odd longer run, or
+// more numbers than any bet holds.
+bool readNumbers(QStringView entry, ReadNumbers &out)
+{
+    qsizetype i = 0;
+    const qsizetype n = entry.size();
+    while (i < n) {
+        const char16_t c = entry[i].unicode();
+        if (c == u' ' || c == u',') {
+            ++i;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return false;
+        qsizetype j = i;
+        while (j < n && entry[j] >= u'0' && entry[j] <= u'9')
+            ++j;
+        const qsizetype len = j - i;
+        if (len <= 2) {
+            int v = 0;
+            for (qsizetype t = i; t < j; ++t)
+                v = v * 10 + (entry[t].unicode() - u'0');
+            if (!out.push(v))
+                return false;
+        } else if (len % 2 == 0) {
+            for (qsizetype t = i; t < j; t += 2) {
+                if (!out.push((entry[t].unicode() - u'0') * 10 + (entry[t + 1].unicode() - u'0')))
+                    return false;
+            }
+        } else {
+            return false;
+        }
+        i = j;
+    }
+    return true;
+}
+
+// SSC: every digit is a number; spaces and commas may stand between.
+bool readDigits(QStringView entry, ReadNumbers &out)
+{
+    for (QChar c : entry) {
+        if (c == u' ' || c == u',')
+            continue;
+        if (c < u'0' || c > u'9' || !out.push(c.unicode() - u'0'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int bet_arrangements(int n, int r)
+{
+    int p = 1;
+    for (int i = 0; i < r; ++i)
+        p *= n - i;
+    return p;
+}
+
+int bet_combinations(int n, int r)
+{
+    if (r < 0 || r > n)
+        return 0;
+    long long c = 1;
+    for (int i = 1; i <= r; ++i)
+        c = c * (n - r + i) / i;
+    return int(c);
+}
+
+int BetShape::total() const
+{
+    switch (kind) {
+    case ShapeKind::Digits: {
+        int t = 1;
+        for (int i = 0; i < k; ++i)
+            t *= 10;
+        return t;
+    }
+    case ShapeKind::Arrangement:
+        return bet_arrangements(range(), k);
+    case ShapeKind::Combination:
+        return bet_combinations(range(), k);
+    }
+    return 0;
+}
+
+int bet_ordinal(const BetShape &shape, const BetNumbers &numbers)
+{
+    const int n = shape.range();
+    int ordinal = 0;
+    std::uint32_t used = 0;
+    int previous = -1;
+    for (int i = 0; i < shape.k; ++i) {
+        const int a = numbers[std::size_t(i)] - shape.low;
+        if (a < 0 || a >= n)
+            return -1;
+        switch (shape.kind) {
+        case ShapeKind::Digits:
+            ordinal = ordinal * 10 + a;
+            break;
+        case ShapeKind::Arrangement: {
+            if (used & (1u << a))
+                return -1;
+            // Unused numbers below this one each lead a block of bets.
+            const int below = a - std::popcount(used & ((1u << a) - 1));
+            ordinal += below * bet_arrangements(n - 1 - i, shape.k - 1 - i);
+            used |= 1u << a;
+            break;
+        }
+        case ShapeKind::Combination:
+            if (a <= previous)
+                return -1;
+            for (int u = previous + 1; u < a; ++u)
+                ordinal += bet_combinations(n - 1 - u, shape.k - 1 - i);
+            previous = a;
+            break;
+        }
+    }
+    return ordinal;
+}
+
+BetNumbers bet_numbers(const BetShape &shape, int ordinal)
+{
+    BetNumbers out{};
+    const int n = shape.range();
+    switch (shape.kind) {
+    case ShapeKind::Digits:
+        for (int i = shape.k - 1; i >= 0; --i) {
+            out[std::size_t(i)] = ordinal % 10;
+            ordinal /= 10;
+        }
+        break;
+    case ShapeKind::Arrangement: {
+        std::uint32_t used = 0;
+        for (int i = 0; i < shape.k; ++i) {
+            const int block = bet_arrangements(n - 1 - i, shape.k - 1 - i);
+            int skip = ordinal / block;
+            ordinal %= block;
+            int a = 0;
+            for (;; ++a) {
+                if (used & (1u << a))
+                    continue;
+                if (skip-- == 0)
+                    break;
+            }
+            used |= 1u << a;
+            out[std::size_t(i)] = a + shape.low;
+        }
+        break;
+    }
+    case ShapeKind::Combination: {
+        int a = 0;
+        for (int i = 0; i < shape.k; ++i) {
+            for (;; ++a) {
+                const int block = bet_combinations(n - 1 - a, shape.k - 1 - i);
+                if (ordinal < block)
+                    break;
+                ordinal -= block;
+            }
+            out[std::size_t(i)] = a + shape.low;
+            ++a;
+        }
+        break;
+    }
+    }
+    return out;
+}
+
+QString bet_text(const BetShape &shape, const BetNumbers &numbers)
+{
+    QString out;
+    if (shape.kind == ShapeKind::Digits) {
+        for (int i = 0; i < shape.k; ++i)
+            out += QChar(u'0' + numbers[std::size_t(i)]);
+        return out;
+    }
+    for (int i = 0; i < shape.k; ++i) {
+        if (i)
+            out += u' ';
+        const int v = numbers[std::size_t(i)];
+        out += QChar(u'0' + v / 10);
+        out += QChar(u'0' + v % 10);
+    }
+    return out;
+}
+
+std::vector<const ToolPlay *> tool_plays(Lottery lottery)
+{
+    std::vector<const ToolPlay *> out;
+    for (const ToolPlay &p : kPlays) {
+        if (p.shape.lottery == lottery)
+            out.push_back(&p);
+    }
+    return out;
+}
+
+const ToolPlay *tool_play(Lottery lottery, int pageType)
+{
+    for (const ToolPlay &p : kPlays) {
+        if (p.shape.lottery == lottery && p.pageType == pageType)
+            return &p;
+    }
+    return nullptr;
+}
+
+void sort_numbers(BetNumbers &numbers, int k)
+{
+    // At most six numbers: an insertion sort.
+    for (int i = 1; i < k; ++i) {
+        for (int j = i; j > 0 && numbers[std::size_t(j - 1)] > numbers[std::size_t(j)]; --j)
+            std::swap(numbers[std::size_t(j - 1)], numbers[std::size_t(j)]);
+    }
+}
+
+std::optional<BetNumbers> parse_bet(const BetShape &shape, QStringView entry)
+{
+    ReadNumbers values;
+    const bool read = shape.kind == ShapeKind::Digits ? readDigits(entry, values) : readNumbers(entry, values);
+    if (!read || values.count != shape.k)
+        return std::nullopt;
+    BetNumbers out{};
+    std::uint32_t seen = 0;
+    for (int i = 0; i < shape.k; ++i) {
+        const int v = values.v[std::size_t(i)];
+        if (v < shape.low || v > shape.high)
+            return std::nullopt;
+        if (shape.kind != ShapeKind::Digits) {
+            if (seen & (1u << v))
+                return std::nullopt;
+            seen |= 1u << v;
+        }
+        out[std::size_t(i)] = v;
+    }
+    if (shape.kind == ShapeKind::Combination)
+        sort_numbers(out, shape.k);
+    return out;
+}
+
+std::optional<std::uint32_t> parse_number_set(const BetShape &shape, QStringView field)
+{
+    ReadNumbers values;
+    const bool read = shape.kind == ShapeKind::Digits ? readDigits(field, values) : readNumbers(field, values);
+    if (!read)
+        return std::nullopt;
+    std::uint32_t mask = 0;
+    for (int i = 0; i < values.count; ++i) {
+        const int v = values.v[std::size_t(i)];
+        if (v < shape.low || v > shape.high)
+            return std::nullopt;
+        mask |= 1u << v;
+    }
+    return mask;
+}

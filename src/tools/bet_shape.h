@@ -1,0 +1,92 @@
+#pragma once
+// The bets the tools work on, numbered the way the pages list them.
+//
+// Every play type of the three pages, and the few more the batch check
+// knows (SSC 前二/后二/中三, 11x5 任选二), is one of three shapes over a
+// range of numbers: digits that may repeat (SSC), ordered picks of
+// different numbers (direct selection of 11x5 and PK10) and ascending sets
+// (11x5 group and any-N). A bet's ordinal is its place in the page's list
+// order, which is the lexicographic order of its numbers in all three.
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+enum class Lottery { Ssc = 0, C11x5 = 1, Pk10 = 2 };
+
+enum class ShapeKind {
+    Digits,      // k digits 0-9, repeats allowed: SSC
+    Arrangement, // k different numbers in position order: 11x5/PK10 direct
+    Combination, // k different numbers in ascending order: 11x5 group, any-N
+};
+
+inline constexpr int kMaxPositions = 6;
+using BetNumbers = std::array<int, kMaxPositions>;
+
+struct BetShape {
+    Lottery lottery;
+    ShapeKind kind;
+    int k;    // numbers in a bet
+    int low;  // smallest number: 0 for SSC, else 1
+    int high; // largest number: 9, 11 or 10
+
+    int range() const { return high - low + 1; }
+    // Every bet of the shape: 10^k, P(n, k) or C(n, k).
+    int total() const;
+    // The smallest number counted as big: SSC 5 (5-9), 11x5 and PK10 6.
+    int bigFrom() const { return lottery == Lottery::Ssc ? 5 : 6; }
+};
+
+// The shapes of the three lotteries: SSC k digits, 11x5 direct (ordered)
+// or sets over 01-11, PK10 direct over 01-10.
+constexpr BetShape ssc_shape(int k) { return {Lottery::Ssc, ShapeKind::Digits, k, 0, 9}; }
+constexpr BetShape c11x5_shape(ShapeKind kind, int k) { return {Lottery::C11x5, kind, k, 1, 11}; }
+constexpr BetShape pk10_shape(int k) { return {Lottery::Pk10, ShapeKind::Arrangement, k, 1, 10}; }
+
+// Ordered picks of r out of n, n x (n - 1) x ... x (n - r + 1), and
+// unordered ones, C(n, r) (0 when r is out of 0..n).
+int bet_arrangements(int n, int r);
+int bet_combinations(int n, int r);
+
+// Ordinal of the bet with these numbers (in position order; a combination
+// ascending), or -1 when they are not a bet of the shape.
+int bet_ordinal(const BetShape &shape, const BetNumbers &numbers);
+// The numbers of bet `ordinal` (0 .. total - 1).
+BetNumbers bet_numbers(const BetShape &shape, int ordinal);
+// As the pages write it: SSC digits side by side ("07"), otherwise two-digit
+// numbers joined by single spaces ("02 10").
+QString bet_text(const BetShape &shape, const BetNumbers &numbers);
+
+// Puts the first k numbers in ascending order.
+void sort_numbers(BetNumbers &numbers, int k);
+
+// A play type of a page, as the tools offer it.
+struct ToolPlay {
+    BetShape shape;
+    int pageType;       // the type code the page's start button passes on
+    QStringView title;  // what the tools' play-type list shows
+    QStringView exportName; // the page's export name for this play type
+};
+
+// The page's play types of a lottery, in the page's column order (SSC four,
+// 11x5 and PK10 five each).
+std::vector<const ToolPlay *> tool_plays(Lottery lottery);
+const ToolPlay *tool_play(Lottery lottery, int pageType);
+
+// The numbers of one pasted entry or typed field for a shape, in the order
+// written. SSC: the entry must be exactly k digits. 11x5 and PK10: numbers
+// are separated by spaces or commas; a run of more than two digits of even
+// length is read two digits a number ("010203"). std::nullopt when the
+// numbers do not form a bet of the shape: wrong count, a number out of
+// range, a repeat where the shape forbids one. A combination may be written
+// in any order; it comes back ascending.
+std::optional<BetNumbers> parse_bet(const BetShape &shape, QStringView entry);
+
+// The numbers typed into a condition field (胆码, 杀号): SSC digits, written
+// side by side or separated; 11x5/PK10 numbers as parse_bet reads them.
+// A bit mask with bit v set for number v; std::nullopt for a number out of
+// the lottery's range or anything but digits, spaces and commas.
+std::optional<std::uint32_t> parse_number_set(const BetShape &shape, QStringView field);

@@ -1,0 +1,274 @@
+#include "tools/draw_check.h"
+
+#include <algorithm>
+
+namespace {
+
+
+const CheckPlay kChecks[] = {
+    {ssc_shape(2), HitRule::Direct, 0, u"前二直选"},
+    {ssc_shape(2), HitRule::Direct, 3, u"后二直选"},
+    {ssc_shape(3), HitRule::Direct, 0, u"前三直选"},
+    {ssc_shape(3), HitRule::Direct, 1, u"中三直选"},
+    {ssc_shape(3), HitRule::Direct, 2, u"后三直选"},
+    {ssc_shape(4), HitRule::Direct, 1, u"四星直选"},
+    {ssc_shape(5), HitRule::Direct, 0, u"五星直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 2), HitRule::Direct, 0, u"前二直选"},
+    {c11x5_shape(ShapeKind::Arrangement, 3), HitRule::Direct, 0, u"前三直选"},
+    {c11x5_shape(ShapeKind::Combination, 3), HitRule::Group, 0, u"前三组选"},
+    {c11x5_shape(ShapeKind::Combination, 2), HitRule::AnyOf, 0, u"任选二"},
+    {c11x5_shape(ShapeKind::Combination, 3), HitRule::AnyOf, 0, u"任选三"},
+    {c11x5_shape(ShapeKind::Combination, 4), HitRule::AnyOf, 0, u"任选四"},
+    {c11x5_shape(ShapeKind::Combination, 5), HitRule::AnyOf, 0, u"任选五"},
+    {pk10_shape(2), HitRule::Direct, 0, u"前二直选"},
+    {pk10_shape(3), HitRule::Direct, 0, u"前三直选"},
+    {pk10_shape(4), HitRule::Direct, 0, u"前四直选"},
+    {pk10_shape(5), HitRule::Direct, 0, u"前五直选"},
+    {pk10_shape(6), HitRule::Direct, 0, u"前六直选"},
+};
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool isSeparator(QChar c)
+{
+    static const QString separators = QStringLiteral(" \t,，、;；|/-:：.第期");
+    return separators.contains(c);
+}
+
+// Ascending numbers → every k-subset, in ascending order of the subsets.
+void subsets(const int *numbers, int n, int k, int start, BetNumbers &pick, int depth, const BetShape &shape,
+             std::vector<std::uint32_t> &out)
+{
+    if (depth == k) {
+        out.push_back(std::uint32_t(bet_ordinal(shape, pick)));
+        return;
+    }
+    for (int i = start; i <= n - (k - depth); ++i) {
+        pick[std::size_t(depth)] = numbers[i];
+        subsets(numbers, n, k, i + 1, pick, depth + 1, shape, out);
+    }
+}
+
+QString drawText(Lottery lottery, const std::array<int, 10> &numbers)
+{
+    QString out;
+    const int n = draw_size(lottery);
+    for (int i = 0; i < n; ++i) {
+        const int v = numbers[std::size_t(i)];
+        if (lottery == Lottery::Ssc) {
+            out += QChar(u'0' + v);
+        } else {
+            if (i)
+                out += u' ';
+            out += QChar(u'0' + v / 10);
+            out += QChar(u'0' + v % 10);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<const CheckPlay *> check_plays(Lottery lottery)
+{
+    std::vector<const CheckPlay *> out;
+    for (const CheckPlay &p : kChecks) {
+        if (p.shape.lottery == lottery)
+            out.push_back(&p);
+    }
+    return out;
+}
+
+int draw_size(Lottery lottery) { return lottery == Lottery::Pk10 ? 10 : 5; }
+
+DrawHistory parse_draw_history(Lottery lottery, QStringView text)
+{
+    DrawHistory out;
+    const int size = draw_size(lottery);
+    const int low = lottery == Lottery::Ssc ? 0 : 1;
+    const int high = lottery == Lottery::Ssc ? 9 : lottery == Lottery::C11x5 ? 11 : 10;
+    // A block of digits without separators: one digit a number for SSC,
+    // two for the others.
+    const int width = lottery == Lottery::Ssc ? 1 : 2;
+
+    int lineNo = 0;
+    qsizetype at = 0;
+    while (at <= text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QStringView raw = text.sliced(at, end - at);
+        ++lineNo;
+        at = end;
+        if (at < text.size() && text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
+            ++at;
+        ++at;
+
+        const QStringView line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        const auto refuse = [&](const QString &reason) {
+            out.problems.push_back({lineNo, line.toString(), reason});
+        };
+
+        std::vector<QStringView> runs;
+        bool readable = true;
+        for (qsizetype i = 0; i < line.size();) {
+            if (isDigit(line[i])) {
+                qsizetype j = i;
+                while (j < line.size() && isDigit(line[j]))
+                    ++j;
+                runs.push_back(line.sliced(i, j - i));
+                i = j;
+            } else if (isSeparator(line[i])) {
+                ++i;
+            } else {
+                readable = false;
+                break;
+            }
+        }
+        if (!readable || runs.empty()) {
+            refuse(QStringLiteral("无法识别，已跳过"));
+            continue;
+        }
+
+        // The numbers: the last run when it is one block of a whole draw,
+        // else the trailing runs of one or two digits.
+        std::vector<int> numbers;
+        std::size_t issueRuns = 0;
+        if (runs.back().size() == qsizetype(size * width)) {
+            const QStringView block = runs.back();
+            for (qsizetype i = 0; i < block.size(); i += width) {
+                int v = 0;
+                for (int d = 0; d < width; ++d)
+                    v = v * 10 + (block[i + d].unicode() - u'0');
+                numbers.push_back(v);
+            }
+            issueRuns = runs.size() - 1;
+        } else {
+            std::size_t first = runs.size();
+            while (first > 0 && runs[first - 1].size() <= 2)
+                --first;
+            for (std::size_t i = first; i < runs.size(); ++i)
+                numbers.push_back(runs[i].toInt());
+            issueRuns = first;
+        }
+        if (numbers.empty()) {
+            // One block of the wrong length: as many numbers as its digits make.
+            const qsizetype digits = runs.back().size();
+            if (digits % width != 0) {
+                refuse(QStringLiteral("无法识别，已跳过"));
+                continue;
+            }
+            refuse(QStringLiteral("号码个数不对：应为%1个，这里是%2个").arg(size).arg(digits / width));
+            continue;
+        }
+        if (int(numbers.size()) != size) {
+            refuse(QStringLiteral("号码个数不对：应为%1个，这里是%2个").arg(size).arg(numbers.size()));
+            continue;
+        }
+        QString problem;
+        std::uint32_t seen = 0;
+        for (int v : numbers) {
+            if (v < low || v > high) {
+                problem = QStringLiteral("号码%1超出范围").arg(v);
+                break;
+            }
+            if (lottery != Lottery::Ssc && (seen & (1u << v))) {
+                problem = QStringLiteral("号码%1重复").arg(v, 2, 10, QLatin1Char('0'));
+                break;
+            }
+            seen |= 1u << v;
+        }
+        if (!problem.isEmpty()) {
+            refuse(problem);
+            continue;
+        }
+
+        Draw draw;
+        draw.line = lineNo;
+        for (std::size_t i = 0; i < issueRuns; ++i) {
+            if (i)
+                draw.issue += u'-';
+            draw.issue += runs[i];
+        }
+        std::copy(numbers.begin(), numbers.end(), draw.numbers.begin());
+        draw.text = drawText(lottery, draw.numbers);
+        out.draws.push_back(std::move(draw));
+    }
+    return out;
+}
+
+std::vector<std::uint32_t> winning_bets(const CheckPlay &play, const Draw &draw)
+{
+    std::vector<std::uint32_t> out;
+    const int k = play.shape.k;
+    BetNumbers bet{};
+    switch (play.rule) {
+    case HitRule::Direct:
+        for (int i = 0; i < k; ++i)
+            bet[std::size_t(i)] = draw.numbers[std::size_t(play.from + i)];
+        out.push_back(std::uint32_t(bet_ordinal(play.shape, bet)));
+        break;
+    case HitRule::Group:
+        for (int i = 0; i < k; ++i)
+            bet[std::size_t(i)] = draw.numbers[std::size_t(play.from + i)];
+        sort_numbers(bet, k);
+        out.push_back(std::uint32_t(bet_ordinal(play.shape, bet)));
+        break;
+    case HitRule::AnyOf: {
+        std::array<int, 10> sorted = draw.numbers;
+        const int n = draw_size(play.shape.lottery);
+        std::sort(sorted.begin(), sorted.begin() + n);
+        subsets(sorted.data(), n, k, 0, bet, 0, play.shape, out);
+        break;
+    }
+    }
+    return out;
+}
+
+CheckSummary batch_check(const CheckPlay &play, const std::vector<Draw> &draws,
+                         const std::vector<std::uint8_t> &inList)
+{
+    CheckSummary out;
+    out.rows.reserve(draws.size());
+    int run = 0;
+    for (const Draw &draw : draws) {
+        DrawCheck row;
+        for (std::uint32_t o : winning_bets(play, draw)) {
+            if (o < inList.size() && inList[o])
+                row.hits.push_back(o);
+        }
+        std::sort(row.hits.begin(), row.hits.end());
+        if (row.hits.empty()) {
+            out.longestMissRun = std::max(out.longestMissRun, ++run);
+        } else {
+            run = 0;
+            ++out.hitDraws;
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+QString check_table_text(const CheckPlay &play, const std::vector<Draw> &draws, const CheckSummary &summary)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString out = QStringLiteral("期号\t开奖号码\t是否中奖\t中奖号码") + crlf;
+    for (std::size_t i = 0; i < draws.size() && i < summary.rows.size(); ++i) {
+        const DrawCheck &row = summary.rows[i];
+        QStringList hits;
+        for (std::uint32_t o : row.hits)
+            hits << bet_text(play.shape, bet_numbers(play.shape, int(o)));
+        out += draws[i].issue + u'\t' + draws[i].text + u'\t'
+            + (row.hits.empty() ? QStringLiteral("不中") : QStringLiteral("中")) + u'\t'
+            + hits.join(QStringLiteral(",")) + crlf;
+    }
+    out += QStringLiteral("共%1期，中%2期，中奖率%3%，最长连续不中%4期")
+               .arg(summary.rows.size())
+               .arg(summary.hitDraws)
+               .arg(summary.hitRate() * 100.0, 0, 'f', 2)
+               .arg(summary.longestMissRun)
+        + crlf;
+    return out;
+}

@@ -1,0 +1,51 @@
+#include "tools/list_file.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+bool plainText(const QString &text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n')
+            return false;
+        // Bytes that GBK has no character for come out as private-use
+        // characters: no list holds those.
+        if (u >= 0xE000 && u <= 0xF8FF)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> decode_list_file(const QByteArray &bytes)
+{
+    QByteArrayView body(bytes);
+    const bool bom = body.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        body = body.sliced(3);
+    // Stateless: a sequence cut off at the end of the file is an error too.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (utf8.hasError()) {
+        if (bom)
+            return std::nullopt;
+        QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
+        if (!gbk.isValid())
+            return std::nullopt;
+        text = gbk.decode(body);
+        if (gbk.hasError())
+            return std::nullopt;
+    }
+    if (!plainText(text))
+        return std::nullopt;
+    return text;
+}
+
+QString list_file_refusal(const QString &fileName)
+{
+    return QStringLiteral("文件“%1”不是GBK或UTF-8编码的文本文件，没有读取。请另存为文本文件（.txt）后再试。")
+        .arg(fileName);
+}
