@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace {
 
@@ -258,8 +260,10 @@ int main()
     // The allocator keeps what is freed, so that whichever path runs after
     // the other does not get its memory already touched: the comparisons
     // measure the work, not the faulting-in of fresh pages.
+#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
     // First, so that the peak memory is this case's own.
     setOperations();
     filteredCounts();
