@@ -6,6 +6,7 @@
 #include "panels/export_name.h"
 #include "panels/line_big_base.h"
 #include "platform/services.h"
+#include "util/log_categories.h"
 #include "util/mycode.h"
 #include "util/rng.h"
 
@@ -344,6 +345,8 @@ void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const 
     const ExportOutcome outcome = ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(),
                                                   zhushu(secondLabel)->caption(), name, *services_.desktop,
                                                   QTime::currentTime());
+    if (!outcome.ok)
+        qCWarning(lcFiles).noquote() << "export of" << name << "failed:" << outcome.message;
     services_.messages->show(outcome.message, outcome.title);
 }
 

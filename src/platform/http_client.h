@@ -40,5 +40,7 @@ public:
     HttpResult send(const HttpRequest &request) override;
 
 private:
+    HttpResult sendOnce(const HttpRequest &request);
+
     qint64 maxBodyBytes_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "settings/ini_store.h"
+#include "util/log_categories.h"
 #include "util/mycode.h"
 
 namespace {
@@ -90,6 +91,7 @@ void SignaturePanel::signature_update(bool save)
         services_.messages->show(QStringLiteral("存档成功"), QStringLiteral("提示"));
         return;
     }
+    qCWarning(lcFiles).noquote() << "settings not saved:" << error;
     services_.messages->show(QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n%2\r\n签名设置没有保存。")
                                  .arg(path, error),
                              QStringLiteral("提示"));
