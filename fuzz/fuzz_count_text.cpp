@@ -5,32 +5,53 @@
 
 #include "panels/bet_text.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace {
 
-// The leading number of the text with blanks removed, as a regular
-// expression sees it: sign, digits with at most one point, then an
-// exponent (e or d) only after a digit and only with digits of its own.
+// The leading number of the text with blanks removed, read in the plain
+// order of its parts: sign, digits with at most one point, then an exponent
+// (e or d) only after a digit and only with digits of its own.
 int expected(const QString &text, int min, int max)
 {
-    QString s = text;
-    s.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
-    static const QRegularExpression number(
-        QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?"));
-    static const QRegularExpression exponent(QStringLiteral("^[eEdD]([+-]?[0-9]+)"));
-    const QRegularExpressionMatch m = number.match(s);
-    const QString whole = m.captured(2), fraction = m.captured(3);
-    if (whole.isEmpty() && fraction.isEmpty())
+    QString s;
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            s += c;
+    }
+    qsizetype i = 0;
+    const auto digitsAt = [&](qsizetype from) {
+        qsizetype j = from;
+        while (j < s.size() && s[j] >= u'0' && s[j] <= u'9')
+            ++j;
+        return j;
+    };
+    QString number;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        number += s[i++];
+    qsizetype end = digitsAt(i);
+    const bool whole = end > i;
+    number += whole ? s.mid(i, end - i) : QStringLiteral("0");
+    i = end;
+    bool fraction = false;
+    if (i < s.size() && s[i] == u'.') {
+        end = digitsAt(i + 1);
+        fraction = end > i + 1;
+        number += u'.' + s.mid(i + 1, end - i - 1);
+        i = end;
+    }
+    if (!whole && !fraction)
         return min > 0 ? min : (max < 0 ? max : 0);
-    QString c = m.captured(1) + (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.'
-        + fraction + QStringLiteral("0");
-    const QRegularExpressionMatch e = exponent.match(QStringView(s).mid(m.capturedEnd(0)));
-    if (e.hasMatch())
-        c += u'e' + e.captured(1);
-    const double value = std::nearbyint(std::strtod(c.toLatin1().constData(), nullptr));
+    if (i < s.size() && QStringLiteral("eEdD").contains(s[i])) {
+        qsizetype j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
+            exponent += s[j++];
+        end = digitsAt(j);
+        if (end > j)
+            number += exponent + s.mid(j, end - j);
+    }
+    const double value = std::nearbyint(std::strtod(number.toLatin1().constData(), nullptr));
     if (value < min)
         return min;
     if (value > max)

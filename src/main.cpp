@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "settings/ini_store.h"
+#include "shell/app_icon.h"
 #include "shell/fmain.h"
 #include "toast/fts.h"
 #include "util/command_line.h"
@@ -42,6 +43,9 @@ int main(int argc, char *argv[])
     if (commandLine.action != CommandLine::Action::Run)
         return command_line_answer(commandLine);
     support_log_install(support_log_folder());
+    QApplication::setWindowIcon(app_icon());
+    // Ties the window to its menu entry (and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.qimora.Qimora"));
     // A style that paints buttons in their own back colour.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // A CJK font at the size the layout was drawn for.

@@ -1,5 +1,6 @@
 #include "platform/qt_services.h"
 
+#include "shell/busy_cursor.h"
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -31,6 +32,8 @@ Clipboard::Read QtClipboard::text()
 
 void QtMessageBoxes::show(const QString &text, const QString &title)
 {
+    // The user has to click OK: the normal cursor, even while the window works.
+    const BusyCursorPause normalCursor;
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
     // Texts may come from the server: show them as they are, never as markup.
     box.setTextFormat(Qt::PlainText);

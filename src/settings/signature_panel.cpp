@@ -42,6 +42,7 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     text_->setGeometry(twipRect(30, 330, 4185, 825));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->setText(defaultSignature);
+    text_->setAccessibleName(QStringLiteral("签名"));
     text_->setEnabled(false);
 
     connect(edit_, &QPushButton::clicked, this, [this] { Q_EMIT buttonClicked(0); });
