@@ -241,8 +241,8 @@ void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexe
     addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315));
     addCount(ix.secondLabel, strip, 1860, 1770);
 
-    // Enter in the count box starts the column, as "开始出号" would, and
-    // like it not while the column is still at work.
+    // Enter in the count box starts the column as "开始出号" would, and not
+    // while that button is off because the column is still at work.
     connect(count, &QLineEdit::returnPressed, this, [this, start = ix.startButton] {
         if (gn(start)->isEnabled())
             Q_EMIT buttonClicked(start);
