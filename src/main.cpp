@@ -2,13 +2,17 @@
 #include "platform/desktop_folder.h"
 #include "platform/http_client.h"
 #include "platform/program_font.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_services.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "platform/user_folders.h"
 #include "settings/ini_store.h"
+#include "shell/app_icon.h"
 #include "shell/fmain.h"
 #include "toast/fts.h"
+#include "util/command_line.h"
+#include "util/support_log.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,11 +23,7 @@
 
 namespace {
 
-// Hidden option for bench/startup_bench: print "qimora: shown" once the window
-// is shown and "qimora: usable" once start-up has released it, then end the
-// program. The benchmark times those lines from the moment it started us.
-constexpr char kStartupMarkersOption[] = "--startup-markers";
-
+// The start-up benchmark times these lines from the moment it started us.
 void marker(const char *what)
 {
     std::fprintf(stdout, "qimora: %s\n", what);
@@ -34,8 +34,19 @@ void marker(const char *what)
 
 int main(int argc, char *argv[])
 {
+    if (const int code = command_line_answer_early(argc, argv); code >= 0)
+        return code;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qimora"));
+    QApplication::setApplicationVersion(QStringLiteral(QIMORA_VERSION));
+    qt_translation_install();
+    const CommandLine commandLine = command_line_parse(QCoreApplication::arguments());
+    if (commandLine.action != CommandLine::Action::Run)
+        return command_line_answer(commandLine);
+    support_log_install(support_log_folder());
+    QApplication::setWindowIcon(app_icon());
+    // Ties the window to its menu entry (and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.qimora.Qimora"));
     // A style that paints buttons in their own back colour.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The CJK font the layout was drawn for, shipped with the program.
@@ -43,7 +54,7 @@ int main(int argc, char *argv[])
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    const bool markers = QCoreApplication::arguments().contains(QLatin1String(kStartupMarkersOption));
+    const bool markers = commandLine.startupMarkers;
 
     QtClipboard clipboard;
     QtMessageBoxes messages;

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12, only when
-# something is missing.
+# something is missing. With --fuzz, also clang and its libFuzzer runtime
+# for tools/fuzz.sh.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-wqy-microhei qt6-base-private-dev)
+          fonts-wqy-microhei qt6-base-private-dev qt6-translations-l10n
+          dpkg-dev desktop-file-utils appstream)
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

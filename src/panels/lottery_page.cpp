@@ -6,6 +6,7 @@
 #include "panels/export_name.h"
 #include "panels/line_big_base.h"
 #include "platform/services.h"
+#include "util/log_categories.h"
 #include "util/mycode.h"
 #include "util/rng.h"
 
@@ -224,7 +225,7 @@ void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexe
 
     VbPicture *strip = addPanel(column, QRect(30, 6540, 2565, 2085));
     addCaption(strip, QStringLiteral("设置注数"), 30, 90);
-    addLineBox(ix.countBox, strip, QRect(810, 60, 1065, 270));
+    VbLineBox *count = addLineBox(ix.countBox, strip, QRect(810, 60, 1065, 270));
     addButton(ix.clearButton, strip, QStringLiteral("清空"), QRect(1890, 30, 585, 315));
 
     addWinLabel(ix.winLabel, strip, 60, 390);
@@ -246,6 +247,33 @@ void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexe
     addCount(ix.firstLabel, strip, 1860, 1410);
     addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315));
     addCount(ix.secondLabel, strip, 1860, 1770);
+
+    // Enter in the count box starts the column as "开始出号" would, and not
+    // while that button is off because the column is still at work.
+    connect(count, &QLineEdit::returnPressed, this, [this, start = ix.startButton] {
+        if (gn(start)->isEnabled())
+            Q_EMIT buttonClicked(start);
+    });
+    // Screen readers name each box after the column and its caption.
+    const QString play = column_play_name(title);
+    nameBox(ix.resultBox, play + QStringLiteral(" 出号结果"));
+    nameBox(ix.countBox, play + QStringLiteral(" 设置注数"));
+    nameBox(ix.winBox, play + QStringLiteral(" 中奖查询"));
+}
+
+QString LotteryPage::column_play_name(const QString &title)
+{
+    for (const QString &suffix : {QStringLiteral("随机号码"), QStringLiteral("随机出号")}) {
+        if (title.endsWith(suffix))
+            return title.chopped(suffix.size());
+    }
+    return title;
+}
+
+void LotteryPage::nameBox(int box, const QString &name)
+{
+    if (auto *widget = dynamic_cast<QWidget *>(canshu(box)))
+        widget->setAccessibleName(name);
 }
 
 void LotteryPage::buildDansPanel(int panelIndex, const QStringList &captions, int firstButton, int rowPitch)
@@ -257,6 +285,7 @@ void LotteryPage::buildDansPanel(int panelIndex, const QStringList &captions, in
         const int top = 30 + rowPitch * r;
         addCaption(panel, captions[r], 60, top + 45);
         addLineBox(r, panel, QRect(1200, top, 1605, 300));
+        nameBox(r, captions[r]);
         addButton(firstButton + 2 * r, panel, QStringLiteral("出胆"), QRect(2850, top, 675, 300));
         addButton(firstButton + 2 * r + 1, panel, QStringLiteral("复制"), QRect(3540, top, 675, 300));
     }
@@ -273,6 +302,7 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
     const int boxTop = 810 - (2475 - h);
     addMemoBox(ix.box, panel, QRect(30, boxTop, 4005, h - boxTop - 390));
     setPlaceholder(ix.box, placeholder + QStringLiteral("\r\n"), colors::silver);
+    nameBox(ix.box, QStringLiteral("大底"));
     const int rowTop = h - 375;
     addButton(ix.pasteButton, panel, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315));
     addCaption(panel, QStringLiteral("注数:"), 1110, rowTop + 60);
@@ -288,11 +318,13 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
         const char *caption;
         int label;
         int copy;
-    } halves[] = {{30, ix.firstBox, "前一半注数:", ix.firstLabel, ix.copyFirst},
-                  {2160, ix.secondBox, "后一半注数:", ix.secondLabel, ix.copySecond}};
+        const char *accessibleName;
+    } halves[] = {{30, ix.firstBox, "前一半注数:", ix.firstLabel, ix.copyFirst, "大底 前一半"},
+                  {2160, ix.secondBox, "后一半注数:", ix.secondLabel, ix.copySecond, "大底 后一半"}};
     for (const auto &half : halves) {
         VbPicture *hp = addPanel(this, QRect(half.left, 6090, 2115, 2625));
         addMemoBox(half.box, hp, QRect(30, 30, 2025, 1875));
+        nameBox(half.box, QString::fromUtf8(half.accessibleName));
         // Caption and count sit in the gap between the box and "复制", clear
         // of both.
         addCaption(hp, QString::fromUtf8(half.caption), 30, 1920);
@@ -351,6 +383,8 @@ void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const 
     const ExportOutcome outcome = ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(),
                                                   zhushu(secondLabel)->caption(), name, *services_.desktop,
                                                   QTime::currentTime());
+    if (!outcome.ok)
+        qCWarning(lcFiles).noquote() << "export of" << name << "failed:" << outcome.message;
     services_.messages->show(outcome.message, outcome.title);
 }
 

@@ -117,6 +117,10 @@ protected:
     VbLabel *addCount(int index, QWidget *parent, int left, int top);
     VbLabel *addWinLabel(int index, QWidget *parent, int left, int top);
     QLabel *addCaption(QWidget *parent, const QString &caption, int left, int top);
+    // What screen readers call text box `box`.
+    void nameBox(int box, const QString &name);
+    // A column's play type from its title: "五星直选随机号码" gives "五星直选".
+    static QString column_play_name(const QString &title);
     // Puts the placeholder into a box and its tag.
     void setPlaceholder(int box, const QString &placeholderWithBreak, quint32 color);
 

@@ -1,5 +1,7 @@
 #include "platform/http_client.h"
 
+#include "util/log_categories.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -52,6 +54,17 @@ void QtHttpClient::cancel()
 }
 
 HttpResult QtHttpClient::send(const HttpRequest &request)
+{
+    HttpResult result = sendOnce(request);
+    // The query may carry the install id: the log names the address without it.
+    if (!result.ok)
+        qCWarning(lcOnline).noquote() << request.method
+                                      << QUrl(request.url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+                                      << "failed:" << result.error;
+    return result;
+}
+
+HttpResult QtHttpClient::sendOnce(const HttpRequest &request)
 {
     HttpResult result;
     const QUrl url(request.url);

@@ -47,6 +47,8 @@ public:
 
 private:
     struct Waiting;
+    HttpResult sendOnce(const HttpRequest &request);
+
     qint64 maxBodyBytes_;
     Waiting *waiting_ = nullptr; // the innermost request under way
 };

@@ -1,5 +1,6 @@
 #include "platform/qt_services.h"
 
+#include "shell/busy_cursor.h"
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -104,6 +105,8 @@ std::unique_ptr<QDialog> message_dialog(const QString &text, const QString &titl
 
 void QtMessageBoxes::show(const QString &text, const QString &title)
 {
+    // The user has to click OK: the normal cursor, even while the window works.
+    const BusyCursorPause normalCursor;
     message_dialog(text, title, parent_)->exec();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/private_profile.h"
 #include "platform/services.h"
 #include "settings/ini_store.h"
+#include "util/log_categories.h"
 #include "util/mycode.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     text_->setFont(font);
     text_->document()->setDocumentMargin(1);
     text_->setText(defaultSignature);
+    text_->setAccessibleName(QStringLiteral("签名"));
     text_->setEnabled(false);
 
     connect(edit_, &QPushButton::clicked, this, [this] { Q_EMIT buttonClicked(0); });
@@ -107,6 +109,7 @@ void SignaturePanel::signature_update(bool save)
         services_.messages->show(QStringLiteral("存档成功"), QStringLiteral("提示"));
         return;
     }
+    qCWarning(lcFiles).noquote() << "settings not saved:" << error;
     services_.messages->show(QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：%2\r\n签名设置没有保存。")
                                  .arg(QDir::toNativeSeparators(path), error),
                              QStringLiteral("提示"));

@@ -8,10 +8,13 @@
 #include "pk10/pk10_page.h"
 #include "platform/services.h"
 #include "settings/signature_panel.h"
+#include "shell/busy_cursor.h"
+#include "shell/focus_order.h"
 #include "ssc/ssc_page.h"
 #include "toolbox/toolbox_window.h"
 #include "util/mycode.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -41,6 +44,7 @@ fmain::fmain(Services &services, QWidget *parent)
     buildTopBar();
     buildPages();
     buildBottom();
+    apply_reading_tab_order(this, signature_);
 
     // The start-up sequence runs once, 10 ms after the window is shown.
     timerLoad_->start();
@@ -164,6 +168,8 @@ void fmain::buildBottom()
     cf_ = new VbButton(QStringLiteral("Cf"), holder_);
     cf_->setObjectName(QStringLiteral("Cf"));
     cf_->setGeometry(twipRect(30, 30, 600, 300));
+    // Out of sight, so out of the Tab order; it only parks the focus.
+    cf_->setFocusPolicy(Qt::NoFocus);
 
     timerLoad_ = new QTimer(holder_);
     timerLoad_->setObjectName(QStringLiteral("Timer_load"));
@@ -207,10 +213,15 @@ void fmain::switch_lottery(int index)
     signature_->setParent(pages_[index]);
     signature_->move(at);
     signature_->show();
+    apply_reading_tab_order(this, signature_);
 }
 
 void fmain::button_entry(QWidget *element, const std::function<void()> &action)
 {
+    const BusyCursor busy;
+    // Where the user was (the pressed button, or the count box Enter was
+    // pressed in) gets the focus back once the action is over.
+    QPointer<QWidget> before(QApplication::focusWidget());
     cf_->setFocus(Qt::OtherFocusReason);
     QPointer<QWidget> guard(element);
     if (element)
@@ -218,6 +229,12 @@ void fmain::button_entry(QWidget *element, const std::function<void()> &action)
     action();
     if (guard)
         guard->setEnabled(true);
+    for (QWidget *back : {before.data(), guard.data()}) {
+        if (back && back != cf_ && back->isVisible() && back->isEnabled() && back->window() == window()) {
+            back->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void fmain::startup_run()
@@ -302,7 +319,7 @@ void fmain::usage_ping()
 
 void fmain::Czdy_Click(int index)
 {
-    cf_->setFocus(Qt::OtherFocusReason);
+    // The focus stays on the button, where the user can see it.
     code_->op_url(czdy_[index]->tag());
 }
 

@@ -34,7 +34,9 @@ public:
     void switch_lottery(int index);
 
     // Every click on a page button, selector button or signature button:
-    // focus to Cf, the element disabled while the action runs.
+    // focus to Cf and the element disabled while the action runs, under the
+    // busy cursor; then the focus goes back where it was (else to the
+    // element) when that is still in sight.
     void button_entry(QWidget *element, const std::function<void()> &action);
 
     // The first tick of Timer_load: help text, connecting overlay over the

@@ -6,6 +6,7 @@
 #include "util/clipboard_read.h"
 #include "util/file_rules.h"
 #include "util/rng.h"
+#include "util/log_categories.h"
 #include "util/text_rules.h"
 
 #include <QElapsedTimer>
@@ -273,6 +274,7 @@ void mycode::copyWithRetries(const QString &text)
             return;
         }
     }
+    qCWarning(lcClipboard) << "copy of" << text.size() << "characters failed after 100 attempts";
     services_.messages->show(QStringLiteral("本次复制出现错误，请再次复制！"), QStringLiteral("错误提示"));
 }
 

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void bodyLimit();
     void silentServerTimesOut();
     void refusedConnectionFails();
+    void failureLoggedWithoutQuery();
     void serverFetch_data();
     void serverFetch();
     void serverFetchDecodesGbkFile();
@@ -213,6 +214,19 @@ Route routeFor(Server kind, const QByteArray &goodText)
 }
 
 } // namespace
+
+void HttpClientTest::failureLoggedWithoutQuery()
+{
+    // The support log names the address, never the install id in its query.
+    QtHttpClient client;
+    HttpRequest request;
+    request.method = QStringLiteral("POST");
+    request.url = QStringLiteral("http://127.0.0.1:%1/login_dj.asp?id=83920571")
+                      .arg(LoopbackServer::closedPort());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^POST http://127\\.0\\.0\\.1:\\d+/login_dj\\.asp failed: .+$")));
+    QVERIFY(!client.send(request).ok);
+}
 
 void HttpClientTest::serverFetch_data()
 {

@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(f.button(QStringLiteral("C_ssc_gn_15"))->backColor(), colors::grey);
     }
 
-    void buttonEntryDisablesDuringTheActionAndParksTheFocus()
+    void buttonEntryDisablesDuringTheActionThenGivesTheFocusBack()
     {
         WindowFixture f;
         fmain &w = *f.window;
@@ -155,22 +155,38 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         VbButton *start = f.button(QStringLiteral("C_ssc_gn_17"));
         bool disabledDuringAction = false;
-        f.loop.onYield = [&] { disabledDuringAction = !start->isEnabled(); };
+        bool parkedDuringAction = false;
+        bool busyDuringAction = false;
+        f.loop.onYield = [&] {
+            disabledDuringAction = !start->isEnabled();
+            parkedDuringAction = QApplication::focusWidget() == w.Cf();
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            busyDuringAction = cursor && cursor->shape() == Qt::WaitCursor;
+        };
         f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("5"));
         start->setFocus();
         start->click();
         QVERIFY(disabledDuringAction);
+        QVERIFY(parkedDuringAction);
+        QVERIFY(busyDuringAction);
         QVERIFY(start->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w.Cf());
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
         // The selector and the signature buttons go the same way.
         w.signature()->Cgn(0)->setFocus();
         f.click(QStringLiteral("Cgn_0"));
-        QCOMPARE(QApplication::focusWidget(), w.Cf());
+        QCOMPARE(QApplication::focusWidget(), w.signature()->Cgn(0));
         QVERIFY(w.signature()->Cgn(0)->isEnabled());
+        w.Cding(1)->setFocus();
         f.click(QStringLiteral("Cding_1"));
-        QCOMPARE(QApplication::focusWidget(), w.Cf());
+        QCOMPARE(QApplication::focusWidget(), w.Cding(1));
         QVERIFY(w.Cding(1)->isEnabled());
+
+        // Focus left on a page that is now hidden goes to the pressed button.
+        f.find<QWidget>(QStringLiteral("T_11x5_canshu_0"))->setFocus();
+        f.click(QStringLiteral("Cding_2"));
+        QCOMPARE(QApplication::focusWidget(), w.Cding(2));
     }
 
     void startupRunsOnceAndLoadsTheSettings()

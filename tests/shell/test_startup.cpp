@@ -380,7 +380,7 @@ private Q_SLOTS:
 
         w.Czdy(1)->setFocus();
         s.f.click(QStringLiteral("Czdy_1"));
-        QCOMPARE(QApplication::focusWidget(), w.Cf());
+        QCOMPARE(QApplication::focusWidget(), w.Czdy(1));
         QTest::mouseClick(w.Lad(0), Qt::LeftButton);
         // A press that ends outside the link is no click.
         QTest::mousePress(w.Lad(1), Qt::LeftButton);

@@ -1,0 +1,63 @@
+// Big-base split of the 11x5 and PK10 pages: the kept entries are exactly
+// the cleaned lines of five or more characters, the halves deal them
+// alternately without loss or overlap, and the counts agree with the texts.
+#include "fuzz_input.h"
+
+#include "panels/line_big_base.h"
+
+#include <QStringList>
+
+namespace {
+
+// The cleaning rule written the plain way: map, shrink, cut, trim, keep.
+QStringList expectedEntries(const QString &text, bool comma)
+{
+    QString mapped;
+    for (QChar c : text) {
+        const bool kept = (c >= u'0' && c <= u'9') || c == u',' || c == u'\r' || c == u'\n';
+        const QChar m = kept ? c : QChar(u' ');
+        if (m == u' ' && mapped.endsWith(u' '))
+            continue;
+        mapped += m;
+    }
+    QStringList entries;
+    for (const QString &line : mapped.split(QStringLiteral("\r\n"))) {
+        qsizetype b = 0, e = line.size();
+        while (b < e && line[b] == u' ')
+            ++b;
+        while (e > b && line[e - 1] == u' ')
+            --e;
+        if (e - b >= 5)
+            entries << line.mid(b, e - b) + (comma ? QStringLiteral(",") : QString());
+    }
+    return entries;
+}
+
+} // namespace
+
+QIMORA_FUZZ_TARGET
+{
+    FuzzInput in(data, size);
+    const bool comma = in.byte() & 1;
+    const QString text = in.text();
+    const LineBigBase split = line_big_base_split(text, comma);
+    const QStringList entries = expectedEntries(text, comma);
+
+    FUZZ_CHECK(split.accepted == entries.size());
+    FUZZ_CHECK(split.tooMany == (entries.size() > kLineBigBaseCapacity));
+    if (entries.size() < 2 || split.tooMany) {
+        FUZZ_CHECK(split.all.isEmpty() && split.firstHalf.isEmpty() && split.secondHalf.isEmpty());
+        FUZZ_CHECK(split.allCount == 0 && split.firstCount == 0 && split.secondCount == 0);
+        return 0;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    FUZZ_CHECK(split.all == entries.join(crlf));
+    QStringList first, second;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        (i % 2 == 0 ? first : second) << entries.at(i);
+    FUZZ_CHECK(split.firstHalf == first.join(crlf));
+    FUZZ_CHECK(split.secondHalf == second.join(crlf));
+    FUZZ_CHECK(split.allCount == entries.size());
+    FUZZ_CHECK(split.firstCount == first.size() && split.secondCount == second.size());
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The busy cursor shown while the window works (a big-base split, a large
+// generation, an export can take well over a tenth of a second and the
+// window answers nothing meanwhile).
+//
+// BusyCursor shows the wait cursor for its lifetime; guards nest. A
+// BusyCursorPause inside one brings the normal cursor back for its own
+// lifetime, for a message box the user has to click.
+
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+class BusyCursorPause {
+public:
+    BusyCursorPause();
+    ~BusyCursorPause();
+    BusyCursorPause(const BusyCursorPause &) = delete;
+    BusyCursorPause &operator=(const BusyCursorPause &) = delete;
+
+private:
+    bool paused_ = false;
+};
