@@ -23,7 +23,6 @@ int main(int argc, char *argv[])
     QWidget top;
     auto *box = new VbMemoBox(&top);
     box->setGeometry(twipRect(30, 330, 4185, 825));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     top.resize(400, 200);
     top.show();
     if (!QTest::qWaitForWindowExposed(&top))

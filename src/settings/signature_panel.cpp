@@ -44,7 +44,8 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     text_ = new VbMemoBox(this);
     text_->setObjectName(QStringLiteral("T_canshu_0"));
     text_->setGeometry(twipRect(30, 330, 4185, 825));
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The scroll bar is always there: one that appears once a long signature
+    // is laid out narrows the box and has the whole text laid out again.
     // The slot leaves the box 55 pixels: four lines of 13 show in full, so
     // the default signature is seen whole, not three and a half lines of it.
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));

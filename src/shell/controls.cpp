@@ -73,7 +73,15 @@ VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
 QString VbMemoBox::text() const
 {
     if (!cacheValid_) {
-        cache_ = toPlainText();
+        // toPlainText() would turn a no-break space into a plain one; the
+        // text is what the user typed or pasted, so only the separators the
+        // document keeps between lines become line breaks.
+        cache_ = document()->toRawText();
+        for (QChar &c : cache_) {
+            const char16_t u = c.unicode();
+            if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+                c = QLatin1Char('\n');
+        }
         cache_.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         cacheValid_ = true;
     }

@@ -176,7 +176,9 @@ private Q_SLOTS:
         QFETCH(QString, named);
         WindowFixture f;
         f.click(QStringLiteral("Cgn_0"));
-        f.window->signature()->T_canshu()->setText(signature);
+        // Typed into the box, as a user does.
+        f.window->signature()->T_canshu()->setText(QString());
+        f.window->signature()->T_canshu()->insertPlainText(signature);
         f.click(QStringLiteral("Cgn_1"));
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].text,
