@@ -58,6 +58,7 @@ void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets
     line[lineLength - 2] = u'\r';
     line[lineLength - 1] = u'\n';
 
+    bets.grid = {count, betLength, lineLength, 0, 0};
     bets.all = QString(qsizetype(count) * lineLength, Qt::Uninitialized);
     bets.firstHalf = QString(qsizetype(bets.firstCount) * lineLength, Qt::Uninitialized);
     bets.secondHalf = QString(qsizetype(bets.secondCount) * lineLength, Qt::Uninitialized);

@@ -44,7 +44,7 @@ void TextBox::setForeColor(quint32 bgr)
 
 VbLineBox::VbLineBox(QWidget *parent) : QLineEdit(parent) {}
 
-VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
+QFont memoFont()
 {
     // Half-width digits, six pixels each, so that a five-star line of four
     // bets fits the width of a result column.
@@ -52,7 +52,12 @@ VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(12);
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    setFont(font);
+    return font;
+}
+
+VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setFont(memoFont());
     document()->setDocumentMargin(2);
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -112,6 +112,7 @@ SscBets ssc_bet_texts(const SscDraw &draw, bool comma, bool wrapFourPerLine)
     all.truncate(pa - reinterpret_cast<const char16_t *>(all.constData()));
     first.truncate(pf - firstStart);
     second.truncate(ps - secondStart);
+    bets.grid = {total, n, n + 1, wrapFourPerLine ? 4 : 0, 2};
     bets.all = std::move(all);
     bets.firstHalf = std::move(first);
     bets.secondHalf = std::move(second);
