@@ -13,6 +13,7 @@
 //       draw and copies each line from a table made beforehand;
 //   (6) from child processes: peak memory with all five PK10 columns at
 //       their largest, and what a 200,000-entry SSC big base adds.
+// The allocator keeps freed memory, as in the program.
 //
 //   build-<dir>/bench/list_box_bench [runs]
 #include "bench_util.h"
@@ -20,6 +21,7 @@
 
 #include "c11x5/c11x5_bets.h"
 #include "pk10/pk10_bets.h"
+#include "platform/freed_memory.h"
 #include "platform/qt_services.h"
 #include "shell/controls.h"
 #include "shell/fmain.h"
@@ -156,7 +158,10 @@ void generation(Window &w, const char *buttons, const char *texts, int countBox,
     TextBox *result = w.box(texts, resultBox);
     Contenders plain({result});
     std::vector<double> ours, theirs;
-    for (int i = 0; i < runs; ++i) {
+    // The first clicks of a session touch fresh memory for the lists (a
+    // page fault every 4 kB, slow on a loaded machine); from the third on
+    // the allocator reuses what the earlier lists left. Both are shown.
+    for (int i = 0; i < runs + 3; ++i) {
         w.box(texts, countBox)->setText(QString::number(count));
         ours.push_back(msOf([&] {
             w.gn(buttons, startButton)->click();
@@ -164,7 +169,12 @@ void generation(Window &w, const char *buttons, const char *texts, int countBox,
         }));
         theirs.push_back(plain.write({result->text()}));
     }
-    ratio(what, bench::median(ours), bench::median(theirs), 0.05);
+    std::printf("  %-46s %9.2f ms, then %.2f ms, %.2f ms\n", qPrintable(QStringLiteral("%1, first click").arg(QString::fromUtf8(what))),
+                ours[0], ours[1], ours[2]);
+    ours.erase(ours.begin(), ours.begin() + 3);
+    theirs.erase(theirs.begin(), theirs.begin() + 3);
+    ratio(qPrintable(QStringLiteral("%1, later clicks").arg(QString::fromUtf8(what))), bench::median(ours),
+          bench::median(theirs), 0.05);
 }
 
 // (2) A click on "粘贴大底" to the three boxes repainted, beside three
@@ -176,6 +186,9 @@ void bigBase(Window &w, const char *buttons, const char *texts, int pasteButton,
     Contenders plain(boxes);
     w.fakeClipboard.content = pasted;
     std::vector<double> ours, theirs;
+    // As with generations, the first splits touch fresh memory.
+    w.gn(buttons, pasteButton)->click();
+    w.gn(buttons, pasteButton)->click();
     for (int i = 0; i < runs; ++i) {
         ours.push_back(msOf([&] {
             w.gn(buttons, pasteButton)->click();
@@ -252,8 +265,9 @@ void generationCores(int runs)
         sscLines.push_back(QStringLiteral("%1 ").arg(v, 5, 10, QLatin1Char('0')));
     TableCopy pk10Floor(pk10Lines), sscFloor(sscLines);
     std::vector<double> pk10Core, pk10Min, sscCore, sscMin;
-    // Interleaved, so that both see the same load.
-    for (int i = 0; i < runs; ++i) {
+    // Interleaved, so that both see the same load; the first two rounds
+    // warm both up.
+    for (int i = -2; i < runs; ++i) {
         Rng a(std::uint64_t(i) + 1), b(std::uint64_t(i) + 1), c(std::uint64_t(i) + 1), d(std::uint64_t(i) + 1);
         pk10Core.push_back(msOf([&] { sink = sink + pk10_draw_bets(6, 151199, false, a).all.size(); }));
         pk10Min.push_back(msOf([&] { pk10Floor.run(151199, b); }));
@@ -262,6 +276,12 @@ void generationCores(int runs)
             sink = sink + ssc_bet_texts(draw, false, true).all.size();
         }));
         sscMin.push_back(msOf([&] { sscFloor.run(99998, d); }));
+        if (i < 0) {
+            pk10Core.clear();
+            pk10Min.clear();
+            sscCore.clear();
+            sscMin.clear();
+        }
     }
     ratio("PK10 前六直选 151,199, core vs table copy", bench::median(pk10Core), bench::median(pk10Min), 1.5);
     ratio("SSC five-star 99,998, core vs table copy", bench::median(sscCore), bench::median(sscMin), 1.5);
@@ -301,6 +321,8 @@ int sscBigBaseMemory()
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does at start.
+    keep_freed_memory();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = app.arguments();

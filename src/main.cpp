@@ -1,5 +1,6 @@
 #include "online/online_config.h"
 #include "platform/desktop_folder.h"
+#include "platform/freed_memory.h"
 #include "platform/http_client.h"
 #include "platform/qt_services.h"
 #include "platform/services.h"
@@ -33,6 +34,7 @@ void marker(const char *what)
 
 int main(int argc, char *argv[])
 {
+    keep_freed_memory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qimora"));
     // A style that paints buttons in their own back colour.
