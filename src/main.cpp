@@ -20,8 +20,9 @@
 namespace {
 
 // Hidden option for bench/startup_bench: print "qimora: shown" once the window
-// is shown and "qimora: usable" once start-up has released it, then end the
-// program. The benchmark times those lines from the moment it started us.
+// is shown, "qimora: painted" once it has first painted and "qimora: usable"
+// once start-up has released it, then end the program. The benchmark times
+// those lines from the moment it started us.
 constexpr char kStartupMarkersOption[] = "--startup-markers";
 
 void marker(const char *what)
@@ -29,6 +30,22 @@ void marker(const char *what)
     std::fprintf(stdout, "qimora: %s\n", what);
     std::fflush(stdout);
 }
+
+// Prints "qimora: painted" once the window has painted for the first time:
+// the first paint event is let through, and the line follows as soon as
+// the event loop is back.
+class FirstPaintMarker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [] { marker("painted"); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -81,6 +98,9 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
+    FirstPaintMarker painted;
+    if (markers)
+        window.installEventFilter(&painted);
     window.show();
     if (markers)
         marker("shown");
