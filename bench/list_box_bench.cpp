@@ -11,7 +11,9 @@
 //       of the same draw over the same text;
 //   (5) the generation cores beside a minimal loop that makes the same
 //       draw and copies each line from a table made beforehand;
-//   (6) from child processes: peak memory with all five PK10 columns at
+//   (6) what building the window costs, and each lottery page of it: the
+//       pages not yet opened are built at start too;
+//   (7) from child processes: peak memory with all five PK10 columns at
 //       their largest, and what a 200,000-entry SSC big base adds.
 // The allocator keeps freed memory, as in the program.
 //
@@ -20,6 +22,10 @@
 #include "fakes.h"
 
 #include "c11x5/c11x5_bets.h"
+#include "c11x5/c11x5_page.h"
+#include "pk10/pk10_page.h"
+#include "ssc/ssc_page.h"
+#include "util/mycode.h"
 #include "pk10/pk10_bets.h"
 #include "platform/freed_memory.h"
 #include "platform/qt_services.h"
@@ -287,6 +293,51 @@ void generationCores(int runs)
     ratio("SSC five-star 99,998, core vs table copy", bench::median(sscCore), bench::median(sscMin), 1.5);
 }
 
+// (6) Medians of building the whole window (shown and painted) and each
+// page alone into a panel of its own.
+void buildCosts(int runs)
+{
+    FakeClipboard clipboard;
+    RecordingMessages messages;
+    QtEventLoop loop;
+    RecordingToast toast;
+    FakeUrlOpener urls;
+    FakeDesktop desktop;
+    FakeHttpClient http;
+    FakeSettingsStore store;
+    QTemporaryDir dir;
+    Services services;
+    services.clipboard = &clipboard;
+    services.messages = &messages;
+    services.loop = &loop;
+    services.toast = &toast;
+    services.urls = &urls;
+    services.desktop = &desktop;
+    services.http = &http;
+    services.store = &store;
+    services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+    std::vector<double> window, painted, ssc, c11x5, pk10;
+    for (int i = 0; i < runs; ++i) {
+        std::unique_ptr<fmain> w;
+        window.push_back(msOf([&] { w = std::make_unique<fmain>(services); }));
+        painted.push_back(msOf([&] {
+            w->show();
+            w->repaint();
+        }));
+        w.reset();
+        QWidget holder;
+        mycode code(services, &holder);
+        ssc.push_back(msOf([&] { new SscPage(&holder, services, code); }));
+        c11x5.push_back(msOf([&] { new C11x5Page(&holder, services, code); }));
+        pk10.push_back(msOf([&] { new Pk10Page(&holder, services, code); }));
+    }
+    std::printf("  %-46s %9.2f ms, shown and painted %.2f ms\n", "fmain built", bench::median(window),
+                bench::median(painted));
+    std::printf("  %-46s %9.2f ms\n", "SSC page alone", bench::median(ssc));
+    std::printf("  %-46s %9.2f ms\n", "11x5 page alone (not open at start)", bench::median(c11x5));
+    std::printf("  %-46s %9.2f ms\n", "PK10 page alone (not open at start)", bench::median(pk10));
+}
+
 int pk10PeakMemory()
 {
     Window w;
@@ -394,7 +445,10 @@ int main(int argc, char *argv[])
     std::printf("(5) generation cores vs a minimal table-copy loop of the same draw\n");
     generationCores(runs);
 
-    std::printf("(6) memory, each in a fresh process\n");
+    std::printf("(6) building the window at start, medians of %d\n", runs);
+    buildCosts(runs);
+
+    std::printf("(7) memory, each in a fresh process\n");
     std::fflush(stdout);
     for (const char *option : {"--pk10-memory", "--ssc-big-base-memory"}) {
         QProcess child;
