@@ -15,7 +15,6 @@
 //       pages not yet opened are built at start too;
 //   (7) from child processes: peak memory with all five PK10 columns at
 //       their largest, and what a 200,000-entry SSC big base adds.
-// The allocator keeps freed memory, as in the program.
 //
 //   build-<dir>/bench/list_box_bench [runs]
 #include "bench_util.h"
@@ -27,7 +26,6 @@
 #include "ssc/ssc_page.h"
 #include "util/mycode.h"
 #include "pk10/pk10_bets.h"
-#include "platform/freed_memory.h"
 #include "platform/qt_services.h"
 #include "shell/controls.h"
 #include "shell/fmain.h"
@@ -372,8 +370,6 @@ int sscBigBaseMemory()
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program does at start.
-    keep_freed_memory();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = app.arguments();

@@ -1,6 +1,5 @@
 #include "online/online_config.h"
 #include "platform/desktop_folder.h"
-#include "platform/freed_memory.h"
 #include "platform/http_client.h"
 #include "platform/qt_services.h"
 #include "platform/services.h"
@@ -51,7 +50,6 @@ public:
 
 int main(int argc, char *argv[])
 {
-    keep_freed_memory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qimora"));
     // A style that paints buttons in their own back colour.
