@@ -150,13 +150,13 @@ int main(int argc, char *argv[])
     // run's text.
     Bench b;
     TextBox *result = b.box(20);
-    auto *resultEdit = qobject_cast<QPlainTextEdit *>(result->widget());
-    QPlainTextEdit reference(b.window.get());
+    QWidget *resultEdit = result->widget();
+    VbMemoBox reference(b.window.get());
     reference.setGeometry(resultEdit->geometry());
     reference.show();
     reference.lower();
     b.generate(4, count);
-    reference.setPlainText(result->text());
+    reference.setText(result->text());
     std::vector<double> click, clickShown, plain, plainShown;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -168,7 +168,7 @@ int main(int argc, char *argv[])
 
         const QString text = result->text();
         t.restart();
-        reference.setPlainText(text);
+        reference.setText(text);
         plain.push_back(msSince(t));
         paint(&reference);
         plainShown.push_back(msSince(t));

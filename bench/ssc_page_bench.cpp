@@ -87,7 +87,11 @@ int main(int argc, char **argv)
     start->click();
     settle();
     const QString result = w.box(16)->text();
-    auto *memo = qobject_cast<QPlainTextEdit *>(w.box(16)->widget());
+    // The ordinary text box the list box stands in for, at the same size.
+    VbMemoBox plain(w.window.get());
+    plain.setGeometry(w.box(16)->widget()->geometry());
+    plain.show();
+    VbMemoBox *memo = &plain;
     std::vector<double> clicks, sets, clears;
     const auto timed = [](const std::function<void()> &work) {
         const auto begin = std::chrono::steady_clock::now();

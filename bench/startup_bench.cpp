@@ -12,6 +12,10 @@
 //   answers       the primary answers list.txt at once (no notice, so no
 //                 message box waits for a click)
 //
+// Each run of the program takes turns with a run of the contender
+// minimal_window, a bare Qt Widgets window, and both are timed to their
+// first paint.
+//
 // Usage: startup_bench [runs per scenario, default 5]
 #include "bench_util.h"
 #include "loopback_server.h"
@@ -34,8 +38,37 @@ namespace {
 
 struct Times {
     double shownMs = 0;
+    double paintedMs = 0;
     double usableMs = 0;
 };
+
+// Process start to the first paint of the contender, a bare Qt Widgets
+// window; < 0 when it never painted.
+double minimalPaintedMs()
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(MINIMAL_WINDOW_EXE), {});
+    while (clock.elapsed() < 30000) {
+        if (!process.canReadLine() && !process.waitForReadyRead(30000 - int(clock.elapsed())))
+            break;
+        while (process.canReadLine()) {
+            if (process.readLine().trimmed() == "qimora: painted") {
+                const double at = double(clock.nsecsElapsed()) / 1e6;
+                process.waitForFinished(5000);
+                return at;
+            }
+        }
+    }
+    process.kill();
+    process.waitForFinished(5000);
+    return -1;
+}
 
 std::optional<Times> runOnce(const QString &primary, const QString &fallback, const QString &configHome)
 {
@@ -66,6 +99,8 @@ std::optional<Times> runOnce(const QString &primary, const QString &fallback, co
             if (line == "qimora: shown") {
                 times.shownMs = at;
                 shown = true;
+            } else if (line == "qimora: painted") {
+                times.paintedMs = at;
             } else if (line == "qimora: usable" && shown) {
                 times.usableMs = at;
                 process.waitForFinished(5000);
@@ -110,7 +145,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir configHome;
     std::printf("qimora start-up, %d runs per scenario, medians (ms from process start)\n", runs);
-    std::vector<double> allShown;
+    std::vector<double> allShown, allPainted, minimal;
     for (const Scenario &scenario : scenarios) {
         std::vector<double> shown;
         std::vector<double> usable;
@@ -123,11 +158,23 @@ int main(int argc, char *argv[])
             shown.push_back(t->shownMs);
             usable.push_back(t->usableMs);
             allShown.push_back(t->shownMs);
+            allPainted.push_back(t->paintedMs);
+            // The contender takes turns with the program, under the same load.
+            const double m = minimalPaintedMs();
+            if (m < 0) {
+                std::fprintf(stderr, "the minimal window never painted\n");
+                return 1;
+            }
+            minimal.push_back(m);
         }
         std::printf("  %-30s window shown %8.1f   window usable %8.1f\n", scenario.name, bench::median(shown),
                     bench::median(usable));
     }
     std::printf("  process start to window shown, all runs: %.1f ms\n", bench::median(allShown));
+    std::printf("  process start to first paint, all runs:  %.1f ms   vs a bare Qt Widgets window %.1f ms   "
+                "ratio %.2f (goal <= 1.5)\n",
+                bench::median(allPainted), bench::median(minimal),
+                bench::median(allPainted) / bench::median(minimal));
 
 #ifndef Q_OS_WIN
     rusage usage{};

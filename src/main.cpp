@@ -23,12 +23,29 @@
 
 namespace {
 
-// The start-up benchmark times these lines from the moment it started us.
+// The start-up benchmark times these lines ("shown", "painted", "usable")
+// from the moment it started us.
 void marker(const char *what)
 {
     std::fprintf(stdout, "qimora: %s\n", what);
     std::fflush(stdout);
 }
+
+// Prints "qimora: painted" once the window has painted for the first time:
+// the first paint event is let through, and the line follows as soon as
+// the event loop is back.
+class FirstPaintMarker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [] { marker("painted"); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -92,6 +109,9 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
+    FirstPaintMarker painted;
+    if (markers)
+        window.installEventFilter(&painted);
     window.show();
     if (markers)
         marker("shown");

@@ -152,13 +152,18 @@ VbLineBox *LotteryPage::addLineBox(int index, QWidget *parent, QRect r)
     return box;
 }
 
-VbMemoBox *LotteryPage::addMemoBox(int index, QWidget *parent, QRect r)
+VbListBox *LotteryPage::addMemoBox(int index, QWidget *parent, QRect r)
 {
-    auto *box = new VbMemoBox(parent);
+    auto *box = new VbListBox(parent);
     box->setObjectName(elementName(names_.texts, index));
     box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
     texts_.insert(index, box);
-    connect(box, &QPlainTextEdit::textChanged, this, [this, index] { Q_EMIT textChanged(index); });
+    connect(box, &VbListBox::textChanged, this, [this, box, index] {
+        const auto it = generated_.constFind(index);
+        if (it != generated_.constEnd() && !box->text().isSharedWith(it->text))
+            generated_.erase(it);
+        Q_EMIT textChanged(index);
+    });
     return box;
 }
 
@@ -215,8 +220,7 @@ void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexe
     VbPicture *column = addPanel(this, QRect(left, 30, 2655, 8685));
     addCaption(column, title, 60, 60);
 
-    VbMemoBox *result = addMemoBox(ix.resultBox, column, QRect(30, 300, 2565, 6225));
-    result->setBackgroundVisible(false);
+    VbListBox *result = addMemoBox(ix.resultBox, column, QRect(30, 300, 2565, 6225));
     QPalette pal = result->palette();
     pal.setColor(QPalette::Base, colors::toQColor(colors::white));
     result->setPalette(pal);
@@ -371,11 +375,20 @@ void LotteryPage::show_half_sizes(int firstLabel, int secondLabel, int firstCoun
 }
 
 void LotteryPage::publish_bets(int resultBox, int firstButton, int secondButton, const QString &all,
-                               const QString &firstHalf, const QString &secondHalf)
+                               const QString &firstHalf, const QString &secondHalf, const BetGrid &grid)
 {
-    code_.text_Send_data(all, canshu(resultBox));
+    TextBox *box = canshu(resultBox);
+    code_.text_Send_data(all, box);
+    if (grid.betLength > 0)
+        generated_.insert(resultBox, {box->text(), grid});
     gn(firstButton)->setTag(firstHalf);
     gn(secondButton)->setTag(secondHalf);
+}
+
+const BetGrid *LotteryPage::generated_grid(int box, const QString &shown) const
+{
+    const auto it = generated_.constFind(box);
+    return it != generated_.constEnd() && shown.isSharedWith(it->text) ? &it->grid : nullptr;
 }
 
 void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const QString &name)

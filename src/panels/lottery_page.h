@@ -3,7 +3,9 @@
 // builders that lay out their left column and play-type columns on one grid,
 // and the small panel operations (clear, zero, reset, recolour, read the
 // count and the separator) that their dispatchers call.
+#include "panels/bet_grid.h"
 #include "shell/controls.h"
+#include "shell/list_box.h"
 
 #include <QHash>
 #include <QString>
@@ -83,9 +85,15 @@ public:
     // before its lists are built (the separator is read after that).
     void show_half_sizes(int firstLabel, int secondLabel, int firstCount, int secondCount);
     // Every generation ends alike: the list into the result box in one step,
-    // the halves into the tags of the two half buttons.
+    // the halves into the tags of the two half buttons. The grid says where
+    // the bets stand in the list, for pages with a win check.
     void publish_bets(int resultBox, int firstButton, int secondButton, const QString &all,
-                      const QString &firstHalf, const QString &secondHalf);
+                      const QString &firstHalf, const QString &secondHalf, const BetGrid &grid = {});
+    // The grid of the list the last generation wrote into result box `box`,
+    // while `shown`, the box's text, is still that very list (the same
+    // string, not an equal one); nullptr once anything else was written or
+    // the user edited it.
+    const BetGrid *generated_grid(int box, const QString &shown) const;
 
     // "导出": writes result box `box` to a new file on the desktop named after
     // the play type and the bet count of the two half labels, then tells the
@@ -113,7 +121,7 @@ protected:
     VbButton *addButton(int index, QWidget *parent, const QString &caption, QRect twipsRect,
                         quint32 color = colors::grey);
     VbLineBox *addLineBox(int index, QWidget *parent, QRect twipsRect);
-    VbMemoBox *addMemoBox(int index, QWidget *parent, QRect twipsRect);
+    VbListBox *addMemoBox(int index, QWidget *parent, QRect twipsRect);
     VbLabel *addCount(int index, QWidget *parent, int left, int top);
     VbLabel *addWinLabel(int index, QWidget *parent, int left, int top);
     QLabel *addCaption(QWidget *parent, const QString &caption, int left, int top);
@@ -148,4 +156,11 @@ private:
     QHash<int, TextBox *> texts_;
     QHash<int, VbLabel *> counts_;
     QHash<int, VbLabel *> winLabels_;
+    // The lists generations wrote, by result box; they share the boxes'
+    // strings, and go when their box's text changes.
+    struct Generated {
+        QString text;
+        BetGrid grid;
+    };
+    QHash<int, Generated> generated_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -58,6 +59,7 @@ void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets
     line[lineLength - 2] = u'\r';
     line[lineLength - 1] = u'\n';
 
+    bets.grid = {count, betLength, lineLength, 0, 0};
     bets.all = QString(qsizetype(count) * lineLength, Qt::Uninitialized);
     bets.firstHalf = QString(qsizetype(bets.firstCount) * lineLength, Qt::Uninitialized);
     bets.secondHalf = QString(qsizetype(bets.secondCount) * lineLength, Qt::Uninitialized);
@@ -65,17 +67,23 @@ void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets
     char16_t *toHalf[3] = {nullptr, reinterpret_cast<char16_t *>(bets.firstHalf.data()),
                            reinterpret_cast<char16_t *>(bets.secondHalf.data())};
 
-    // Walk the bets in ordinal order: the first K entries of `order` are the
-    // current bet, the rest stays ascending. Reversing the rest and taking
-    // the next permutation of all ten moves to the next K-prefix.
-    std::array<std::uint8_t, kNumbers> order{};
-    std::iota(order.begin(), order.end(), std::uint8_t(1));
+    // Walk the bets in ordinal order like an odometer: `bet` holds the
+    // current numbers and `used` their bits (bit v for number v). The next
+    // bet raises the last position that can take a larger unused number
+    // and fills the positions after it with the smallest unused ones; only
+    // the numbers that change are rewritten in the line.
+    constexpr unsigned kAll = 0x7FE; // bits 1..10
+    std::array<unsigned, K> bet{};
+    unsigned used = 0;
+    for (int i = 0; i < K; ++i) {
+        bet[std::size_t(i)] = unsigned(i + 1);
+        used |= 1u << (i + 1);
+        putNumber(line.data() + 3 * i, std::uint8_t(i + 1));
+    }
     const int total = int(half.size());
     int written = 0;
     for (int o = 0; o < total; ++o) {
         if (const std::uint8_t h = half[std::size_t(o)]) {
-            for (int i = 0; i < K; ++i)
-                putNumber(line.data() + 3 * i, order[std::size_t(i)]);
             std::memcpy(toAll, line.data(), sizeof line);
             toAll += lineLength;
             std::memcpy(toHalf[h], line.data(), sizeof line);
@@ -83,8 +91,27 @@ void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets
             if (++written == count)
                 break;
         }
-        std::reverse(order.begin() + K, order.end());
-        std::next_permutation(order.begin(), order.end());
+        int i = K - 1;
+        for (; i >= 0; --i) {
+            const unsigned v = bet[std::size_t(i)];
+            used &= ~(1u << v);
+            const unsigned larger = kAll & ~used & ~((2u << v) - 1);
+            if (larger) {
+                const unsigned next = unsigned(std::countr_zero(larger));
+                bet[std::size_t(i)] = next;
+                used |= 1u << next;
+                putNumber(line.data() + 3 * i, std::uint8_t(next));
+                break;
+            }
+        }
+        if (i < 0)
+            break;
+        for (int j = i + 1; j < K; ++j) {
+            const unsigned next = unsigned(std::countr_zero(kAll & ~used));
+            bet[std::size_t(j)] = next;
+            used |= 1u << next;
+            putNumber(line.data() + 3 * j, std::uint8_t(next));
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // PK10 direct-selection bets. A draw orders the ten numbers 01-10 over ten
 // positions; a 前k直选 bet names the numbers of the first k positions in
 // order, so it holds k different numbers, e.g. "03 10 01" for 前三直选.
+#include "panels/bet_grid.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -53,6 +55,7 @@ struct Pk10Bets {
     QString secondHalf; // bets drawn 2nd, 4th, ... ascending, one a line
     int firstCount = 0;
     int secondCount = 0;
+    BetGrid grid;       // where the bets stand in `all`
 };
 
 // Draws count different 前k直选 bets uniformly without replacement (each

@@ -173,7 +173,8 @@ void Pk10Page::pk10_make_bets(int count, const Pk10Play &play)
     const bool comma = comma_mode_pk(play.lineButton, play.commaButton) == 1;
     Rng rng;
     const Pk10Bets bets = pk10_draw_bets(play.k, count, comma, rng);
-    publish_bets(play.resultBox, play.firstButton, play.secondButton, bets.all, bets.firstHalf, bets.secondHalf);
+    publish_bets(play.resultBox, play.firstButton, play.secondButton, bets.all, bets.firstHalf, bets.secondHalf,
+                 bets.grid);
 }
 
 void Pk10Page::pk10_win_check(int index)
@@ -191,7 +192,7 @@ void Pk10Page::pk10_win_check(int index)
     }
     // A box showing its placeholder holds no bets: "2---89注" must not win.
     const QString results = shows_placeholder(play->resultBox) ? QString() : canshu(play->resultBox)->text();
-    label->setCaption(pk10_win_caption(typed, play->k, results));
+    label->setCaption(pk10_win_caption(typed, play->k, results, generated_grid(play->resultBox, results)));
 }
 
 void Pk10Page::pk10_big_base_split()

@@ -17,10 +17,11 @@ QString pk10_draw_text(QStringView typed, int k)
     return out;
 }
 
-QString pk10_win_caption(QStringView typed, int k, QStringView results)
+QString pk10_win_caption(QStringView typed, int k, QStringView results, const BetGrid *grid)
 {
     const QString draw = pk10_draw_text(typed, k);
     if (draw.isEmpty())
         return QStringLiteral("中奖查询");
-    return results.contains(draw) ? QStringLiteral("中奖了:)") : QStringLiteral("不中:(");
+    const bool found = grid ? bet_grid_contains(results, *grid, draw) : results.contains(draw);
+    return found ? QStringLiteral("中奖了:)") : QStringLiteral("不中:(");
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "panels/bet_grid.h"
+
 // PK10 win check: the user types a real draw into a column's win-check box,
 // one digit a position (1-9 for 01-09, 0 for 10), and the column's label
 // tells at once whether that draw's first k numbers are among its bets.
@@ -15,4 +17,6 @@ QString pk10_draw_text(QStringView typed, int k);
 // "中奖查询" while the input is not a complete draw (wrong length, or any
 // character other than the digits 0-9), "中奖了:)" when the draw text occurs
 // anywhere in the results (plain substring search), "不中:(" otherwise.
-QString pk10_win_caption(QStringView typed, int k, QStringView results);
+// With the grid of the generation that wrote the results, the draw is looked
+// up instead of searched for; the caption is the same.
+QString pk10_win_caption(QStringView typed, int k, QStringView results, const BetGrid *grid = nullptr);

@@ -116,11 +116,12 @@ QString decode(QByteArrayView bytes)
 
 QString roundTrip(const QString &text)
 {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return decode(encode(text));
-    }
-    return text;
+    // One pass without a branch a character: generated lists are plain
+    // ASCII of up to three million characters.
+    char16_t any = 0;
+    for (QChar c : text)
+        any |= c.unicode();
+    return any >= 0x80 ? decode(encode(text)) : text;
 }
 
 } // namespace gbk

@@ -47,7 +47,7 @@ void TextBox::setForeColor(quint32 bgr)
 
 VbLineBox::VbLineBox(QWidget *parent) : QLineEdit(parent) {}
 
-VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
+QFont memoFont()
 {
     // Tab moves on to the next control: bet lists and the signature have no
     // use for a typed tab, and keyboard users would be caught in the box.
@@ -59,7 +59,12 @@ VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(12);
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    setFont(font);
+    return font;
+}
+
+VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setFont(memoFont());
     document()->setDocumentMargin(2);
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

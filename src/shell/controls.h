@@ -78,6 +78,9 @@ public:
     QWidget *widget() override { return this; }
 };
 
+// The font of every multi-line box.
+QFont memoFont();
+
 // Multi-line box for results of up to 150,000 lines. Line breaks read back
 // as CR LF, the way the bets were written; the last text the program wrote
 // is kept so that reading it back (win checks, copies) costs nothing.

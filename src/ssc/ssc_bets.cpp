@@ -57,61 +57,89 @@ SscDraw ssc_draw(int n, int count, Rng &rng)
     return draw;
 }
 
+namespace {
+
+// Writes the three lists in one walk over the values in ascending order.
+// The digits of the value are kept and counted up as the walk goes, and
+// every bet is written with its separator after it (and, wrapped, a line
+// break after every fourth); the last separator is cut off at the end.
+template <int N, bool Wrap>
+void writeBetTexts(const std::vector<std::uint8_t> &half, char16_t sep, char16_t *pa, char16_t *toHalf[3],
+                   char16_t **endAll)
+{
+    std::array<char16_t, N> digits;
+    digits.fill(u'0');
+    int inLine = 0;
+    const std::size_t size = half.size();
+    for (std::size_t v = 0; v < size; ++v) {
+        if (const std::uint8_t which = half[v]) {
+            char16_t *&ph = toHalf[which == 1 ? 1 : 2];
+            for (int d = 0; d < N; ++d) {
+                pa[d] = digits[std::size_t(d)];
+                ph[d] = digits[std::size_t(d)];
+            }
+            pa[N] = sep;
+            ph[N] = sep;
+            pa += N + 1;
+            ph += N + 1;
+            if constexpr (Wrap) {
+                if (++inLine == 4) {
+                    inLine = 0;
+                    pa[0] = u'\r';
+                    pa[1] = u'\n';
+                    pa += 2;
+                }
+            }
+        }
+        for (int d = N - 1; d >= 0 && ++digits[std::size_t(d)] > u'9'; --d)
+            digits[std::size_t(d)] = u'0';
+    }
+    *endAll = pa;
+}
+
+} // namespace
+
 SscBets ssc_bet_texts(const SscDraw &draw, bool comma, bool wrapFourPerLine)
 {
-    // One walk over the values in ascending order writes all three texts;
-    // the full list gets its line break after every fourth bet's separator
-    // as it goes, so the largest result is built once and never copied.
     SscBets bets;
     bets.firstCount = draw.firstCount;
     bets.secondCount = draw.secondCount;
     const char16_t sep = comma ? u',' : u' ';
     const int n = draw.n;
-    // The buffers are sized from the flags themselves, whatever the counts say.
+    // The buffers are sized from the flags themselves, whatever the counts
+    // say, with room for the separator after the last bet.
     qsizetype inFirst = 0, inSecond = 0;
     for (std::uint8_t which : draw.half) {
         inFirst += which == 1;
         inSecond += which > 1;
     }
     const qsizetype total = inFirst + inSecond;
+    if (n < 2 || n > 5 || total == 0)
+        return bets;
     const qsizetype breaks = wrapFourPerLine ? total / 4 : 0;
     QString all(total * (n + 1) + breaks * 2, Qt::Uninitialized);
     QString first(inFirst * (n + 1), Qt::Uninitialized);
     QString second(inSecond * (n + 1), Qt::Uninitialized);
     char16_t *pa = reinterpret_cast<char16_t *>(all.data());
-    char16_t *pf = reinterpret_cast<char16_t *>(first.data());
-    char16_t *ps = reinterpret_cast<char16_t *>(second.data());
-    const char16_t *const firstStart = pf;
-    const char16_t *const secondStart = ps;
-    qsizetype written = 0;
-    char16_t digits[8];
-    const int size = int(draw.half.size());
-    for (int v = 0; v < size; ++v) {
-        const std::uint8_t which = draw.half[std::size_t(v)];
-        if (which == 0)
-            continue;
-        int x = v;
-        for (int d = n - 1; d >= 0; --d) {
-            digits[d] = char16_t(u'0' + x % 10);
-            x /= 10;
-        }
-        if (written > 0) {
-            *pa++ = sep;
-            if (wrapFourPerLine && written % 4 == 0) {
-                *pa++ = u'\r';
-                *pa++ = u'\n';
-            }
-        }
-        ++written;
-        pa = std::copy(digits, digits + n, pa);
-        char16_t *&half = which == 1 ? pf : ps;
-        if (half != (which == 1 ? firstStart : secondStart))
-            *half++ = sep;
-        half = std::copy(digits, digits + n, half);
+    char16_t *toHalf[3] = {nullptr, reinterpret_cast<char16_t *>(first.data()),
+                           reinterpret_cast<char16_t *>(second.data())};
+    char16_t *end = pa;
+    switch (n * 2 + (wrapFourPerLine ? 1 : 0)) {
+    case 4: writeBetTexts<2, false>(draw.half, sep, pa, toHalf, &end); break;
+    case 5: writeBetTexts<2, true>(draw.half, sep, pa, toHalf, &end); break;
+    case 6: writeBetTexts<3, false>(draw.half, sep, pa, toHalf, &end); break;
+    case 7: writeBetTexts<3, true>(draw.half, sep, pa, toHalf, &end); break;
+    case 8: writeBetTexts<4, false>(draw.half, sep, pa, toHalf, &end); break;
+    case 9: writeBetTexts<4, true>(draw.half, sep, pa, toHalf, &end); break;
+    case 10: writeBetTexts<5, false>(draw.half, sep, pa, toHalf, &end); break;
+    default: writeBetTexts<5, true>(draw.half, sep, pa, toHalf, &end); break;
     }
-    all.truncate(pa - reinterpret_cast<const char16_t *>(all.constData()));
-    first.truncate(pf - firstStart);
-    second.truncate(ps - secondStart);
+    // No separator, and no line break, after the last bet.
+    const qsizetype written = end - pa;
+    all.truncate(written - (wrapFourPerLine && total % 4 == 0 ? 3 : 1));
+    first.truncate(inFirst > 0 ? first.size() - 1 : 0);
+    second.truncate(inSecond > 0 ? second.size() - 1 : 0);
+    bets.grid = {total, n, n + 1, wrapFourPerLine ? 4 : 0, 2};
     bets.all = std::move(all);
     bets.firstHalf = std::move(first);
     bets.secondHalf = std::move(second);

@@ -1,5 +1,7 @@
 #pragma once
 // SSC direct-selection bets: an n-star bet is n decimal digits, zero-padded.
+#include "panels/bet_grid.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -39,6 +41,7 @@ struct SscBets {
     QString secondHalf; // bets drawn 2nd, 4th, ... in ascending order, one line
     int firstCount = 0;
     int secondCount = 0;
+    BetGrid grid;       // where the bets stand in `all`
 };
 
 // Draws count distinct n-digit bets uniformly without replacement (each pick

@@ -144,7 +144,8 @@ void SscPage::ssc_make_bets(int count, const SscPlay &play)
 
     const bool comma = comma_mode_ssc(play.spaceButton, play.commaButton) == 1;
     const SscBets bets = ssc_bet_texts(draw, comma, play.wrapped);
-    publish_bets(play.resultBox, play.firstButton, play.secondButton, bets.all, bets.firstHalf, bets.secondHalf);
+    publish_bets(play.resultBox, play.firstButton, play.secondButton, bets.all, bets.firstHalf, bets.secondHalf,
+                 bets.grid);
 }
 
 void SscPage::ssc_win_check(int index)
@@ -156,7 +157,8 @@ void SscPage::ssc_win_check(int index)
         return;
     // The placeholder's digits ("2---98注") are no bets.
     const QString result = shows_placeholder(column->resultBox) ? QString() : canshu(column->resultBox)->text();
-    dj(column->label)->setCaption(ssc_win_caption(canshu(index)->text(), column->digits, result));
+    dj(column->label)->setCaption(ssc_win_caption(canshu(index)->text(), column->digits, result,
+                                                  generated_grid(column->resultBox, result)));
 }
 
 QString SscPage::bigBaseRefusal(qint64 entries, qint64 chars)

@@ -51,11 +51,12 @@ const SscWinBox *ssc_win_box(int checkBoxIndex)
     return nullptr;
 }
 
-QString ssc_win_caption(QStringView typed, int n, QStringView resultText)
+QString ssc_win_caption(QStringView typed, int n, QStringView resultText, const BetGrid *grid)
 {
     if (typed.size() != n)
         return QStringLiteral("中奖查询");
-    if (n > 0 && all_digits(typed) && has_whole_bet(resultText, typed))
+    if (n > 0 && all_digits(typed)
+        && (grid ? bet_grid_contains(resultText, *grid, typed) : has_whole_bet(resultText, typed)))
         return QStringLiteral("中奖了:)");
     return QStringLiteral("不中:(");
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "panels/bet_grid.h"
+
 // The SSC win check: does a typed draw result occur among a column's bets?
 #include <QString>
 #include <QStringView>
@@ -19,5 +21,7 @@ const SscWinBox *ssc_win_box(int checkBoxIndex);
 // ASCII digits standing in the result text as a whole bet (not touching
 // another digit on either side), else "不中:(". The text is not trimmed.
 // Letters, spaces, commas, full-width digits or line breaks never win, and
-// neither does a part of a longer number.
-QString ssc_win_caption(QStringView typed, int n, QStringView resultText);
+// neither does a part of a longer number. With the grid of the generation
+// that wrote resultText, the bet is looked up instead of searched for; the
+// caption is the same.
+QString ssc_win_caption(QStringView typed, int n, QStringView resultText, const BetGrid *grid = nullptr);

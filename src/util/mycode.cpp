@@ -94,7 +94,7 @@ void mycode::text_goto_di(TextBox *t)
 {
     if (!t)
         return;
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(t->widget())) {
+    if (auto *memo = qobject_cast<QAbstractScrollArea *>(t->widget())) {
         memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
     } else if (auto *line = qobject_cast<QLineEdit *>(t->widget())) {
         line->end(false);

@@ -148,7 +148,7 @@ private Q_SLOTS:
         for (int j = 0; j < 5; ++j) {
             const Column c{j};
             TextBox *r = f.box(box(c.result()));
-            QVERIFY(qobject_cast<QPlainTextEdit *>(r->widget()));
+            QVERIFY(qobject_cast<VbListBox *>(r->widget()));
             const QString hint = QStringLiteral("设置出号注数范围\r\n2---%1注").arg(maxima[j]);
             QCOMPARE(r->tag(), hint);
             QCOMPARE(r->text(), hint + QStringLiteral("\r\n"));
@@ -157,7 +157,7 @@ private Q_SLOTS:
             placeheld << c.result();
         }
         TextBox *big = f.box(box(5));
-        QVERIFY(qobject_cast<QPlainTextEdit *>(big->widget()));
+        QVERIFY(qobject_cast<VbListBox *>(big->widget()));
         QCOMPARE(big->text(), QStringLiteral("大底格式支持逗号或者换行隔开\r\n"));
         QCOMPARE(big->tag(), QStringLiteral("大底格式支持逗号或者换行隔开"));
         QCOMPARE(big->foreColor(), colors::silver);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(page->isVisible());
         QList<QWidget *> controls;
         for (QWidget *w : page->findChildren<QWidget *>()) {
-            if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
+            if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<VbListBox *>(w)
                 || qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
                 controls << w;
         }

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(big->foreColor(), colors::silver);
         // Multi-line boxes are the ones that hold lists.
         for (int i : {4, 5, 6, 7, 10, 13, 16})
-            QVERIFY(qobject_cast<QPlainTextEdit *>(f.find<QWidget>(QStringLiteral("T_ssc_canshu_%1").arg(i))));
+            QVERIFY(qobject_cast<VbListBox *>(f.find<QWidget>(QStringLiteral("T_ssc_canshu_%1").arg(i))));
         for (int i : {0, 1, 2, 3, 8, 9, 11, 12, 14, 15, 17, 18})
             QVERIFY(qobject_cast<QLineEdit *>(f.find<QWidget>(QStringLiteral("T_ssc_canshu_%1").arg(i))));
     }
