@@ -49,9 +49,6 @@ VbLineBox::VbLineBox(QWidget *parent) : QLineEdit(parent) {}
 
 QFont memoFont()
 {
-    // Tab moves on to the next control: bet lists and the signature have no
-    // use for a typed tab, and keyboard users would be caught in the box.
-    setTabChangesFocus(true);
     // Half-width digits, six pixels each, so that a five-star line of four
     // bets fits the width of a result column.
     program_font::ensure_loaded();
@@ -64,6 +61,9 @@ QFont memoFont()
 
 VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // Tab moves on to the next control: bet lists and the signature have no
+    // use for a typed tab, and keyboard users would be caught in the box.
+    setTabChangesFocus(true);
     setFont(memoFont());
     document()->setDocumentMargin(2);
     setUndoRedoEnabled(false);
