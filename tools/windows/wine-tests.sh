@@ -7,6 +7,10 @@
 set -euo pipefail
 build=$1
 export QIMORA_QT_WIN_PREFIX=$2
+# Qt's Chinese texts where the tests' Qt looks for its translations, as the
+# package has them beside the program.
+mkdir -p "$QIMORA_QT_WIN_PREFIX/translations"
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$QIMORA_QT_WIN_PREFIX/translations/"
 # One wine prefix for the whole run, made before the tests start in parallel.
 "$(dirname "$0")/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
 status=0
