@@ -75,7 +75,7 @@ for dll in "${runtime_dlls[@]}"; do [ -f "$dll" ] || die "MinGW runtime $dll is 
 # The host Qt tools (moc, rcc, uic) must be the very version being built.
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 host_qt_upstream=${host_qt%%+*}
-qt_stamp="qtbase $host_qt; $(sha256sum tools/windows/qt-configure.sh tools/windows/mingw-toolchain.cmake | sha256sum | cut -c1-16)"
+qt_stamp="qtbase $host_qt; $(cat tools/windows/qt-configure.sh tools/windows/mingw-toolchain.cmake tools/windows/qt-patches/*.patch | sha256sum | cut -c1-16)"
 
 if [ -f "$qt_prefix/.qimora-qt" ] && [ "$(cat "$qt_prefix/.qimora-qt")" = "$qt_stamp" ]; then
   step "reuse Qt for Windows in $qt_prefix"
@@ -100,6 +100,10 @@ EOF
       || die "could not download the qt6-base $host_qt source"
     tar -xf "$qt_src_dir"/qt6-base_*.orig.tar.xz -C "$qt_src_dir" \
       || die "could not unpack the Qt source"
+    # Fixes of this Qt version's own faults in the configuration built here.
+    for patch in tools/windows/qt-patches/*.patch; do
+      patch -d "$src_unpacked" -p1 --forward < "$patch" || die "could not apply $patch"
+    done
     touch "$src_unpacked/.complete"
   fi
 
