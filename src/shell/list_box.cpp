@@ -33,8 +33,9 @@ bool isIdeograph(char16_t c)
     return c >= 0x2E80 && !QChar::isSurrogate(c);
 }
 
-// Every kind of line break becomes CR LF and a no-break space a space: the
-// form the ordinary text box gave its text back in once the user had typed.
+// Every kind of line break becomes CR LF: the form the ordinary text box
+// gives its text back in once the user has typed. A typed no-break space
+// stays one, so that saving can say it cannot be kept.
 // The offsets *a and *b move with the text they stand after. False when
 // the text was in that form already.
 bool normalizeBreaks(QString &s, qsizetype *a = nullptr, qsizetype *b = nullptr)
@@ -48,7 +49,7 @@ bool normalizeBreaks(QString &s, qsizetype *a = nullptr, qsizetype *b = nullptr)
             ++i;
             continue;
         }
-        if (isBreak(c) || c == 0xA0)
+        if (isBreak(c))
             break;
     }
     if (i == n)
@@ -70,8 +71,6 @@ bool normalizeBreaks(QString &s, qsizetype *a = nullptr, qsizetype *b = nullptr)
             out += QLatin1String("\r\n");
         } else if (isBreak(c)) {
             out += QLatin1String("\r\n");
-        } else if (c == 0xA0) {
-            out += QLatin1Char(' ');
         } else {
             out += QChar(c);
         }

@@ -64,8 +64,7 @@ QStringList referenceRows(QPlainTextEdit &edit)
         const QTextLayout *layout = b.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            // A no-break space looks like the space it reads back as.
-            rows << b.text().mid(line.textStart(), line.textLength()).replace(QChar(0xA0), QLatin1Char(' '));
+            rows << b.text().mid(line.textStart(), line.textLength());
         }
     }
     return rows;
