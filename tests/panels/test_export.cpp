@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY2(out.message.contains(reason), qPrintable(out.message));
         QVERIFY(!out.message.contains(QStringLiteral("导出成功")));
         if (!folder.isEmpty())
-            QVERIFY2(out.message.contains(desktop.folder), qPrintable(out.message));
+            QVERIFY2(out.message.contains(QDir::toNativeSeparators(desktop.folder)), qPrintable(out.message));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QCOMPARE(bytes_of(dir_.filePath("afile")), QByteArray());
     }

@@ -41,6 +41,9 @@ private Q_SLOTS:
     }
     void location()
     {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the desktop is the shell's Desktop folder, not the XDG user-dirs setting");
+#endif
         QFETCH(QString, line);
         QFETCH(QString, create);
         QFETCH(QString, expected);
