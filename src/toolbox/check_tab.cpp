@@ -19,27 +19,15 @@
 
 CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
-    auto *top = new QHBoxLayout;
-    lottery_ = new QComboBox(this);
-    lottery_->setObjectName(QStringLiteral("checkLottery"));
-    fill_lottery_choice(lottery_);
-    play_ = new QComboBox(this);
-    play_->setObjectName(QStringLiteral("checkPlay"));
-    top->addWidget(new QLabel(QStringLiteral("彩种"), this));
-    top->addWidget(lottery_);
-    top->addWidget(new QLabel(QStringLiteral("玩法"), this));
-    top->addWidget(play_);
     auto *runButton = new VbButton(QStringLiteral("开始验证"), this);
     runButton->setObjectName(QStringLiteral("checkRun"));
     runButton->setBackColor(colors::green);
-    top->addWidget(runButton);
-    top->addStretch();
-    auto *help = new VbButton(QStringLiteral("说明"), this);
-    help->setObjectName(QStringLiteral("checkHelp"));
-    top->addWidget(help);
+    const ChoiceBar bar =
+        make_choice_bar(this, context_, QStringLiteral("check"), QStringLiteral("工具箱大底验证说明"), {runButton});
+    auto *top = bar.layout;
+    lottery_ = bar.lottery;
+    play_ = bar.play;
     connect(runButton, &QPushButton::clicked, this, [this] { run(); });
-    connect(help, &QPushButton::clicked, this,
-            [this] { show_tool_help(context_, QStringLiteral("工具箱大底验证说明")); });
 
     // Left: the two inputs; right: what the check found.
     auto *inputs = new QVBoxLayout;

@@ -49,22 +49,10 @@ bool readRange(const QLineEdit *from, const QLineEdit *to, std::optional<std::pa
 
 FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
-    auto *top = new QHBoxLayout;
-    lottery_ = new QComboBox(this);
-    lottery_->setObjectName(QStringLiteral("filterLottery"));
-    fill_lottery_choice(lottery_);
-    play_ = new QComboBox(this);
-    play_->setObjectName(QStringLiteral("filterPlay"));
-    top->addWidget(new QLabel(QStringLiteral("彩种"), this));
-    top->addWidget(lottery_);
-    top->addWidget(new QLabel(QStringLiteral("玩法"), this));
-    top->addWidget(play_);
-    top->addStretch();
-    auto *help = new VbButton(QStringLiteral("说明"), this);
-    help->setObjectName(QStringLiteral("filterHelp"));
-    top->addWidget(help);
-    connect(help, &QPushButton::clicked, this,
-            [this] { show_tool_help(context_, QStringLiteral("工具箱条件出号说明")); });
+    const ChoiceBar bar = make_choice_bar(this, context_, QStringLiteral("filter"), QStringLiteral("工具箱条件出号说明"));
+    auto *top = bar.layout;
+    lottery_ = bar.lottery;
+    play_ = bar.play;
 
     auto *group = new QGroupBox(QStringLiteral("条件（空着的条件不限）"), this);
     auto *grid = new QGridLayout(group);

@@ -21,22 +21,10 @@ const QString kListNames = QStringLiteral("ABCDE");
 
 SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
-    auto *top = new QHBoxLayout;
-    lottery_ = new QComboBox(this);
-    lottery_->setObjectName(QStringLiteral("setopsLottery"));
-    fill_lottery_choice(lottery_);
-    play_ = new QComboBox(this);
-    play_->setObjectName(QStringLiteral("setopsPlay"));
-    top->addWidget(new QLabel(QStringLiteral("彩种"), this));
-    top->addWidget(lottery_);
-    top->addWidget(new QLabel(QStringLiteral("玩法"), this));
-    top->addWidget(play_);
-    top->addStretch();
-    auto *help = new VbButton(QStringLiteral("说明"), this);
-    help->setObjectName(QStringLiteral("setopsHelp"));
-    top->addWidget(help);
-    connect(help, &QPushButton::clicked, this,
-            [this] { show_tool_help(context_, QStringLiteral("工具箱大底运算说明")); });
+    const ChoiceBar bar = make_choice_bar(this, context_, QStringLiteral("setops"), QStringLiteral("工具箱大底运算说明"));
+    auto *top = bar.layout;
+    lottery_ = bar.lottery;
+    play_ = bar.play;
 
     auto *grid = new QGridLayout;
     for (int i = 0; i < kLists; ++i) {

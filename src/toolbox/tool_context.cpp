@@ -8,13 +8,38 @@
 #include "tools/list_file.h"
 #include "util/file_rules.h"
 
+#include "shell/controls.h"
+
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 
 void fill_lottery_choice(QComboBox *box)
 {
     box->addItems({QStringLiteral("时时彩"), QStringLiteral("11选5"), QStringLiteral("PK10")});
+}
+
+ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &prefix,
+                          const QString &helpName, const QList<QWidget *> &extra)
+{
+    ChoiceBar bar{new QHBoxLayout, new QComboBox(tab), new QComboBox(tab)};
+    bar.lottery->setObjectName(prefix + QStringLiteral("Lottery"));
+    fill_lottery_choice(bar.lottery);
+    bar.play->setObjectName(prefix + QStringLiteral("Play"));
+    bar.layout->addWidget(new QLabel(QStringLiteral("彩种"), tab));
+    bar.layout->addWidget(bar.lottery);
+    bar.layout->addWidget(new QLabel(QStringLiteral("玩法"), tab));
+    bar.layout->addWidget(bar.play);
+    for (QWidget *w : extra)
+        bar.layout->addWidget(w);
+    bar.layout->addStretch();
+    auto *help = new VbButton(QStringLiteral("说明"), tab);
+    help->setObjectName(prefix + QStringLiteral("Help"));
+    bar.layout->addWidget(help);
+    QObject::connect(help, &QPushButton::clicked, tab, [&context, helpName] { show_tool_help(context, helpName); });
+    return bar;
 }
 
 void show_tool_help(ToolContext &context, const QString &name)

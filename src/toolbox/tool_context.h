@@ -2,6 +2,7 @@
 // What every tab of the toolbox works with: the window's services, the one
 // utility-class instance (copies carry the signature like the pages'), and
 // the way a list file is picked.
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -9,6 +10,8 @@
 struct Services;
 class mycode;
 class QComboBox;
+class QHBoxLayout;
+class QWidget;
 struct BetShape;
 struct CleanedList;
 
@@ -22,6 +25,17 @@ struct ToolContext {
 
 // "时时彩", "11选5", "PK10" into a lottery choice, in Lottery order.
 void fill_lottery_choice(QComboBox *box);
+
+// The row every tab starts with: the lottery and play-type choices, the
+// tab's own buttons (`extra`), then its "说明" button for help entry
+// `helpName`. Object names are `prefix` + "Lottery", "Play" and "Help".
+struct ChoiceBar {
+    QHBoxLayout *layout;
+    QComboBox *lottery;
+    QComboBox *play;
+};
+ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &prefix,
+                          const QString &helpName, const QList<QWidget *> &extra = {});
 
 // Shows help entry `name` as the pages' "说明" buttons do.
 void show_tool_help(ToolContext &context, const QString &name);
