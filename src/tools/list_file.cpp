@@ -1,5 +1,7 @@
 #include "tools/list_file.h"
 
+#include "platform/gbk.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -32,11 +34,11 @@ std::optional<QString> decode_list_file(const QByteArray &bytes)
     if (utf8.hasError()) {
         if (bom)
             return std::nullopt;
-        QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
-        if (!gbk.isValid())
-            return std::nullopt;
-        text = gbk.decode(body);
-        if (gbk.hasError())
+        // The program's own GBK table: the system may have no GBK converter
+        // (Qt without ICU, as on Windows). It marks every byte sequence GBK
+        // does not have, also one cut off at the end.
+        text = gbk::decode(body);
+        if (text.contains(QChar::ReplacementCharacter))
             return std::nullopt;
     }
     if (!plainText(text))

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].text,
                  QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：文件夹不存在\r\n签名设置没有保存。")
-                     .arg(f.services.settingsPath));
+                     .arg(QDir::toNativeSeparators(f.services.settingsPath)));
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
     }
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(shown);
         QCOMPARE(QString::fromUtf8(*shown),
                  QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：文件超过了系统允许的大小\r\n签名设置没有保存。\n")
-                     .arg(f.services.settingsPath));
+                     .arg(QDir::toNativeSeparators(f.services.settingsPath)));
         QCOMPARE(fileBytes(f.services.settingsPath), before);
     }
 
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(f.messages.shown.size(), 1);
         const QString reason = profile_too_large_reason(big.size());
         QCOMPARE(f.messages.shown[0].text, QStringLiteral("设置文件没有读取，使用默认设置：\r\n%1\r\n原因：%2")
-                                               .arg(f.services.settingsPath, reason));
+                                               .arg(QDir::toNativeSeparators(f.services.settingsPath), reason));
 
         p->cgn_dispatch(1);
         QCOMPARE(f.messages.shown.size(), 2);
