@@ -3,7 +3,9 @@
 ; Installs for all users under Program Files with a Start-menu shortcut, a
 ; desktop shortcut and an uninstaller registered with Windows. /S installs
 ; (and the uninstaller removes) silently.
-Unicode true
+; A 64-bit installer for a 64-bit program (and it runs where only 64-bit
+; programs can, as under a 64-bit-only wine).
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "x64.nsh"
 

@@ -9,7 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-zip=$1 setup=$2 version=$3 app_build=$4 qt_prefix=$5
+zip=$(realpath "$1") setup=$(realpath "$2") version=$3 app_build=$(realpath "$4") qt_prefix=$(realpath "$5")
 work=${QIMORA_WIN_WORK:-$root/build-win}/smoke
 fail() { echo "wine-smoke: FAILED: $*" >&2; exit 1; }
 
@@ -97,7 +97,7 @@ step_run_program() { # <folder holding qimora.exe> <screenshot prefix or empty>
     sleep 3 # the copied notice closes itself
     local copied bets
     copied=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
-    bets=$(grep -oE '(^|[^0-9])[0-9]{5}([^0-9]|$)' <<<"$copied" | wc -l)
+    bets=$(grep -oE '[0-9]+' <<<"$copied" | grep -cE '^[0-9]{5}$' || true)
     [ "$bets" = 8 ] || fail "the X clipboard holds $bets five-star bets, not 8: $copied"
     echo "copy reached the X clipboard: 8 bets"
     touch "$work/before-export"
@@ -109,11 +109,11 @@ step_run_program() { # <folder holding qimora.exe> <screenshot prefix or empty>
     [ -n "$box" ] && xdotool windowfocus "$box" key Return
     sleep 1
     local file
-    file=$(find "$WINEPREFIX/drive_c/users" -name '*.txt' -newer "$work/before-export" | head -1)
+    file=$(find -L "$WINEPREFIX/drive_c/users" -path '*/Desktop/*' -name '*.txt' -newer "$work/before-export" | head -1)
     [ -n "$file" ] || fail "no export on the wine user's desktop"
     case $file in */Desktop/*五星直选*) ;; *) fail "export not named for its play type on the desktop: $file" ;; esac
     iconv -f GBK -t UTF-8 "$file" >/dev/null || fail "the export is not GBK text"
-    [ "$(grep -oE '[0-9]{5}' "$file" | wc -l)" -ge 8 ] || fail "the export lacks the bets"
+    [ "$(grep -oE '[0-9]+' "$file" | grep -cE '^[0-9]{5}$')" = 8 ] || fail "the export lacks the bets"
     echo "export written as GBK: ${file#"$WINEPREFIX"/}"
   fi
   xdotool windowfocus "$wid" key alt+F4

@@ -5,8 +5,8 @@
 # skipped silently.
 #   wine-tests.sh <Windows build folder> <Qt for Windows prefix>
 set -euo pipefail
-build=$1
-export QIMORA_QT_WIN_PREFIX=$2
+build=$(realpath "$1")
+export QIMORA_QT_WIN_PREFIX=$(realpath "$2")
 # Qt's Chinese texts where the tests' Qt looks for its translations, as the
 # package has them beside the program.
 mkdir -p "$QIMORA_QT_WIN_PREFIX/translations"
