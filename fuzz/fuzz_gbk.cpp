@@ -1,7 +1,7 @@
 // The GBK codec: text GBK can hold comes back unchanged from a trip through
-// bytes, every other character becomes '?' (or is dropped, see below), and
-// whatever bytes arrive decode to text that encodes and decodes to itself
-// and gives the same bytes back when nothing was damaged.
+// bytes, every other character becomes one '?', and whatever bytes arrive
+// decode to text that encodes and decodes to itself and gives the very same
+// bytes back when nothing was damaged.
 #include "fuzz_input.h"
 
 #include "platform/gbk.h"
@@ -22,15 +22,9 @@ QIMORA_FUZZ_TARGET
                 && text[at + 1].isLowSurrogate() ? 2 : 1;
         const QString one = text.mid(at, len);
         at += len;
-        // Encoded with a plain letter after it unless it ends the text: a
-        // lone high surrogate waits for its partner, so what follows counts.
-        const bool last = at == text.size();
-        const QByteArray encoded = last ? gbk::encode(one) : gbk::encode(one + u'a').chopped(1);
+        const QByteArray encoded = gbk::encode(one);
         const bool held = gbk::decode(encoded) == one;
-        // The converter drops some characters GBK cannot hold (a byte-order
-        // mark, a soft hyphen, a zero-width space, a high surrogate at the
-        // very end) where '?' is promised; either way nothing else changes.
-        FUZZ_CHECK(held || encoded == "?" || encoded.isEmpty());
+        FUZZ_CHECK(held || encoded == "?");
         if (!held)
             expected += QString::fromLatin1(encoded);
         else
@@ -47,13 +41,9 @@ QIMORA_FUZZ_TARGET
     QString withoutDamage = decoded;
     withoutDamage.remove(QChar(0xFFFD));
     FUZZ_CHECK(gbk::decode(gbk::encode(withoutDamage)) == withoutDamage);
-    // Bytes that decode without damage are what encoding gives back, but
-    // for a lead byte cut off at the very end, which the decoder drops.
-    if (withoutDamage.size() == decoded.size()) {
-        const QByteArray again = gbk::encode(decoded);
-        FUZZ_CHECK(again == bytes
-                   || (again.size() + 1 == bytes.size() && bytes.startsWith(again)
-                       && quint8(bytes.back()) >= 0x81));
-    }
+    // Bytes that decode without damage are exactly what encoding gives
+    // back; a lead byte cut off at the very end counts as damage.
+    if (withoutDamage.size() == decoded.size())
+        FUZZ_CHECK(gbk::encode(decoded) == bytes);
     return 0;
 }
