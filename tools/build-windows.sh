@@ -142,8 +142,8 @@ cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
 cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$stage/fonts/"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$stage/fonts/wqy-microhei-copyright.txt"
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' > "$stage/qt.conf"
-cp tools/windows/README-windows.txt "$stage/README.txt"
-sed -i 's/$/\r/' "$stage/README.txt"
+# In GBK with CR LF, as Notepad on a Chinese Windows expects.
+sed 's/$/\r/' tools/windows/README-windows.txt | iconv -f UTF-8 -t GBK > "$stage/README.txt"
 # Every DLL the program and its plugins import must be in the package or be
 # part of Windows itself.
 ./tools/windows/check-imports.sh "$stage" || die "the package is missing a DLL"
