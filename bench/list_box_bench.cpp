@@ -18,6 +18,7 @@
 //
 //   build-<dir>/bench/list_box_bench [runs]
 #include "bench_util.h"
+#include "bench_window.h"
 #include "fakes.h"
 
 #include "c11x5/c11x5_bets.h"
@@ -67,38 +68,9 @@ double msOf(const std::function<void()> &work)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-struct Window {
-    FakeClipboard fakeClipboard;
-    QtClipboard qtClipboard;
-    RecordingMessages messages;
-    QtEventLoop loop;
-    RecordingToast toast;
-    FakeUrlOpener urls;
-    FakeDesktop desktop;
-    FakeHttpClient http;
-    FakeSettingsStore store;
-    QTemporaryDir dir;
-    Services services;
-    std::unique_ptr<fmain> window;
-
-    Window()
-    {
-        services.clipboard = &fakeClipboard;
-        services.messages = &messages;
-        services.loop = &loop;
-        services.toast = &toast;
-        services.urls = &urls;
-        services.desktop = &desktop;
-        services.http = &http;
-        services.store = &store;
-        services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
-        desktop.folder = dir.path();
-        window = std::make_unique<fmain>(services);
-        window->show();
-        if (!QTest::qWaitFor([&] { return !window->Timer_load()->isActive(); }, 5000))
-            std::printf("start-up did not finish\n");
-        settle();
-    }
+// The window, settled once start-up has run.
+struct Window : BenchWindow {
+    Window() { settle(); }
     void page(int lottery) const
     {
         window->findChild<VbButton *>(QStringLiteral("Cding_%1").arg(lottery))->click();
@@ -295,25 +267,8 @@ void generationCores(int runs)
 // page alone into a panel of its own.
 void buildCosts(int runs)
 {
-    FakeClipboard clipboard;
-    RecordingMessages messages;
-    QtEventLoop loop;
-    RecordingToast toast;
-    FakeUrlOpener urls;
-    FakeDesktop desktop;
-    FakeHttpClient http;
-    FakeSettingsStore store;
-    QTemporaryDir dir;
-    Services services;
-    services.clipboard = &clipboard;
-    services.messages = &messages;
-    services.loop = &loop;
-    services.toast = &toast;
-    services.urls = &urls;
-    services.desktop = &desktop;
-    services.http = &http;
-    services.store = &store;
-    services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+    BenchServices bench;
+    Services &services = bench.services;
     std::vector<double> window, painted, ssc, c11x5, pk10;
     for (int i = 0; i < runs; ++i) {
         std::unique_ptr<fmain> w;

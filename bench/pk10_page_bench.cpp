@@ -11,6 +11,7 @@
 //
 //   build-<dir>/bench/pk10_page_bench [runs]
 #include "bench_util.h"
+#include "bench_window.h"
 #include "fakes.h"
 
 #include "pk10/pk10_bets.h"
@@ -40,40 +41,10 @@ constexpr char kRssOption[] = "--peak-rss";
 
 double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
-// The window over services that never block: a real event-loop yield,
-// recording message boxes and toast, a test clipboard by default.
-struct Bench {
-    FakeClipboard fakeClipboard;
-    QtClipboard qtClipboard;
-    RecordingMessages messages;
-    QtEventLoop loop;
-    RecordingToast toast;
-    FakeUrlOpener urls;
-    FakeDesktop desktop;
-    FakeHttpClient http;
-    FakeSettingsStore store;
-    QTemporaryDir dir;
-    Services services;
-    std::unique_ptr<fmain> window;
-
+// The window on the PK10 page.
+struct Bench : BenchWindow {
     Bench()
     {
-        services.clipboard = &fakeClipboard;
-        services.messages = &messages;
-        services.loop = &loop;
-        services.toast = &toast;
-        services.urls = &urls;
-        services.desktop = &desktop;
-        services.http = &http;
-        services.store = &store;
-        services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
-        desktop.folder = dir.path();
-        window = std::make_unique<fmain>(services);
-        window->show();
-        QElapsedTimer wait;
-        wait.start();
-        while (window->Timer_load()->isActive() && wait.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
         button(QStringLiteral("Cding_2"))->click();
         QApplication::processEvents();
     }

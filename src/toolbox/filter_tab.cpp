@@ -159,16 +159,13 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
 
 const ToolPlay &FilterTab::play() const
 {
-    const std::vector<const ToolPlay *> plays = tool_plays(Lottery(lottery_->currentIndex()));
-    return *plays[std::size_t(std::clamp(play_->currentIndex(), 0, int(plays.size()) - 1))];
+    return chosen_tool_play(lottery_, play_);
 }
 
 void FilterTab::fillPlays()
 {
     const QSignalBlocker block(play_);
-    play_->clear();
-    for (const ToolPlay *p : tool_plays(Lottery(lottery_->currentIndex())))
-        play_->addItem(p->title.toString());
+    fill_tool_plays(lottery_, play_);
     playChanged();
 }
 

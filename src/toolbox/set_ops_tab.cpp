@@ -108,15 +108,12 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
 
 const ToolPlay &SetOpsTab::play() const
 {
-    const std::vector<const ToolPlay *> plays = tool_plays(Lottery(lottery_->currentIndex()));
-    return *plays[std::size_t(std::clamp(play_->currentIndex(), 0, int(plays.size()) - 1))];
+    return chosen_tool_play(lottery_, play_);
 }
 
 void SetOpsTab::fillPlays()
 {
-    play_->clear();
-    for (const ToolPlay *p : tool_plays(Lottery(lottery_->currentIndex())))
-        play_->addItem(p->title.toString());
+    fill_tool_plays(lottery_, play_);
 }
 
 void SetOpsTab::run()

@@ -1,5 +1,7 @@
 #include "toolbox/tool_context.h"
 
+#include "tools/bet_shape.h"
+
 #include "online/help_text.h"
 #include "panels/line_big_base.h"
 #include "ssc/ssc_page.h"
@@ -11,6 +13,8 @@
 #include "shell/controls.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QFile>
@@ -40,6 +44,19 @@ ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &pre
     bar.layout->addWidget(help);
     QObject::connect(help, &QPushButton::clicked, tab, [&context, helpName] { show_tool_help(context, helpName); });
     return bar;
+}
+
+void fill_tool_plays(const QComboBox *lottery, QComboBox *play)
+{
+    play->clear();
+    for (const ToolPlay *p : tool_plays(Lottery(lottery->currentIndex())))
+        play->addItem(p->title.toString());
+}
+
+const ToolPlay &chosen_tool_play(const QComboBox *lottery, const QComboBox *play)
+{
+    const std::vector<const ToolPlay *> plays = tool_plays(Lottery(lottery->currentIndex()));
+    return *plays[std::size_t(std::clamp(play->currentIndex(), 0, int(plays.size()) - 1))];
 }
 
 void show_tool_help(ToolContext &context, const QString &name)

@@ -1,5 +1,6 @@
 #pragma once
 // Reading generated bet texts back in tests.
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -20,4 +21,19 @@ inline QStringList linesOf(const QString &text)
     if (!text.endsWith(QLatin1String("\r\n")))
         return {QStringLiteral("<no final CR LF>")};
     return text.chopped(2).split(QStringLiteral("\r\n"));
+}
+
+// The numbers one bet names, as written: an SSC bet digit by digit, an 11x5
+// or PK10 bet as its space-separated two-digit numbers.
+inline QList<int> numbersOf(const QString &bet, bool ssc)
+{
+    QList<int> out;
+    if (ssc) {
+        for (QChar c : bet)
+            out << c.digitValue();
+    } else {
+        for (const QString &n : bet.split(QLatin1Char(' ')))
+            out << n.toInt();
+    }
+    return out;
 }

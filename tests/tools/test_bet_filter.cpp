@@ -5,6 +5,8 @@
 #include "tools/tool_bets.h"
 #include "util/rng.h"
 
+#include "bet_lists.h"
+
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -32,19 +34,6 @@ QStringList pageBets(const ToolPlay &play)
         for (int o = 0; o < total; ++o)
             out << pk10_bet_text(play.shape.k, o);
         break;
-    }
-    return out;
-}
-
-QList<int> numbersOf(const QString &bet, bool ssc)
-{
-    QList<int> out;
-    if (ssc) {
-        for (QChar c : bet)
-            out << c.digitValue();
-    } else {
-        for (const QString &n : bet.split(QLatin1Char(' ')))
-            out << n.toInt();
     }
     return out;
 }

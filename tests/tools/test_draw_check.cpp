@@ -2,6 +2,8 @@
 #include "tools/list_ops.h"
 #include "util/rng.h"
 
+#include "bet_lists.h"
+
 #include <QStringList>
 #include <QTest>
 
@@ -14,20 +16,6 @@ const CheckPlay *checkPlay(Lottery lottery, const QString &title)
             return p;
     }
     return nullptr;
-}
-
-// The numbers a bet text names, as written.
-QList<int> numbersOf(const QString &bet, bool ssc)
-{
-    QList<int> out;
-    if (ssc) {
-        for (QChar c : bet)
-            out << c.digitValue();
-    } else {
-        for (const QString &n : bet.split(QLatin1Char(' ')))
-            out << n.toInt();
-    }
-    return out;
 }
 
 // The hit rule read from its wording, on texts.
