@@ -3,8 +3,8 @@
 // a real event-loop yield, recording message boxes and toast, the test
 // clipboard by default (`qtClipboard` is there to swap in), no network.
 #include "fakes.h"
-#include "platform/qt_services.h"
-#include "shell/fmain.h"
+#include "platform_qt/qt_services.h"
+#include "window/fmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

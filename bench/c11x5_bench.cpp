@@ -3,8 +3,8 @@
 // split at its capacity and above it.
 #include "bench_util.h"
 #include "c11x5/c11x5_bets.h"
-#include "panels/line_big_base.h"
-#include "util/rng.h"
+#include "lottery/line_big_base.h"
+#include "common/rng.h"
 
 #include <QString>
 

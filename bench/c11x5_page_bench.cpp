@@ -8,10 +8,10 @@
 #include "fakes.h"
 
 #include "c11x5/c11x5_bets.h"
-#include "panels/line_big_base.h"
-#include "platform/qt_services.h"
-#include "shell/controls.h"
-#include "shell/fmain.h"
+#include "lottery/line_big_base.h"
+#include "platform_qt/qt_services.h"
+#include "widgets/controls.h"
+#include "window/fmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

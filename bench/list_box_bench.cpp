@@ -22,17 +22,17 @@
 #include "fakes.h"
 
 #include "c11x5/c11x5_bets.h"
-#include "c11x5/c11x5_page.h"
-#include "pk10/pk10_page.h"
-#include "ssc/ssc_page.h"
-#include "util/mycode.h"
+#include "panels/c11x5_page.h"
+#include "panels/pk10_page.h"
+#include "panels/ssc_page.h"
+#include "panels/mycode.h"
 #include "pk10/pk10_bets.h"
-#include "platform/qt_services.h"
-#include "shell/controls.h"
-#include "shell/fmain.h"
-#include "shell/list_box.h"
+#include "platform_qt/qt_services.h"
+#include "widgets/controls.h"
+#include "window/fmain.h"
+#include "widgets/list_box.h"
 #include "ssc/ssc_bets.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QApplication>
 #include <QClipboard>

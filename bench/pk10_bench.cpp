@@ -4,7 +4,7 @@
 #include "bench_util.h"
 #include "pk10/pk10_bets.h"
 #include "pk10/pk10_win.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QElapsedTimer>
 

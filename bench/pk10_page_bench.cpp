@@ -15,11 +15,11 @@
 #include "fakes.h"
 
 #include "pk10/pk10_bets.h"
-#include "pk10/pk10_page.h"
-#include "platform/qt_services.h"
-#include "shell/controls.h"
-#include "shell/fmain.h"
-#include "util/rng.h"
+#include "panels/pk10_page.h"
+#include "platform_qt/qt_services.h"
+#include "widgets/controls.h"
+#include "window/fmain.h"
+#include "common/rng.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 //   build-<dir>/bench/signature_bench [runs]
 #include "bench_util.h"
 
-#include "shell/controls.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,11 +6,11 @@
 #include "bench_util.h"
 #include "window_fixture.h"
 
-#include "shell/controls.h"
-#include "shell/fmain.h"
+#include "widgets/controls.h"
+#include "window/fmain.h"
 #include "ssc/ssc_bets.h"
-#include "ssc/ssc_page.h"
-#include "util/rng.h"
+#include "panels/ssc_page.h"
+#include "common/rng.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,14 +4,14 @@
 // five-star result.
 #include "bench_util.h"
 #include "fakes.h"
-#include "panels/export_name.h"
+#include "lottery/export_name.h"
 #include "platform/services.h"
 #include "ssc/ssc_big_base.h"
 #include "ssc/ssc_win.h"
-#include "util/clipboard_read.h"
-#include "util/file_rules.h"
-#include "util/rng.h"
-#include "util/text_rules.h"
+#include "common/clipboard_read.h"
+#include "common/file_rules.h"
+#include "common/rng.h"
+#include "common/text_rules.h"
 
 #include <QFile>
 #include <QString>

@@ -16,7 +16,7 @@
 #include "tools/draw_check.h"
 #include "tools/list_ops.h"
 #include "tools/tool_bets.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // rounded half to even.
 #include "fuzz_input.h"
 
-#include "panels/bet_text.h"
+#include "lottery/bet_text.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // and the chosen path never names a file that is already there.
 #include "fuzz_input.h"
 
-#include "panels/export_name.h"
+#include "lottery/export_name.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // alternately without loss or overlap, and the counts agree with the texts.
 #include "fuzz_input.h"
 
-#include "panels/line_big_base.h"
+#include "lottery/line_big_base.h"
 
 #include <QStringList>
 

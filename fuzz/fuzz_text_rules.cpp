@@ -2,7 +2,7 @@
 // only allowed characters, and cutting a value out between two markers.
 #include "fuzz_input.h"
 
-#include "util/text_rules.h"
+#include "common/text_rules.h"
 
 #include <QStringList>
 

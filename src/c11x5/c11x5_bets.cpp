@@ -1,7 +1,7 @@
 #include "c11x5/c11x5_bets.h"
 
-#include "panels/bet_text.h"
-#include "util/rng.h"
+#include "lottery/bet_text.h"
+#include "common/rng.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "online/server_text.h"
 #include "online/web_helpers.h"
-#include "util/rng.h"
-#include "util/text_rules.h"
+#include "common/rng.h"
+#include "common/text_rules.h"
 
 QString install_id_make(const QDateTime &now, Rng &rng)
 {

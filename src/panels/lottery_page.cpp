@@ -1,14 +1,14 @@
 #include "panels/lottery_page.h"
 
 #include "online/help_text.h"
-#include "panels/bet_text.h"
-#include "panels/dans.h"
-#include "panels/export_name.h"
-#include "panels/line_big_base.h"
+#include "lottery/bet_text.h"
+#include "lottery/dans.h"
+#include "lottery/export_name.h"
+#include "lottery/line_big_base.h"
 #include "platform/services.h"
-#include "util/log_categories.h"
-#include "util/mycode.h"
-#include "util/rng.h"
+#include "platform/log_categories.h"
+#include "panels/mycode.h"
+#include "common/rng.h"
 
 #include <QTime>
 

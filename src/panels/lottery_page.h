@@ -3,9 +3,9 @@
 // builders that lay out their left column and play-type columns on one grid,
 // and the small panel operations (clear, zero, reset, recolour, read the
 // count and the separator) that their dispatchers call.
-#include "panels/bet_grid.h"
-#include "shell/controls.h"
-#include "shell/list_box.h"
+#include "lottery/bet_grid.h"
+#include "widgets/controls.h"
+#include "widgets/list_box.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "pk10/pk10_bets.h"
 
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // PK10 direct-selection bets. A draw orders the ten numbers 01-10 over ten
 // positions; a 前k直选 bet names the numbers of the first k positions in
 // order, so it holds k different numbers, e.g. "03 10 01" for 前三直选.
-#include "panels/bet_grid.h"
+#include "lottery/bet_grid.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,5 +1,5 @@
 #pragma once
-#include "panels/bet_grid.h"
+#include "lottery/bet_grid.h"
 
 // PK10 win check: the user types a real draw into a column's win-check box,
 // one digit a position (1-9 for 01-09, 0 for 10), and the column's label

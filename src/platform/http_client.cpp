@@ -1,6 +1,6 @@
 #include "platform/http_client.h"
 
-#include "util/log_categories.h"
+#include "platform/log_categories.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

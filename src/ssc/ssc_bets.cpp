@@ -1,6 +1,6 @@
 #include "ssc/ssc_bets.h"
 
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // SSC direct-selection bets: an n-star bet is n decimal digits, zero-padded.
-#include "panels/bet_grid.h"
+#include "lottery/bet_grid.h"
 
 #include <QString>
 

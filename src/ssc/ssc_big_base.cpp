@@ -1,6 +1,6 @@
 #include "ssc/ssc_big_base.h"
 
-#include "util/text_rules.h"
+#include "common/text_rules.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,5 @@
 #pragma once
-#include "panels/bet_grid.h"
+#include "lottery/bet_grid.h"
 
 // The SSC win check: does a typed draw result occur among a column's bets?
 #include <QString>

@@ -1,6 +1,6 @@
 #include "toast/fts.h"
 
-#include "shell/controls.h"
+#include "widgets/controls.h"
 
 #include <QFont>
 #include <QLabel>

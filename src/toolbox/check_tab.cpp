@@ -1,12 +1,12 @@
 #include "toolbox/check_tab.h"
 
-#include "panels/export_name.h"
+#include "lottery/export_name.h"
 #include "platform/services.h"
-#include "shell/controls.h"
+#include "widgets/controls.h"
 #include "toolbox/hit_plot.h"
 #include "toolbox/tool_context.h"
 #include "tools/list_ops.h"
-#include "util/mycode.h"
+#include "panels/mycode.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

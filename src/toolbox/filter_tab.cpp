@@ -1,10 +1,10 @@
 #include "toolbox/filter_tab.h"
 
-#include "panels/bet_text.h"
+#include "lottery/bet_text.h"
 #include "platform/services.h"
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QCheckBox>
 #include <QComboBox>

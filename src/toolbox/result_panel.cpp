@@ -1,9 +1,9 @@
 #include "toolbox/result_panel.h"
 
-#include "panels/export_name.h"
+#include "lottery/export_name.h"
 #include "platform/services.h"
 #include "toolbox/tool_context.h"
-#include "util/mycode.h"
+#include "panels/mycode.h"
 
 #include <QGridLayout>
 #include <QLabel>

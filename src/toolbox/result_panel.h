@@ -2,7 +2,7 @@
 // The list a tool hands out, with the same buttons as a page's column: the
 // separator pair, "全部复制", "导出" and the copies of the two halves, whose
 // texts the half buttons keep in their tags.
-#include "shell/controls.h"
+#include "widgets/controls.h"
 #include "tools/tool_bets.h"
 
 #include <QWidget>

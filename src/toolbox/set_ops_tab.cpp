@@ -4,7 +4,7 @@
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
 #include "tools/tool_bets.h"
-#include "util/mycode.h"
+#include "panels/mycode.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,14 +3,14 @@
 #include "tools/bet_shape.h"
 
 #include "online/help_text.h"
-#include "panels/line_big_base.h"
-#include "ssc/ssc_page.h"
+#include "lottery/line_big_base.h"
+#include "panels/ssc_page.h"
 #include "tools/list_ops.h"
 #include "platform/services.h"
 #include "tools/list_file.h"
-#include "util/file_rules.h"
+#include "common/file_rules.h"
 
-#include "shell/controls.h"
+#include "widgets/controls.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "tools/bet_filter.h"
 
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 #include "c11x5/c11x5_bets.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QSet>
 #include <QStringList>

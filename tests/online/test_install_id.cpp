@@ -3,7 +3,7 @@
 
 #include "online/install_id.h"
 #include "online/web_helpers.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 #include "window_fixture.h"
 
 #include "panels/lottery_page.h"
-#include "ssc/ssc_page.h"
-#include "panels/line_big_base.h"
+#include "panels/ssc_page.h"
+#include "lottery/line_big_base.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "bet_lists.h"
 #include "pk10/pk10_bets.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QSet>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // fresh temporary folder.
 #include "fakes.h"
 
-#include "shell/controls.h"
-#include "shell/fmain.h"
+#include "widgets/controls.h"
+#include "window/fmain.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "platform/gbk.h"
-#include "ssc/ssc_page.h"
+#include "panels/ssc_page.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
 #include "toolbox/hit_plot.h"

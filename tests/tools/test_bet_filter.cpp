@@ -3,7 +3,7 @@
 #include "ssc/ssc_bets.h"
 #include "tools/bet_filter.h"
 #include "tools/tool_bets.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include "bet_lists.h"
 

@@ -1,6 +1,6 @@
 #include "tools/draw_check.h"
 #include "tools/list_ops.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include "bet_lists.h"
 

@@ -1,9 +1,9 @@
-#include "panels/line_big_base.h"
+#include "lottery/line_big_base.h"
 #include "platform/gbk.h"
 #include "ssc/ssc_big_base.h"
 #include "tools/list_file.h"
 #include "tools/list_ops.h"
-#include "util/rng.h"
+#include "common/rng.h"
 
 #include <QSet>
 #include <QStringList>

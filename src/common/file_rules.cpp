@@ -1,0 +1,63 @@
+#include "common/file_rules.h"
+
+#include "platform/file_write.h"
+#include "platform/gbk.h"
+#include "common/text_rules.h"
+
+#include <QFile>
+
+namespace {
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QByteArray file_content(const QString &text)
+{
+    QByteArray bytes = gbk::encode(trim_spaces(text));
+    bytes.append("\r\n", 2);
+    return bytes;
+}
+
+} // namespace
+
+bool write_text_file(const QString &path, const QString &text, QString *error, WriteMode mode)
+{
+    const QByteArray bytes = file_content(text);
+    return mode == WriteMode::Replace ? replace_file_bytes(path, bytes, error)
+                                      : create_file_bytes(path, bytes, error);
+}
+
+QString read_text_file(const QString &path)
+{
+    const QByteArray bytes = read_file_bytes(path);
+    return trim_spaces(gbk::decode(bytes)).toString();
+}
+
+bool write_bytes_at_start(const QString &path, const QByteArray &data, QString *error)
+{
+    QFile file(path);
+    // ReadWrite creates a missing file and, unlike WriteOnly, keeps the content.
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(error, file.errorString());
+    if (file.write(data) != data.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.close();
+        return fail(error, reason);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return fail(error, file.errorString());
+    return true;
+}
+
+QByteArray read_file_bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}

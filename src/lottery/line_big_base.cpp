@@ -1,0 +1,131 @@
+#include "lottery/line_big_base.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Span {
+    qsizetype start;  // in the joined whole list
+    qsizetype length;
+};
+
+bool kept(char16_t u)
+{
+    return (u >= u'0' && u <= u'9') || u == u',' || u == u'\r' || u == u'\n';
+}
+
+// Entries `parity`, parity + 2, ... of the whole list, joined by CR LF.
+QString joinEvery(const QString &all, const std::vector<Span> &spans, std::size_t parity)
+{
+    qsizetype size = 0;
+    std::size_t items = 0;
+    for (std::size_t i = parity; i < spans.size(); i += 2) {
+        size += spans[i].length;
+        ++items;
+    }
+    if (items == 0)
+        return {};
+    size += qsizetype(items - 1) * 2;
+    QString out(size, Qt::Uninitialized);
+    QChar *p = out.data();
+    const QChar *from = all.constData();
+    for (std::size_t i = parity; i < spans.size(); i += 2) {
+        if (i != parity) {
+            *p++ = QLatin1Char('\r');
+            *p++ = QLatin1Char('\n');
+        }
+        std::memcpy(static_cast<void *>(p), from + spans[i].start,
+                    std::size_t(spans[i].length) * sizeof(QChar));
+        p += spans[i].length;
+    }
+    return out;
+}
+
+} // namespace
+
+LineBigBase line_big_base_split(QStringView text, bool comma)
+{
+    LineBigBase result;
+    const qsizetype size = text.size();
+
+    // The whole list is written straight into its final text. Each pasted
+    // character gives at most one character (a run of dropped characters
+    // gives one space, a CR LF between lines gives the CR LF between
+    // entries); only the comma mode adds one character an entry, and an
+    // entry takes at least five pasted characters.
+    QString all(size + size / 5 + 8, Qt::Uninitialized);
+    QChar *const base = all.data();
+    QChar *p = base;
+    std::vector<Span> spans;
+    spans.reserve(std::size_t(std::min<qsizetype>(kLineBigBaseCapacity, size / 7 + 2)));
+
+    const QChar *s = text.data();
+    const QChar *const end = s + size;
+    for (;;) {
+        QChar *const rollback = p;
+        if (!spans.empty()) {
+            *p++ = QLatin1Char('\r');
+            *p++ = QLatin1Char('\n');
+        }
+        QChar *const lineStart = p;
+        bool gap = false;
+        for (; s < end; ++s) {
+            const char16_t u = s->unicode();
+            if (u == u'\r' && s + 1 < end && s[1].unicode() == u'\n')
+                break;
+            if (!kept(u)) {
+                gap = true;
+                continue;
+            }
+            // Spaces before the first kept character and after the last
+            // one are trimmed away, so a gap counts only between two.
+            if (gap && p != lineStart)
+                *p++ = QLatin1Char(' ');
+            gap = false;
+            *p++ = *s;
+        }
+        if (p - lineStart >= 5 && ++result.accepted <= kLineBigBaseCapacity) {
+            if (comma)
+                *p++ = QLatin1Char(',');
+            spans.push_back({lineStart - base, p - lineStart});
+        } else {
+            p = rollback;
+        }
+        if (s == end)
+            break;
+        s += 2; // the CR LF that ended the line
+    }
+
+    result.tooMany = result.accepted > kLineBigBaseCapacity;
+    // Every entry the capacity allows is in the list; later ones were rolled
+    // back, so a refusal for too many entries stands on its own.
+    result.chars = p - base;
+    result.tooLong = !result.tooMany && result.chars > kLineBigBaseCharCapacity;
+    if (result.tooMany || result.tooLong || result.accepted < 2)
+        return result;
+
+    all.truncate(p - base);
+    result.firstHalf = joinEvery(all, spans, 0);
+    result.secondHalf = joinEvery(all, spans, 1);
+    result.all = std::move(all);
+    result.allCount = result.accepted;
+    result.firstCount = (result.accepted + 1) / 2;
+    result.secondCount = result.accepted / 2;
+    return result;
+}
+
+QString line_big_base_too_many_message(int accepted)
+{
+    return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴")
+        .arg(accepted)
+        .arg(kLineBigBaseCapacity);
+}
+
+QString line_big_base_too_long_message(qsizetype chars)
+{
+    return QStringLiteral("大底共有%1个字符，超过了%2个字符的上限，请分批粘贴")
+        .arg(chars)
+        .arg(kLineBigBaseCharCapacity);
+}

@@ -1,0 +1,188 @@
+#include "widgets/controls.h"
+
+#include "widgets/program_font.h"
+
+#include <QFont>
+#include <QMimeData>
+#include <QPainter>
+#include <QPalette>
+#include <QTextDocument>
+
+namespace colors {
+QColor toQColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+} // namespace colors
+
+QString elementName(const QString &array, int index)
+{
+    return array + QLatin1Char('_') + QString::number(index);
+}
+
+VbButton::VbButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setAutoFillBackground(true);
+    setBackColor(colors::grey);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void VbButton::setBackColor(quint32 bgr)
+{
+    backColor_ = bgr;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, colors::toQColor(bgr));
+    pal.setColor(QPalette::Window, colors::toQColor(bgr));
+    setPalette(pal);
+}
+
+void TextBox::setForeColor(quint32 bgr)
+{
+    foreColor_ = bgr;
+    QWidget *w = widget();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, colors::toQColor(bgr));
+    w->setPalette(pal);
+}
+
+VbLineBox::VbLineBox(QWidget *parent) : QLineEdit(parent) {}
+
+QFont memoFont()
+{
+    // Half-width digits, six pixels each, so that a five-star line of four
+    // bets fits the width of a result column.
+    program_font::ensure_loaded();
+    QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    return font;
+}
+
+VbMemoBox::VbMemoBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    // Tab moves on to the next control: bet lists and the signature have no
+    // use for a typed tab, and keyboard users would be caught in the box.
+    setTabChangesFocus(true);
+    setFont(memoFont());
+    document()->setDocumentMargin(2);
+    setUndoRedoEnabled(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!writing_)
+            cacheValid_ = false;
+    });
+}
+
+QString VbMemoBox::text() const
+{
+    if (!cacheValid_) {
+        // toPlainText() would turn a no-break space into a plain one; the
+        // text is what the user typed or pasted, so only the separators the
+        // document keeps between lines become line breaks.
+        cache_ = document()->toRawText();
+        for (QChar &c : cache_) {
+            const char16_t u = c.unicode();
+            if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+                c = QLatin1Char('\n');
+        }
+        cache_.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        cacheValid_ = true;
+    }
+    return cache_;
+}
+
+void VbMemoBox::setText(const QString &text)
+{
+    cache_ = text;
+    cacheValid_ = true;
+    writing_ = true;
+    wrapFor(text, true);
+    setPlainText(text);
+    writing_ = false;
+}
+
+bool has_long_unbreakable_run(QStringView text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        // CJK text may break between any two characters.
+        if (c.isSpace() || c.unicode() >= 0x2E80)
+            run = 0;
+        else if (++run > kLongestWrappedWord)
+            return true;
+    }
+    return false;
+}
+
+void VbMemoBox::wrapFor(QStringView text, bool replacing)
+{
+    const bool anywhere = has_long_unbreakable_run(text);
+    if (!anywhere && !replacing)
+        return; // an insertion never makes the text easier to lay out
+    const QTextOption::WrapMode mode =
+        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (mode == wordWrapMode())
+        return;
+    // A new wrap lays the whole document out again: drop a text about to be
+    // replaced first, so that it is not laid out once more in the slow way.
+    if (replacing)
+        clear();
+    setWordWrapMode(mode);
+}
+
+void VbMemoBox::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasText())
+        wrapFor(source->text(), false);
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+VbLabel::VbLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent) {}
+
+void VbLabel::setForeColor(quint32 bgr)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colors::toQColor(bgr));
+    setPalette(pal);
+}
+
+VbCheck::VbCheck(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
+
+VbPicture::VbPicture(QWidget *parent, quint32 backColor) : QWidget(parent), backColor_(backColor)
+{
+    setAutoFillBackground(true);
+    setBackColor(backColor);
+}
+
+void VbPicture::setBackColor(quint32 bgr)
+{
+    backColor_ = bgr;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colors::toQColor(bgr));
+    setPalette(pal);
+}
+
+QPixmap &VbPicture::canvas()
+{
+    if (canvas_.size() != size()) {
+        QPixmap grown(size().expandedTo(QSize(1, 1)));
+        grown.fill(Qt::transparent);
+        if (!canvas_.isNull()) {
+            QPainter p(&grown);
+            p.drawPixmap(0, 0, canvas_);
+        }
+        canvas_ = grown;
+    }
+    return canvas_;
+}
+
+void VbPicture::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!canvas_.isNull()) {
+        QPainter p(this);
+        p.drawPixmap(0, 0, canvas_);
+    }
+}

@@ -1,0 +1,387 @@
+#include "window/fmain.h"
+
+#include "panels/c11x5_page.h"
+#include "online/help_text.h"
+#include "online/install_id.h"
+#include "online/server_text.h"
+#include "panels/lottery_page.h"
+#include "panels/pk10_page.h"
+#include "platform/services.h"
+#include "panels/signature_panel.h"
+#include "widgets/busy_cursor.h"
+#include "widgets/focus_order.h"
+#include "panels/ssc_page.h"
+#include "toolbox/toolbox_window.h"
+#include "panels/mycode.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+const char *const kSelectorCaption[] = {"时时彩号码随机出号", "11选5号码随机出号", "幸运飞~北京PK10号码随机出号"};
+const int kSelectorLeft[] = {1470, 3540, 5610};
+const int kSelectorWidth[] = {2055, 2055, 2745};
+
+// Stands in when the window was built without an HTTP client: every request
+// finds no server, so start-up takes the no-answer path.
+class NoNetwork : public HttpClient {
+public:
+    HttpResult send(const HttpRequest &) override { return {false, 0, {}, {}, QStringLiteral("no network")}; }
+};
+} // namespace
+
+fmain::fmain(Services &services, QWidget *parent)
+    : VbPicture(parent), services_(services), code_(std::make_unique<mycode>(services, this)),
+      quit_([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("fmain"));
+    setWindowTitle(QStringLiteral("Qimora随机出号软件"));
+    setFixedSize(twips(17790), twips(9765));
+
+    buildTopBar();
+    buildPages();
+    buildBottom();
+    apply_reading_tab_order(this, signature_);
+
+    // The start-up sequence runs once, 10 ms after the window is shown.
+    timerLoad_->start();
+}
+
+fmain::~fmain() = default;
+
+void fmain::buildTopBar()
+{
+    auto *left = new VbPicture(this);
+    left->setObjectName(QStringLiteral("Pic_ls_2"));
+    left->setGeometry(twipRect(0, 0, 8415, 450));
+    topBar_[0] = left;
+    auto *prompt = new QLabel(QStringLiteral("请选择玩法方式:"), left);
+    prompt->setObjectName(QStringLiteral("Label1_1"));
+    prompt->move(twips(60), twips(90));
+    for (int i = 0; i < 3; ++i) {
+        cding_[i] = new VbButton(QString::fromUtf8(kSelectorCaption[i]), left);
+        cding_[i]->setObjectName(elementName(QStringLiteral("Cding"), i));
+        cding_[i]->setGeometry(twipRect(kSelectorLeft[i], 0, kSelectorWidth[i], 405));
+        cding_[i]->setBackColor(i == 0 ? colors::green : colors::grey);
+        connect(cding_[i], &QPushButton::clicked, this,
+                [this, i] { button_entry(cding_[i], [this, i] { switch_lottery(i); }); });
+    }
+
+    auto *right = new VbPicture(this);
+    right->setObjectName(QStringLiteral("Pic_ls_0"));
+    right->setGeometry(twipRect(8430, 0, 4935, 450));
+    topBar_[1] = right;
+    for (int i = 0; i < 2; ++i) {
+        czdy_[i] = new VbButton(QStringLiteral("自定义按钮"), right);
+        czdy_[i]->setObjectName(elementName(QStringLiteral("Czdy"), i));
+        czdy_[i]->setGeometry(twipRect(i == 0 ? 30 : 2460, 0, 2415, 405));
+        connect(czdy_[i], &QPushButton::clicked, this, [this, i] { Czdy_Click(i); });
+    }
+
+    // In the free end of the top bar, right of the custom buttons.
+    toolboxButton_ = new VbButton(QStringLiteral("工具箱"), this);
+    toolboxButton_->setObjectName(QStringLiteral("Cgjx"));
+    toolboxButton_->setGeometry(twipRect(13395, 0, 1455, 405));
+    connect(toolboxButton_, &QPushButton::clicked, this,
+            [this] { button_entry(toolboxButton_, [this] { open_toolbox(); }); });
+}
+
+ToolboxWindow *fmain::toolbox() const
+{
+    return toolbox_;
+}
+
+void fmain::open_toolbox()
+{
+    if (!toolbox_)
+        toolbox_ = new ToolboxWindow(services_, *code_, this);
+    toolbox_->show();
+    toolbox_->raise();
+    toolbox_->activateWindow();
+}
+
+void fmain::wirePage(LotteryPage *page, const std::function<void(int)> &dispatch)
+{
+    connect(page, &LotteryPage::buttonClicked, this,
+            [this, page, dispatch](int index) { button_entry(page->gn(index), [&] { dispatch(index); }); });
+}
+
+void fmain::buildPages()
+{
+    ssc_ = new SscPage(this, services_, *code_);
+    pages_[0] = ssc_;
+    wirePage(ssc_, [this](int index) { ssc_->ssc_gn_dispatch(index); });
+    connect(ssc_, &LotteryPage::textChanged, this, [this](int index) { ssc_->ssc_win_check(index); });
+
+    c11x5_ = new C11x5Page(this, services_, *code_);
+    pages_[1] = c11x5_;
+    wirePage(c11x5_, [this](int index) { c11x5_->c11x5_gn_dispatch(index); });
+    // The 11x5 boxes have no change handler.
+
+    pk10_ = new Pk10Page(this, services_, *code_);
+    pages_[2] = pk10_;
+    wirePage(pk10_, [this](int index) { pk10_->pk10_gn_dispatch(index); });
+    connect(pk10_, &LotteryPage::textChanged, this, [this](int index) { pk10_->pk10_win_check(index); });
+    // SSC is selected at start, so its page is the one in front.
+    pages_[1]->hide();
+    pages_[2]->hide();
+    pages_[0]->raise();
+
+    signature_ = new SignaturePanel(ssc_, services_, *code_);
+    connect(signature_, &SignaturePanel::buttonClicked, this, [this](int index) {
+        button_entry(signature_->Cgn(index), [this, index] { signature_->cgn_dispatch(index); });
+    });
+}
+
+void fmain::buildBottom()
+{
+    for (int i = 0; i < 2; ++i) {
+        lad_[i] = new VbLabel(QStringLiteral("自定义链接1"), this);
+        lad_[i]->setObjectName(elementName(QStringLiteral("Lad"), i));
+        lad_[i]->setGeometry(twipRect(0, i == 0 ? 9270 : 9510, 990, 180));
+        lad_[i]->setForeColor(colors::linkBlue);
+        lad_[i]->setMouseTracking(true);
+        // Captions come from the server text: shown as they stand, never as markup.
+        lad_[i]->setTextFormat(Qt::PlainText);
+        lad_[i]->installEventFilter(this);
+    }
+
+    piclogin_[0] = new VbPicture(this, 0x00FFFF);
+    piclogin_[0]->setObjectName(QStringLiteral("Piclogin_0"));
+    piclogin_[0]->setGeometry(twipRect(6300, 3990, 3015, 1095));
+    piclogin_[1] = new VbPicture(piclogin_[0], colors::green);
+    piclogin_[1]->setObjectName(QStringLiteral("Piclogin_1"));
+    piclogin_[1]->setGeometry(twipRect(60, 60, 2895, 975));
+    auto *llw = new VbLabel(QStringLiteral("正在联网，请稍等几秒"), piclogin_[1]);
+    llw->setObjectName(QStringLiteral("Llw"));
+    llw->move(twips(300), twips(360));
+    lweb_ = new VbLabel(QStringLiteral("+++++"), piclogin_[1]);
+    lweb_->setObjectName(QStringLiteral("Lweb"));
+    lweb_->move(twips(2400), twips(720));
+
+    holder_ = new VbPicture(this);
+    holder_->setObjectName(QStringLiteral("Pic_bj_24"));
+    holder_->setGeometry(twipRect(90, 10230, 11775, 1005));
+    cf_ = new VbButton(QStringLiteral("Cf"), holder_);
+    cf_->setObjectName(QStringLiteral("Cf"));
+    cf_->setGeometry(twipRect(30, 30, 600, 300));
+    // Out of sight, so out of the Tab order; it only parks the focus.
+    cf_->setFocusPolicy(Qt::NoFocus);
+
+    timerLoad_ = new QTimer(holder_);
+    timerLoad_->setObjectName(QStringLiteral("Timer_load"));
+    timerLoad_->setInterval(10);
+    timerLoad_->setSingleShot(true);
+    connect(timerLoad_, &QTimer::timeout, this, &fmain::startup_run);
+    timerDj_ = new QTimer(holder_);
+    timerDj_->setObjectName(QStringLiteral("Timer_dj"));
+    connect(timerDj_, &QTimer::timeout, this, &fmain::usage_ping);
+    for (int i = 0; i < 2; ++i) {
+        timerAd_[i] = new QTimer(holder_);
+        timerAd_[i]->setObjectName(elementName(QStringLiteral("Timerad_ys"), i));
+        connect(timerAd_[i], &QTimer::timeout, this, [this, i] { Timerad_ys_Timer(i); });
+    }
+}
+
+int fmain::current_lottery() const
+{
+    int result = 0;
+    if (cding_[1]->backColor() != colors::grey)
+        result = 1;
+    if (cding_[2]->backColor() != colors::grey)
+        result = 2;
+    return result;
+}
+
+void fmain::switch_lottery(int index)
+{
+    if (index < 0 || index > 2 || index == current_lottery())
+        return;
+    for (VbButton *b : cding_)
+        b->setBackColor(colors::grey);
+    for (int i = 0; i < 3; ++i)
+        pages_[i]->setVisible(i == index);
+    pages_[index]->raise();
+    cding_[index]->setBackColor(colors::green);
+
+    // The one signature panel moves onto the page in front and keeps its
+    // place in that page's signature slot.
+    const QPoint at = signature_->pos();
+    signature_->setParent(pages_[index]);
+    signature_->move(at);
+    signature_->show();
+    apply_reading_tab_order(this, signature_);
+}
+
+void fmain::button_entry(QWidget *element, const std::function<void()> &action)
+{
+    const BusyCursor busy;
+    // Where the user was (the pressed button, or the count box Enter was
+    // pressed in) gets the focus back once the action is over.
+    QPointer<QWidget> before(QApplication::focusWidget());
+    cf_->setFocus(Qt::OtherFocusReason);
+    QPointer<QWidget> guard(element);
+    if (element)
+        element->setEnabled(false);
+    action();
+    if (guard)
+        guard->setEnabled(true);
+    for (QWidget *back : {before.data(), guard.data()}) {
+        if (back && back != cf_ && back->isVisible() && back->isEnabled() && back->window() == window()) {
+            back->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+void fmain::startup_run()
+{
+    // Runs once, whatever happens later.
+    timerLoad_->stop();
+    services_.helpText = help_text_load();
+    setInputBlocked(true);
+    piclogin_[0]->show();
+    piclogin_[0]->raise();
+    holder_->resize(holder_->width(), 1);
+    signature_->settings_load();
+    server_text_fetch();
+}
+
+void fmain::server_text_fetch()
+{
+    if (services_.store) {
+        if (const std::optional<QString> id = install_id_get(*services_.store))
+            installId_ = *id;
+    }
+
+    NoNetwork offline;
+    HttpClient &http = services_.http ? *services_.http : offline;
+    // Each request waits in a loop that keeps the window running (the
+    // overlay, "A+" then "B+"): the overlay takes the clicks, and a close
+    // ends the wait and the start-up at once.
+    const ServerFetch fetch = server_text_fetch_core(
+        http, bases_.primary, bases_.fallback, [this](const QString &mark) { lweb_->setCaption(mark); },
+        kServerTimeoutMs, [this] { return closing_; });
+    serverBase_ = fetch.base;
+    if (closing_)
+        return;
+    if (fetch.text.ok)
+        server_text_apply(fetch.text);
+    if (closing_)
+        return;
+
+    setInputBlocked(false);
+    timerDj_->start(1000);
+    piclogin_[0]->hide();
+    Q_EMIT startupFinished();
+}
+
+void fmain::server_text_apply(const ServerText &text)
+{
+    if (text.title)
+        setWindowTitle(*text.title);
+    const std::optional<ServerLink> *buttons[] = {&text.button1, &text.button2};
+    for (int i = 0; i < 2; ++i) {
+        if (const std::optional<ServerLink> &link = *buttons[i]) {
+            czdy_[i]->setText(link->caption);
+            czdy_[i]->setTag(link->url);
+        }
+    }
+    const std::optional<ServerLink> *links[] = {&text.link1, &text.link2};
+    for (int i = 0; i < 2; ++i) {
+        if (const std::optional<ServerLink> &link = *links[i]) {
+            lad_[i]->setCaption(link->caption);
+            lad_[i]->setTag(link->url);
+        }
+    }
+    if (text.exitUrl)
+        exitUrl_ = *text.exitUrl;
+    if (text.news && !text.news->isEmpty())
+        services_.messages->show(*text.news, QStringLiteral("温馨提示"));
+}
+
+void fmain::setInputBlocked(bool blocked)
+{
+    QWidget *parts[] = {topBar_[0], topBar_[1], toolboxButton_, pages_[0], pages_[1], pages_[2], lad_[0], lad_[1]};
+    for (QWidget *part : parts)
+        part->setEnabled(!blocked);
+}
+
+void fmain::usage_ping()
+{
+    timerDj_->stop();
+    code_->XMLHttpRequest(QStringLiteral("POST"), usage_ping_url(serverBase_, installId_), QString(),
+                          kServerTimeoutMs);
+}
+
+void fmain::Czdy_Click(int index)
+{
+    // The focus stays on the button, where the user can see it.
+    code_->op_url(czdy_[index]->tag());
+}
+
+void fmain::Lad_Click(int index)
+{
+    code_->op_url(lad_[index]->tag());
+}
+
+void fmain::Lad_MouseMove(int index)
+{
+    QFont font = lad_[index]->font();
+    font.setUnderline(true);
+    lad_[index]->setFont(font);
+    lad_[index]->setForeColor(colors::red);
+    timerAd_[index]->start(200);
+}
+
+void fmain::Timerad_ys_Timer(int index)
+{
+    timerAd_[index]->stop();
+    QFont font = lad_[index]->font();
+    font.setUnderline(false);
+    lad_[index]->setFont(font);
+    lad_[index]->setForeColor(colors::linkBlue);
+}
+
+void fmain::Form_QueryUnload()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    // No handler of this window may run once it is going away.
+    timerLoad_->stop();
+    timerDj_->stop();
+    for (QTimer *t : timerAd_)
+        t->stop();
+    // A request under way (the server text, the usage ping) ends now; what it
+    // would have brought is not used.
+    if (services_.http)
+        services_.http->cancel();
+    code_->op_url(exitUrl_);
+    quit_();
+}
+
+void fmain::closeEvent(QCloseEvent *event)
+{
+    Form_QueryUnload();
+    event->accept();
+}
+
+bool fmain::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (watched != lad_[i])
+            continue;
+        if (event->type() == QEvent::MouseMove) {
+            Lad_MouseMove(i);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && lad_[i]->rect().contains(mouse->position().toPoint()))
+                Lad_Click(i);
+        }
+    }
+    return VbPicture::eventFilter(watched, event);
+}

@@ -1,0 +1,221 @@
+#include "file_size_limit.h"
+
+#include "platform/gbk.h"
+#include "common/file_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "system_limits.h"
+
+#include <memory>
+
+
+namespace {
+
+QByteArray bytes_of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class FileRulesTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A fresh folder for every test function and data row.
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString at(const QString &name) const { return dir_->filePath(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void writeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("plain") << QStringLiteral("12345 67890") << QByteArray("12345 67890\r\n");
+        QTest::addRow("spaces at the ends go")
+            << QStringLiteral("  01,02  ") << QByteArray("01,02\r\n");
+        QTest::addRow("tabs and line breaks at the ends stay")
+            << QStringLiteral(" \t01\r\n02\r\n ") << QByteArray("\t01\r\n02\r\n\r\n");
+        QTest::addRow("already ends with a line break")
+            << QStringLiteral("01 02\r\n") << QByteArray("01 02\r\n\r\n");
+        QTest::addRow("empty") << QString() << QByteArray("\r\n");
+        QTest::addRow("GBK") << QStringLiteral("五星直选")
+                             << QByteArray("\xce\xe5\xd0\xc7\xd6\xb1\xd1\xa1\r\n");
+        QTest::addRow("no GBK form") << QStringLiteral("a\u20A9b") << QByteArray("a?b\r\n");
+    }
+    void writeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        for (WriteMode mode : {WriteMode::Replace, WriteMode::CreateNew}) {
+            const QString path = at(mode == WriteMode::Replace ? "r.txt" : "n.txt");
+            QString error = QStringLiteral("untouched");
+            QVERIFY(write_text_file(path, text, &error, mode));
+            QCOMPARE(bytes_of(path), bytes);
+        }
+    }
+
+    void replaceEmptiesAnExistingFile()
+    {
+        const QString path = at("old.txt");
+        put(path, QByteArray(1000, 'x'));
+        QVERIFY(write_text_file(path, QStringLiteral("12"), nullptr));
+        QCOMPARE(bytes_of(path), QByteArray("12\r\n"));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"old.txt"});
+    }
+
+    void createNewLeavesAnExistingFileAlone()
+    {
+        const QString path = at("taken.txt");
+        put(path, "first");
+        QString error;
+        QVERIFY(!write_text_file(path, QStringLiteral("second"), &error, WriteMode::CreateNew));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes_of(path), QByteArray("first"));
+    }
+
+    void writeFailures_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("replace") << int(WriteMode::Replace);
+        QTest::addRow("create new") << int(WriteMode::CreateNew);
+    }
+    void writeFailures()
+    {
+        QFETCH(int, mode);
+        const auto writeMode = WriteMode(mode);
+
+        // A folder that does not exist: no file, no folder, and a reason.
+        QString error;
+        const QString missing = at("missing/out.txt");
+        QVERIFY(!write_text_file(missing, QStringLiteral("1"), &error, writeMode));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(at("missing")));
+
+        // A folder in place of the file.
+        QVERIFY(QDir(dir_->path()).mkdir("isdir"));
+        error.clear();
+        QVERIFY(!write_text_file(at("isdir"), QStringLiteral("1"), &error, writeMode));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(at("isdir")).isDir());
+
+        // A file in place of the folder.
+        put(at("plain"), "keep");
+        error.clear();
+        QVERIFY(!write_text_file(at("plain/out.txt"), QStringLiteral("1"), &error, writeMode));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes_of(at("plain")), QByteArray("keep"));
+    }
+
+    // A write that the disk stops part-way, at the first bytes or past the
+    // first 4 KB: the failure is reported with its reason, an old file keeps
+    // every byte and nothing half-written is left.
+    void stoppedWrite_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("limit");
+        QTest::addRow("replace, first bytes") << int(WriteMode::Replace) << 10;
+        QTest::addRow("replace, past 4 KB") << int(WriteMode::Replace) << 5000;
+        QTest::addRow("create new, first bytes") << int(WriteMode::CreateNew) << 10;
+        QTest::addRow("create new, past 4 KB") << int(WriteMode::CreateNew) << 5000;
+    }
+    void stoppedWrite()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, limit);
+        const auto writeMode = WriteMode(mode);
+        const QString path = at("out.txt");
+        const QByteArray old = "old settings\r\n";
+        if (writeMode == WriteMode::Replace)
+            put(path, old);
+        const QString text(8000, QLatin1Char('7'));
+        if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const std::optional<QByteArray> result = run_with_file_size_limit(limit, [&] {
+            QString error;
+            return write_text_file(path, text, &error, writeMode) ? QByteArray("written")
+                                                                  : error.toUtf8();
+        });
+        QVERIFY(result);
+        QCOMPARE(QString::fromUtf8(*result), QStringLiteral("文件超过了系统允许的大小"));
+        if (writeMode == WriteMode::Replace) {
+            QCOMPARE(bytes_of(path), old);
+            QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"out.txt"});
+        } else {
+            QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+        }
+    }
+
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        if (const QString why = read_only_folder_skip_reason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString sub = at("ro");
+        QVERIFY(QDir(dir_->path()).mkdir("ro"));
+        put(sub + "/f.txt", "old");
+        QVERIFY(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QString error;
+        const bool written = write_text_file(sub + "/f.txt", QStringLiteral("new"), &error);
+        const bool created = write_text_file(sub + "/g.txt", QStringLiteral("new"), &error,
+                                             WriteMode::CreateNew);
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+        QVERIFY(!written);
+        QVERIFY(!created);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes_of(sub + "/f.txt"), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(sub + "/g.txt"));
+    }
+
+    void readText()
+    {
+        const QString path = at("in.txt");
+        put(path, "  \xce\xe5\xd0\xc7 01\r\n  ");
+        QCOMPARE(read_text_file(path), QStringLiteral("五星 01\r\n"));
+        QCOMPARE(read_text_file(at("none.txt")), QString());
+        QCOMPARE(read_text_file(dir_->path()), QString());
+    }
+
+    void bytesAtStart()
+    {
+        const QString path = at("b.bin");
+        put(path, "ABCDEFG");
+        QString error;
+        QVERIFY(write_bytes_at_start(path, QByteArray("xy\0", 3), &error));
+        QCOMPARE(bytes_of(path), QByteArray("xy\0DEFG", 7));
+        QVERIFY(write_bytes_at_start(path, QByteArray("0123456789"), &error));
+        QCOMPARE(bytes_of(path), QByteArray("0123456789"));
+
+        QVERIFY(write_bytes_at_start(at("new.bin"), QByteArray("n"), &error));
+        QCOMPARE(read_file_bytes(at("new.bin")), QByteArray("n"));
+
+        error.clear();
+        QVERIFY(!write_bytes_at_start(at("missing/b.bin"), QByteArray("n"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(read_file_bytes(at("missing/b.bin")), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(FileRulesTest)
+#include "test_file_rules.moc"

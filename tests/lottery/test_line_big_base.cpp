@@ -1,0 +1,241 @@
+#include "lottery/line_big_base.h"
+#include "common/rng.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString joined(const QStringList &lines)
+{
+    return lines.join(crlf);
+}
+
+// The split written the slow, literal way: replace every other character by
+// a space, trim, collapse double spaces until none is left, cut at CR LF,
+// trim each line and keep those of five characters or more.
+LineBigBase literalSplit(const QString &text, bool comma)
+{
+    QString t = text;
+    for (QChar &c : t) {
+        if (!QStringLiteral("0123456789,\r\n").contains(c))
+            c = QLatin1Char(' ');
+    }
+    auto trimSpaces = [](QString s) {
+        qsizetype a = 0, b = s.size();
+        while (a < b && s[a] == QLatin1Char(' '))
+            ++a;
+        while (b > a && s[b - 1] == QLatin1Char(' '))
+            --b;
+        return s.mid(a, b - a);
+    };
+    t = trimSpaces(t);
+    while (t.contains(QLatin1String("  ")))
+        t.replace(QLatin1String("  "), QLatin1String(" "));
+    QStringList all, first, second;
+    for (const QString &raw : t.split(crlf)) {
+        const QString line = trimSpaces(raw);
+        if (line.size() <= 4)
+            continue;
+        const QString item = comma ? line + QLatin1Char(',') : line;
+        all << item;
+        (all.size() % 2 ? first : second) << item;
+    }
+    LineBigBase r;
+    r.accepted = int(all.size());
+    if (all.size() < 2)
+        return r;
+    r.all = trimSpaces(joined(all));
+    r.firstHalf = trimSpaces(joined(first));
+    r.secondHalf = trimSpaces(joined(second));
+    r.allCount = int(all.size());
+    r.firstCount = int(first.size());
+    r.secondCount = int(second.size());
+    return r;
+}
+
+} // namespace
+
+class LineBigBaseTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void split_data();
+    void split();
+    void matchesLiteralRules();
+    void capacity_data();
+    void capacity();
+    void characterCapacity_data();
+    void characterCapacity();
+};
+
+void LineBigBaseTest::split_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QStringList>("first");  // the halves; the whole list interleaves them
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("accepted");
+
+    const QString three = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
+    QTest::addRow("three lines") << three << false << QStringList{"01 02 03", "07 08 09"}
+                                 << QStringList{"04 05 06"} << 3;
+    QTest::addRow("three lines, comma") << three << true << QStringList{"01 02 03,", "07 08 09,"}
+                                        << QStringList{"04 05 06,"} << 3;
+    QTest::addRow("comma doubles") << QStringLiteral("01 02,\r\n03 04,") << true
+                                   << QStringList{"01 02,,"} << QStringList{"03 04,,"} << 2;
+    QTest::addRow("four pairs") << QStringLiteral("01 02\r\n03 04\r\n05 06\r\n07 08") << false
+                                << QStringList{"01 02", "05 06"} << QStringList{"03 04", "07 08"} << 4;
+    QTest::addRow("chinese separators") << QStringLiteral("01、02、03\r\n04，05，06") << false
+                                        << QStringList{"01 02 03"} << QStringList{"04 05 06"} << 2;
+    QTest::addRow("dots letters tabs") << QStringLiteral("01.02.03\r\n\tab04  x 05\t06 ") << false
+                                       << QStringList{"01 02 03"} << QStringList{"04 05 06"} << 2;
+    QTest::addRow("commas inside a line") << QStringLiteral("01 02,03 04,05 06\r\n1,2,3") << false
+                                          << QStringList{"01 02,03 04,05 06"} << QStringList{"1,2,3"} << 2;
+    // Short and empty lines neither show nor count towards the dealing.
+    QTest::addRow("short lines dropped")
+        << QStringLiteral("01 02 03\r\n01 2\r\n\r\n1234\r\n  \r\n04 05 06\r\n1,2,3") << false
+        << QStringList{"01 02 03", "1,2,3"} << QStringList{"04 05 06"} << 3;
+    QTest::addRow("lone LF stays inside its line")
+        << QStringLiteral("01 02\n03 04\r\n05 06 07") << false << QStringList{"01 02\n03 04"}
+        << QStringList{"05 06 07"} << 2;
+    QTest::addRow("spaces beside lone breaks") << QStringLiteral("\n 01 02 \r\r\n 05 06 07") << false
+                                               << QStringList{"\n 01 02 \r"} << QStringList{"05 06 07"} << 2;
+    QTest::addRow("LF only is one line") << QStringLiteral("01 02\n03 04\n05 06") << false << QStringList{}
+                                         << QStringList{} << 1;
+    QTest::addRow("single entry") << QStringLiteral("01 02 03\r\n04") << true << QStringList{}
+                                  << QStringList{} << 1;
+    QTest::addRow("empty") << QString() << false << QStringList{} << QStringList{} << 0;
+    QTest::addRow("no digits") << QStringLiteral("大底\r\nabcdef") << false << QStringList{}
+                               << QStringList{} << 0;
+}
+
+void LineBigBaseTest::split()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, comma);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, accepted);
+
+    QStringList all;
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        all << first[i];
+        if (i < second.size())
+            all << second[i];
+    }
+    const LineBigBase r = line_big_base_split(pasted, comma);
+    QCOMPARE(r.all, joined(all));
+    QCOMPARE(r.firstHalf, joined(first));
+    QCOMPARE(r.secondHalf, joined(second));
+    QCOMPARE(r.allCount, int(all.size()));
+    QCOMPARE(r.firstCount, int(first.size()));
+    QCOMPARE(r.secondCount, int(second.size()));
+    QCOMPARE(r.accepted, accepted);
+    QVERIFY(!r.tooMany);
+}
+
+// Seeded random pastes over an alphabet rich in the characters that matter
+// (CR, LF, spaces, commas, Chinese separators, a surrogate pair) give what
+// the literal rules give.
+void LineBigBaseTest::matchesLiteralRules()
+{
+    const QStringList alphabet{"0", "1", "2", "9", ",", "\r", "\n", "\r\n", "\r\n", " ", "  ",
+                               "\t", "、", "a", ".", "😀"};
+    Rng rng(77);
+    for (int round = 0; round < 3000; ++round) {
+        QString pasted;
+        const int length = int(rng.below(60));
+        for (int i = 0; i < length; ++i)
+            pasted += alphabet[rng.below(std::uint32_t(alphabet.size()))];
+        for (bool comma : {false, true}) {
+            const LineBigBase want = literalSplit(pasted, comma);
+            const LineBigBase got = line_big_base_split(pasted, comma);
+            const QByteArray where = pasted.toUtf8().toPercentEncoding();
+            QVERIFY2(got.all == want.all, where.constData());
+            QVERIFY2(got.firstHalf == want.firstHalf, where.constData());
+            QVERIFY2(got.secondHalf == want.secondHalf, where.constData());
+            QVERIFY2(got.accepted == want.accepted, where.constData());
+            QVERIFY2(got.firstCount == want.firstCount && got.secondCount == want.secondCount
+                         && got.allCount == want.allCount,
+                     where.constData());
+        }
+    }
+}
+
+void LineBigBaseTest::capacity_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addRow("exactly the capacity") << kLineBigBaseCapacity;
+    QTest::addRow("one more") << kLineBigBaseCapacity + 1;
+    QTest::addRow("a million") << 1000000;
+}
+
+// Up to the capacity everything shows; above it nothing does, and the
+// number found is reported for the notice.
+void LineBigBaseTest::capacity()
+{
+    QFETCH(int, lines);
+    const QString line = QStringLiteral("01 02 03 04 05");
+    QString pasted;
+    pasted.reserve(qsizetype(lines) * (line.size() + 2));
+    for (int i = 0; i < lines; ++i) {
+        if (i)
+            pasted += crlf;
+        pasted += line;
+    }
+    const LineBigBase r = line_big_base_split(pasted, true);
+    QCOMPARE(r.accepted, lines);
+    if (lines <= kLineBigBaseCapacity) {
+        QVERIFY(!r.tooMany);
+        QCOMPARE(r.allCount, lines);
+        QCOMPARE(r.firstCount, lines / 2);
+        QCOMPARE(r.secondCount, lines / 2);
+        QCOMPARE(r.all.size(), qsizetype(lines) * (line.size() + 3) - 2);
+        QCOMPARE(r.firstHalf.size(), qsizetype(lines / 2) * (line.size() + 3) - 2);
+        QVERIFY(r.all.endsWith(QLatin1String("05,")));
+    } else {
+        QVERIFY(r.tooMany);
+        QCOMPARE(r.allCount + r.firstCount + r.secondCount, 0);
+        QVERIFY(r.all.isEmpty() && r.firstHalf.isEmpty() && r.secondHalf.isEmpty());
+        const QString notice = line_big_base_too_many_message(r.accepted);
+        QVERIFY(notice.contains(QString::number(lines)));
+        QVERIFY(notice.contains(QString::number(kLineBigBaseCapacity)));
+    }
+}
+
+void LineBigBaseTest::characterCapacity_data()
+{
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<bool>("refused");
+    // Two lines and the CR LF between them.
+    const int half = (kLineBigBaseCharCapacity - 2) / 2;
+    QTest::addRow("exactly the capacity") << half << false;
+    QTest::addRow("one character more") << half + 1 << true;
+    QTest::addRow("two lines of 10 MB") << 10000000 << true;
+}
+
+// A few very long lines are refused like too many entries, whatever their
+// count, and the length found is reported for the notice.
+void LineBigBaseTest::characterCapacity()
+{
+    QFETCH(int, lineLength);
+    QFETCH(bool, refused);
+    const QString line(lineLength, QLatin1Char('5'));
+    const LineBigBase r = line_big_base_split(line + crlf + QStringLiteral("x") + line, false);
+    QCOMPARE(r.accepted, 2);
+    QCOMPARE(r.chars, 2 * qsizetype(lineLength) + 2);
+    QCOMPARE(r.tooLong, refused);
+    QVERIFY(!r.tooMany);
+    QCOMPARE(r.allCount, refused ? 0 : 2);
+    QCOMPARE(r.all.isEmpty(), refused);
+    QCOMPARE(r.firstHalf.isEmpty() || r.secondHalf.isEmpty(), refused);
+    const QString notice = line_big_base_too_long_message(r.chars);
+    QVERIFY(notice.contains(QString::number(r.chars)));
+    QVERIFY(notice.contains(QString::number(kLineBigBaseCharCapacity)));
+}
+
+QTEST_GUILESS_MAIN(LineBigBaseTest)
+#include "test_line_big_base.moc"

@@ -1,0 +1,806 @@
+#include "bet_lists.h"
+#include "window_fixture.h"
+
+#include "lottery/line_big_base.h"
+
+#include "online/help_text.h"
+#include "panels/pk10_page.h"
+#include "platform/gbk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+QString gn(int i) { return QStringLiteral("C_pk_gn_%1").arg(i); }
+QString box(int i) { return QStringLiteral("T_pk_canshu_%1").arg(i); }
+QString count(int i) { return QStringLiteral("L_pk_zhushu_%1").arg(i); }
+QString dj(int i) { return QStringLiteral("Lpk_dj_%1").arg(i); }
+
+// Element numbers of play-type column j (0 前二直选 .. 4 前六直选).
+struct Column {
+    int j;
+    int result() const { return 8 + 3 * j; }
+    int countBox() const { return 9 + 3 * j; }
+    int win() const { return 10 + 3 * j; }
+    int first() const { return 3 + 2 * j; }
+    int second() const { return 4 + 2 * j; }
+    int b() const { return 16 + 9 * j; }
+    int k() const { return j + 2; }
+};
+
+// One data row a play-type column: its number and its play ("前二" ...).
+void playColumns()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("play");
+    const char *plays[] = {"前二", "前三", "前四", "前五", "前六"};
+    for (int j = 0; j < 5; ++j)
+        QTest::newRow(plays[j]) << j << QString::fromUtf8(plays[j]);
+}
+
+// k different numbers 01-10 joined by single spaces, then "," in comma mode.
+bool wellFormed(QString line, int k, bool comma)
+{
+    if (comma != line.endsWith(QLatin1Char(',')))
+        return false;
+    if (comma)
+        line.chop(1);
+    if (line.size() != 3 * k - 1)
+        return false;
+    QSet<int> seen;
+    for (const QString &n : line.split(QLatin1Char(' '))) {
+        bool ok = false;
+        const int v = n.toInt(&ok);
+        if (n.size() != 2 || !ok || v < 1 || v > 10 || seen.contains(v))
+            return false;
+        seen.insert(v);
+    }
+    return seen.size() == k;
+}
+
+// What a user types for a bet: each number by its last digit.
+QString typedFor(const QString &bet)
+{
+    QString typed;
+    for (qsizetype i = 1; i < bet.size(); i += 3)
+        typed += bet[i];
+    return typed;
+}
+
+// Every 前二直选 bet.
+QStringList allFrontTwo()
+{
+    QStringList out;
+    for (int a = 1; a <= 10; ++a) {
+        for (int b = 1; b <= 10; ++b) {
+            if (a != b)
+                out << QStringLiteral("%1 %2").arg(a, 2, 10, QLatin1Char('0')).arg(b, 2, 10, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
+// Where a control sits on the page; labels by the room their text takes.
+QRect onPage(QWidget *w, QWidget *page)
+{
+    QRect r = w->geometry();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        r.setSize(label->sizeHint());
+    return QRect(w->parentWidget()->mapTo(page, r.topLeft()), r.size());
+}
+} // namespace
+
+class TestPk10Page : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // ---- layout ----
+    void buttonsAtTheirIndexes_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<quint32>("color");
+        for (int r = 0; r < 5; ++r) {
+            QTest::addRow("dans %d", r) << 2 * r << "出胆" << colors::grey;
+            QTest::addRow("dans copy %d", r) << 2 * r + 1 << "复制" << colors::grey;
+        }
+        QTest::addRow("big clear") << 10 << "清空" << colors::grey;
+        QTest::addRow("paste") << 11 << "粘贴大底" << colors::grey;
+        QTest::addRow("big line") << 12 << "换行" << colors::green;
+        QTest::addRow("big comma") << 13 << "逗号" << colors::grey;
+        QTest::addRow("half copy 1") << 14 << "复制" << colors::grey;
+        QTest::addRow("half copy 2") << 15 << "复制" << colors::grey;
+        const char *captions[] = {"清空", "说明", "换行", "逗号", "开始出号", "全部复制", "导出",
+                                  "复制前一半.注数=", "复制后一半.注数="};
+        const quint32 shades[] = {colors::grey,  colors::grey,      colors::green,
+                                  colors::grey,  colors::green,     colors::lightBlue,
+                                  colors::lightYellow, colors::grey, colors::grey};
+        for (int j = 0; j < 5; ++j) {
+            for (int o = 0; o < 9; ++o)
+                QTest::addRow("column %d +%d", j, o) << 16 + 9 * j + o << captions[o] << shades[o];
+        }
+    }
+    void buttonsAtTheirIndexes()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(quint32, color);
+        WindowFixture f(false);
+        VbButton *b = f.button(gn(index));
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->backColor(), color);
+        QVERIFY(f.window->pk10Page()->isAncestorOf(b));
+    }
+
+    void boxesAndLabelsAtStart()
+    {
+        WindowFixture f(false);
+        QVERIFY(!f.button(gn(61)));
+        QVERIFY(!f.box(box(23)));
+        QVERIFY(!f.label(count(13)));
+        QVERIFY(!f.label(dj(5)));
+        const int maxima[] = {89, 719, 5039, 30239, 151199};
+        QSet<int> placeheld;
+        for (int j = 0; j < 5; ++j) {
+            const Column c{j};
+            TextBox *r = f.box(box(c.result()));
+            QVERIFY(qobject_cast<VbListBox *>(r->widget()));
+            const QString hint = QStringLiteral("设置出号注数范围\r\n2---%1注").arg(maxima[j]);
+            QCOMPARE(r->tag(), hint);
+            QCOMPARE(r->text(), hint + QStringLiteral("\r\n"));
+            QCOMPARE(r->foreColor(), colors::silver);
+            QCOMPARE(f.label(dj(j))->text(), QStringLiteral("中奖查询"));
+            placeheld << c.result();
+        }
+        TextBox *big = f.box(box(5));
+        QVERIFY(qobject_cast<VbListBox *>(big->widget()));
+        QCOMPARE(big->text(), QStringLiteral("大底格式支持逗号或者换行隔开\r\n"));
+        QCOMPARE(big->tag(), QStringLiteral("大底格式支持逗号或者换行隔开"));
+        QCOMPARE(big->foreColor(), colors::silver);
+        placeheld << 5;
+        for (int i = 0; i <= 22; ++i) {
+            QVERIFY2(f.box(box(i)), qPrintable(box(i)));
+            if (!placeheld.contains(i))
+                QVERIFY2(f.box(box(i))->text().isEmpty(), qPrintable(box(i)));
+        }
+        for (int i = 0; i <= 12; ++i)
+            QCOMPARE(f.label(count(i))->text(), QStringLiteral("0"));
+
+        // Captions of the dans rows, the column titles and the big base.
+        QStringList captions;
+        for (QLabel *l : f.window->pk10Page()->findChildren<QLabel *>())
+            captions << l->text();
+        for (const char *c : {"前二随机五胆", "前三随机五胆", "前四随机五胆", "前五随机四胆", "前六随机三胆",
+                              "前二直选随机出号", "前三直选随机出号", "前四直选随机出号", "前五直选随机出号",
+                              "前六直选随机出号", "把大底号码平均分为2份", "前一半注数:", "后一半注数:"})
+            QVERIFY2(captions.contains(QString::fromUtf8(c)), c);
+        QVERIFY(f.find<QWidget>(QStringLiteral("Pic_k_2")));
+        QVERIFY(f.window->pk10Page()->isAncestorOf(f.find<QWidget>(QStringLiteral("Pic_k_2"))));
+    }
+
+    void controlsDoNotOverlap()
+    {
+        WindowFixture f;
+        f.click(QStringLiteral("Cding_2"));
+        QWidget *page = f.window->pk10Page();
+        QVERIFY(page->isVisible());
+        QList<QWidget *> controls;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<VbListBox *>(w)
+                || qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
+                controls << w;
+        }
+        QVERIFY(controls.size() > 100);
+        // Outside the first column, a strip's "说明" overlaps its "清空" by
+        // 15 twips, as on the 11x5 page it lines up with.
+        QSet<QPair<QString, QString>> sharedEdge;
+        for (int j = 1; j < 5; ++j)
+            sharedEdge << qMakePair(gn(16 + 9 * j), gn(17 + 9 * j)) << qMakePair(gn(17 + 9 * j), gn(16 + 9 * j));
+        const QRect pageRect(QPoint(0, 0), page->size());
+        for (qsizetype a = 0; a < controls.size(); ++a) {
+            const QRect ra = onPage(controls[a], page);
+            QVERIFY2(pageRect.contains(ra), qPrintable(controls[a]->objectName()));
+            for (qsizetype b = a + 1; b < controls.size(); ++b) {
+                if (sharedEdge.contains(qMakePair(controls[a]->objectName(), controls[b]->objectName())))
+                    continue;
+                const QRect rb = onPage(controls[b], page);
+                QVERIFY2(!ra.intersects(rb), qPrintable(controls[a]->objectName() + QLatin1Char('/')
+                                                        + controls[b]->objectName()));
+            }
+        }
+    }
+
+    void linesUpWithThe11x5Page()
+    {
+        WindowFixture f(false);
+        LotteryPage *pk = f.window->page(2);
+        LotteryPage *c11x5 = f.window->page(1);
+        QCOMPARE(pk->geometry(), c11x5->geometry());
+        auto at = [](QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+        // Column j's buttons, boxes and half counts; then the big base.
+        for (int j = 0; j < 5; ++j) {
+            for (int o = 0; o < 9; ++o)
+                QCOMPARE(at(pk->gn(16 + 9 * j + o)), at(c11x5->gn(14 + 9 * j + o)));
+            for (int o = 0; o < 3; ++o)
+                QCOMPARE(at(pk->canshu(8 + 3 * j + o)->widget()), at(c11x5->canshu(7 + 3 * j + o)->widget()));
+            for (int o = 3 + 2 * j; o < 5 + 2 * j; ++o)
+                QCOMPARE(at(pk->zhushu(o)), at(c11x5->zhushu(o)));
+        }
+        for (int o = 0; o < 6; ++o)
+            QCOMPARE(at(pk->gn(10 + o)), at(c11x5->gn(8 + o)));
+        for (int o = 0; o < 3; ++o) {
+            QCOMPARE(at(pk->canshu(5 + o)->widget()), at(c11x5->canshu(4 + o)->widget()));
+            QCOMPARE(at(pk->zhushu(o)), at(c11x5->zhushu(o)));
+        }
+    }
+
+    // ---- generation ----
+    void everyColumnGenerates_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("comma");
+        QTest::addRow("前二 2") << 0 << "2" << 2 << false;
+        QTest::addRow("前二 3") << 0 << "3" << 3 << false;
+        QTest::addRow("前二 clamped") << 0 << "90" << 89 << false;
+        QTest::addRow("前三 comma") << 1 << "7" << 7 << true;
+        QTest::addRow("前三 largest") << 1 << "719" << 719 << false;
+        QTest::addRow("前四") << 2 << "5039" << 5039 << true;
+        QTest::addRow("前五") << 3 << "1000" << 1000 << false;
+        QTest::addRow("前六 largest") << 4 << "151199" << 151199 << false;
+        QTest::addRow("前六 clamped comma") << 4 << "9999999" << 151199 << true;
+    }
+    void everyColumnGenerates()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, expected);
+        QFETCH(bool, comma);
+        WindowFixture f;
+        const Column c{column};
+        if (comma)
+            f.click(gn(c.b() + 3));
+        f.type(box(c.countBox()), typed);
+        f.loop.yields = 0;
+        f.click(gn(c.b() + 4));
+
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.loop.yields, 1);
+        QCOMPARE(f.box(box(c.countBox()))->text(), QString::number(expected));
+        TextBox *r = f.box(box(c.result()));
+        QCOMPARE(r->foreColor(), colors::content);
+        const QString all = r->text();
+        const QStringList lines = linesOf(all);
+        QCOMPARE(lines.size(), expected);
+        // The whole text, without truncation: one fixed-length line a bet.
+        QCOMPARE(all.size(), qsizetype(expected) * (3 * c.k() + 1 + (comma ? 1 : 0)));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(wellFormed(lines[i], c.k(), comma), qPrintable(lines[i]));
+            if (i > 0)
+                QVERIFY2(lines[i - 1] < lines[i], qPrintable(lines[i])); // ascending, no repeat
+        }
+        QCOMPARE(f.label(count(c.first()))->text(), QString::number(expected - expected / 2));
+        QCOMPARE(f.label(count(c.second()))->text(), QString::number(expected / 2));
+
+        const QStringList first = linesOf(f.button(gn(c.b() + 7))->tag());
+        const QStringList second = linesOf(f.button(gn(c.b() + 8))->tag());
+        QCOMPARE(first.size(), expected - expected / 2);
+        QCOMPARE(second.size(), expected / 2);
+        QVERIFY(std::is_sorted(first.begin(), first.end()));
+        QVERIFY(std::is_sorted(second.begin(), second.end()));
+        const QSet<QString> firstSet(first.begin(), first.end());
+        const QSet<QString> secondSet(second.begin(), second.end());
+        QVERIFY(!firstSet.intersects(secondSet));
+        QCOMPARE(firstSet + secondSet, QSet<QString>(lines.begin(), lines.end()));
+
+        // Only this column changed.
+        for (int j = 0; j < 5; ++j) {
+            if (j != column)
+                QCOMPARE(f.box(box(Column{j}.result()))->foreColor(), colors::silver);
+        }
+    }
+
+    void largestFrontTwoLeavesOneBetOut()
+    {
+        WindowFixture f;
+        QSet<QString> missing;
+        for (int run = 0; run < 8; ++run) {
+            f.type(box(9), QStringLiteral("89"));
+            f.click(gn(20));
+            const QStringList lines = linesOf(f.box(box(8))->text());
+            QCOMPARE(lines.size(), 89);
+            QStringList left = allFrontTwo();
+            for (const QString &l : lines)
+                QVERIFY(left.removeOne(l));
+            QCOMPARE(left.size(), 1);
+            missing << left[0];
+        }
+        // Which bet stays out varies from run to run.
+        QVERIFY(missing.size() > 1);
+    }
+
+    void rejectedCounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("empty") << "" << "0" << "请设置注数后再点【开始出号】";
+        QTest::addRow("letters") << "abc" << "0" << "请设置注数后再点【开始出号】";
+        QTest::addRow("negative") << "-5" << "0" << "请设置注数后再点【开始出号】";
+        QTest::addRow("one") << "1" << "1" << "最低要求设置2注";
+    }
+    void rejectedCounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, message);
+        WindowFixture f;
+        // An earlier run leaves its halves, which a rejected start keeps.
+        f.type(box(12), QStringLiteral("6"));
+        f.click(gn(29));
+        const QString oldFirst = f.button(gn(32))->tag();
+        const QString oldSecond = f.button(gn(33))->tag();
+        QCOMPARE(linesOf(oldFirst).size(), 3);
+        f.type(box(13), QStringLiteral("123"));
+
+        f.type(box(12), typed);
+        f.loop.yields = 0;
+        f.click(gn(29));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text, message);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+        QCOMPARE(f.loop.yields, 0);
+        QCOMPARE(f.box(box(12))->text(), shownAfter);
+        QCOMPARE(f.box(box(11))->text(), QString()); // emptied, not the hint
+        QCOMPARE(f.box(box(13))->text(), QString());
+        QCOMPARE(f.label(dj(1))->text(), QStringLiteral("中奖查询"));
+        QCOMPARE(f.label(count(5))->text(), QStringLiteral("0"));
+        QCOMPARE(f.label(count(6))->text(), QStringLiteral("0"));
+        QCOMPARE(f.button(gn(32))->tag(), oldFirst);
+        QCOMPARE(f.button(gn(33))->tag(), oldSecond);
+    }
+
+    void separatorIsReadAfterTheYield()
+    {
+        WindowFixture f;
+        // The half sizes are shown before the window works; a click on
+        // "逗号" during that moment decides the format of all three texts.
+        f.type(box(15), QStringLiteral("9"));
+        f.loop.onYield = [&] {
+            QCOMPARE(f.label(count(7))->text(), QStringLiteral("5"));
+            QCOMPARE(f.label(count(8))->text(), QStringLiteral("4"));
+            f.loop.onYield = nullptr;
+            f.click(gn(37));
+        };
+        f.click(gn(38));
+        QCOMPARE(f.button(gn(37))->backColor(), colors::green);
+        QCOMPARE(f.button(gn(36))->backColor(), colors::grey);
+        for (const QString &text : {f.box(box(14))->text(), f.button(gn(41))->tag(), f.button(gn(42))->tag()}) {
+            for (const QString &line : linesOf(text))
+                QVERIFY2(wellFormed(line, 4, true), qPrintable(line));
+        }
+        // Other columns keep line mode.
+        f.type(box(12), QStringLiteral("4"));
+        f.click(gn(29));
+        QVERIFY(!f.box(box(11))->text().contains(QLatin1Char(',')));
+    }
+
+    // ---- dispatcher ----
+    void separatorPairs_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("partner");
+        QTest::addRow("big comma") << 13 << 12;
+        QTest::addRow("big line") << 12 << 13;
+        for (int j = 0; j < 5; ++j) {
+            const int b = 16 + 9 * j;
+            QTest::addRow("column %d comma", j) << b + 3 << b + 2;
+            QTest::addRow("column %d line", j) << b + 2 << b + 3;
+        }
+    }
+    void separatorPairs()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, partner);
+        WindowFixture f;
+        for (int twice = 0; twice < 2; ++twice) {
+            f.click(gn(clicked));
+            QCOMPARE(f.button(gn(clicked))->backColor(), colors::green);
+            QCOMPARE(f.button(gn(partner))->backColor(), colors::grey);
+        }
+        // No other button changed colour.
+        WindowFixture fresh(false);
+        for (int i = 0; i <= 60; ++i) {
+            if (i != clicked && i != partner)
+                QCOMPARE(f.button(gn(i))->backColor(), fresh.button(gn(i))->backColor());
+        }
+    }
+
+    void togglingKeepsTheShownText()
+    {
+        WindowFixture f;
+        f.type(box(9), QStringLiteral("5"));
+        f.click(gn(20));
+        const QString shown = f.box(box(8))->text();
+        f.click(gn(19));
+        QCOMPARE(f.box(box(8))->text(), shown);
+        f.click(gn(20));
+        QCOMPARE(linesOf(f.box(box(8))->text()).size(), 5);
+        QVERIFY(f.box(box(8))->text().contains(QStringLiteral(",\r\n")));
+    }
+
+    void dansRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("k");
+        QTest::addRow("前二随机五胆") << 0 << 5;
+        QTest::addRow("前三随机五胆") << 1 << 5;
+        QTest::addRow("前四随机五胆") << 2 << 5;
+        QTest::addRow("前五随机四胆") << 3 << 4;
+        QTest::addRow("前六随机三胆") << 4 << 3;
+    }
+    void dansRows()
+    {
+        QFETCH(int, row);
+        QFETCH(int, k);
+        WindowFixture f;
+        QSet<QString> picks;
+        for (int press = 0; press < 10; ++press) {
+            f.loop.yields = 0;
+            f.click(gn(2 * row));
+            QCOMPARE(f.loop.yields, 1);
+            const QString dans = f.box(box(row))->text();
+            static const QRegularExpression shape(QStringLiteral("^(0[1-9]|10)( (0[1-9]|10))*$"));
+            QVERIFY2(shape.match(dans).hasMatch(), qPrintable(dans));
+            const QStringList numbers = dans.split(QLatin1Char(' '));
+            QCOMPARE(numbers.size(), k);
+            for (qsizetype i = 1; i < numbers.size(); ++i)
+                QVERIFY(numbers[i - 1] < numbers[i]);
+            picks << dans;
+        }
+        QVERIFY(picks.size() > 1);
+        // Other rows untouched.
+        for (int r = 0; r < 5; ++r) {
+            if (r != row)
+                QCOMPARE(f.box(box(r))->text(), QString());
+        }
+        f.click(gn(2 * row + 1));
+        QCOMPARE(f.clipboard.content, f.box(box(row))->text());
+        QCOMPARE(f.toast.shown, 1);
+    }
+
+    void columnClear_data() { playColumns(); }
+    void columnClear()
+    {
+        QFETCH(int, column);
+        WindowFixture f;
+        const Column c{column};
+        f.type(box(c.countBox()), QStringLiteral("4"));
+        f.click(gn(c.b() + 4));
+        const QString first = f.button(gn(c.b() + 7))->tag();
+        const QString second = f.button(gn(c.b() + 8))->tag();
+        f.type(box(c.win()), typedFor(linesOf(f.box(box(c.result()))->text()).first()));
+        QCOMPARE(f.label(dj(column))->text(), QStringLiteral("中奖了:)"));
+
+        f.click(gn(c.b()));
+        TextBox *r = f.box(box(c.result()));
+        QCOMPARE(r->text(), r->tag());
+        QCOMPARE(r->foreColor(), colors::silver);
+        QCOMPARE(f.box(box(c.countBox()))->text(), QString());
+        QCOMPARE(f.box(box(c.win()))->text(), QString());
+        QCOMPARE(f.label(dj(column))->text(), QStringLiteral("中奖查询"));
+        QCOMPARE(f.label(count(c.first()))->text(), QStringLiteral("0"));
+        QCOMPARE(f.label(count(c.second()))->text(), QStringLiteral("0"));
+        // The halves of the last run stay copyable.
+        f.click(gn(c.b() + 7));
+        QCOMPARE(f.clipboard.content, first);
+        f.click(gn(c.b() + 8));
+        QCOMPARE(f.clipboard.content, second);
+        // "全部复制" now copies the hint.
+        f.click(gn(c.b() + 5));
+        QCOMPARE(f.clipboard.content, r->tag());
+    }
+
+    void copyButtons()
+    {
+        WindowFixture f;
+        // Never used: the placeholder, and empty halves.
+        f.click(gn(57));
+        QCOMPARE(f.clipboard.content, QStringLiteral("设置出号注数范围\r\n2---151199注\r\n"));
+        f.click(gn(59));
+        QCOMPARE(f.clipboard.content, QString());
+
+        f.type(box(21), QStringLiteral("151199"));
+        f.click(gn(56));
+        f.click(gn(57));
+        QCOMPARE(f.clipboard.content, f.box(box(20))->text());
+        QCOMPARE(f.clipboard.content.size(), qsizetype(151199) * 19);
+        f.click(gn(59));
+        QCOMPARE(f.clipboard.content, f.button(gn(59))->tag());
+        QCOMPARE(linesOf(f.clipboard.content).size(), 75600);
+        f.click(gn(60));
+        QCOMPARE(linesOf(f.clipboard.content).size(), 75599);
+        QCOMPARE(f.toast.shown, 5);
+
+        // With the signature ticked every copy appends it.
+        f.window->findChild<VbCheck *>(QStringLiteral("Check_sx_0"))->setValue(1);
+        f.box(QStringLiteral("T_canshu_0"))->setText(QStringLiteral("S"));
+        f.click(gn(60));
+        QCOMPARE(f.clipboard.content, f.button(gn(60))->tag() + QStringLiteral("\r\nS"));
+    }
+
+    void exports_data() { playColumns(); }
+    void exports()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, play);
+        const QString name = play + QStringLiteral("直选");
+        WindowFixture f;
+        const Column c{column};
+        f.type(box(c.countBox()), QStringLiteral("7"));
+        f.click(gn(c.b() + 4));
+        f.click(gn(c.b() + 6));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+        const QStringList files = QDir(f.desktop.folder).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith(name + QStringLiteral("7注 ")), qPrintable(files[0]));
+        QVERIFY(f.messages.shown[0].text.startsWith(QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:")));
+        QVERIFY(f.messages.shown[0].text.endsWith(files[0]));
+        QFile file(QDir(f.desktop.folder).filePath(files[0]));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(gbk::decode(file.readAll()), f.box(box(c.result()))->text() + QStringLiteral("\r\n"));
+    }
+
+    void helpButtons_data() { playColumns(); }
+    void helpButtons()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, play);
+        WindowFixture f;
+        f.services.helpText = help_text_load();
+        f.click(gn(Column{column}.b() + 1));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("温馨提示"));
+        const QString text = f.messages.shown[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("[*PK10%1直选中奖查询*]\r\n\r\n输入%1开奖号码").arg(play)),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("[*end*]")));
+        QCOMPARE(text.count(QStringLiteral("[*")), 1);
+    }
+
+    // ---- big base ----
+    void bigBaseSplit_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("all");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("kept");
+        QTest::addRow("lines") << "01 02\r\n03 04\r\n05 06\r\n07 08" << false << "01 02\r\n03 04\r\n05 06\r\n07 08"
+                               << "01 02\r\n05 06" << "03 04\r\n07 08" << 4;
+        QTest::addRow("comma") << "01 02\r\n03 04,\r\n05 06" << true << "01 02,\r\n03 04,,\r\n05 06,"
+                               << "01 02,\r\n05 06," << "03 04,," << 3;
+        QTest::addRow("short lines and noise dropped")
+            << "1234\r\n\r\n01.02.03\r\n前六 10 09 08 07 06 05\r\n" << false << "01 02 03\r\n10 09 08 07 06 05"
+            << "01 02 03" << "10 09 08 07 06 05" << 2;
+        QTest::addRow("one entry shows nothing") << "01 02 03\r\n12" << false << "" << "" << "" << 0;
+        QTest::addRow("lone LF is one line") << "01 02\n03 04\n05 06" << false << "" << "" << "" << 0;
+    }
+    void bigBaseSplit()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(bool, comma);
+        QFETCH(QString, all);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, kept);
+        WindowFixture f;
+        if (comma)
+            f.click(gn(13));
+        f.box(box(5))->setText(QStringLiteral("typed by hand 11 22 33 44"));
+        f.clipboard.content = clipboard;
+        f.loop.yields = 0;
+        f.click(gn(11));
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.box(box(5))->text(), all);
+        QCOMPARE(f.box(box(6))->text(), first);
+        QCOMPARE(f.box(box(7))->text(), second);
+        QCOMPARE(f.box(box(5))->foreColor(), colors::content);
+        QCOMPARE(f.label(count(0))->text(), QString::number(kept));
+        QCOMPARE(f.label(count(1))->text(), QString::number(kept - kept / 2));
+        QCOMPARE(f.label(count(2))->text(), QString::number(kept / 2));
+        QCOMPARE(f.loop.yields, kept >= 2 ? 5 : 1);
+
+        f.click(gn(14));
+        QCOMPARE(f.clipboard.content, first);
+        f.click(gn(15));
+        QCOMPARE(f.clipboard.content, second);
+
+        // "清空" brings the hint back and empties the halves.
+        f.click(gn(10));
+        QCOMPARE(f.box(box(5))->text(), QStringLiteral("大底格式支持逗号或者换行隔开"));
+        QCOMPARE(f.box(box(5))->foreColor(), colors::silver);
+        QCOMPARE(f.box(box(6))->text(), QString());
+        QCOMPARE(f.box(box(7))->text(), QString());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.label(count(i))->text(), QStringLiteral("0"));
+    }
+
+    // Too many entries, or a few lines so long that laying them out would
+    // freeze the window: refused whole with a notice.
+    void bigBaseRefusesAnOversizedPaste_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("notice");
+        QString many;
+        for (int i = 0; i < 100001; ++i)
+            many += QStringLiteral("01 02\r\n");
+        QTest::addRow("too many entries") << many << line_big_base_too_many_message(100001);
+        const QString longLine(1500000, QLatin1Char('7'));
+        QTest::addRow("two long lines") << longLine + QStringLiteral("\r\n") + longLine
+                                        << line_big_base_too_long_message(3000002);
+    }
+    void bigBaseRefusesAnOversizedPaste()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, notice);
+        WindowFixture f;
+        f.clipboard.content = pasted;
+        f.click(gn(11));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text, notice);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+        QCOMPARE(f.box(box(5))->text(), QString());
+        QCOMPARE(f.label(count(0))->text(), QStringLiteral("0"));
+    }
+
+    // ---- win check ----
+    void winCheck_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        const QString two = QStringLiteral("01 03\r\n02 10\r\n");
+        QTest::addRow("incomplete") << 0 << two << "2" << "中奖查询";
+        QTest::addRow("hit") << 0 << two << "20" << "中奖了:)";
+        QTest::addRow("miss") << 0 << two << "21" << "不中:(";
+        QTest::addRow("too long") << 0 << two << "201" << "中奖查询";
+        QTest::addRow("0 is 10") << 0 << "01 10\r\n" << "10" << "中奖了:)";
+        QTest::addRow("repeated number") << 0 << "01 01\r\n" << "11" << "中奖了:)";
+        QTest::addRow("repeated, real bets") << 0 << two << "11" << "不中:(";
+        QTest::addRow("letter") << 0 << two << "2a" << "中奖查询";
+        QTest::addRow("letter first") << 0 << "10 01\r\n" << "a1" << "中奖查询";
+        QTest::addRow("trailing space") << 0 << two << "2 " << "中奖查询";
+        QTest::addRow("space, right length") << 1 << "01 02 10\r\n" << "1 0" << "中奖查询";
+        QTest::addRow("plus sign") << 1 << "01 02 10\r\n" << "+20" << "中奖查询";
+        QTest::addRow("full-width digits") << 0 << two << "２０" << "中奖查询";
+        QTest::addRow("pasted line") << 2 << "02 10 01 03\r\n" << "20\r\n" << "中奖查询";
+        QTest::addRow("pasted lines") << 2 << "02 10 01 03\r\n" << "2\r\n0" << "中奖查询";
+        QTest::addRow("前三 108") << 1 << "01 10 08\r\n" << "108" << "中奖了:)";
+        QTest::addRow("comma mode") << 1 << "01 10 08,\r\n02 03 04,\r\n" << "108" << "中奖了:)";
+        QTest::addRow("前四") << 2 << "01 02 10 08\r\n" << "1208" << "中奖了:)";
+        QTest::addRow("前五") << 3 << "01 10 08 06 03\r\n" << "10863" << "中奖了:)";
+        QTest::addRow("前五 prefix only") << 3 << "01 10 08 06 03\r\n" << "10864" << "不中:(";
+        QTest::addRow("前六") << 4 << "10 09 08 07 06 05\r\n" << "098765" << "中奖了:)";
+        QTest::addRow("empty results") << 0 << "" << "20" << "不中:(";
+    }
+    void winCheck()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, results);
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        WindowFixture f;
+        const Column c{column};
+        TextBox *r = f.box(box(c.result()));
+        r->setForeColor(colors::content);
+        r->setText(results);
+        // A program change of the result box leaves the label alone.
+        QCOMPARE(f.label(dj(column))->text(), QStringLiteral("中奖查询"));
+        f.type(box(c.win()), typed);
+        QCOMPARE(f.box(box(c.win()))->text(), typed);
+        QCOMPARE(f.label(dj(column))->text(), label);
+        // Only that column's label moved.
+        for (int j = 0; j < 5; ++j) {
+            if (j != column)
+                QCOMPARE(f.label(dj(j))->text(), QStringLiteral("中奖查询"));
+        }
+    }
+
+    void winCheckFollowsKeystrokes()
+    {
+        WindowFixture f;
+        f.type(box(21), QStringLiteral("151199"));
+        f.click(gn(56));
+        const QStringList lines = linesOf(f.box(box(20))->text());
+        QCOMPARE(lines.size(), 151199);
+        // Exactly one bet of the 151200 is missing: the first line that
+        // differs from the bet of its ordinal, or the last bet.
+        QString missing = QStringLiteral("10 09 08 07 06 05");
+        QList<int> order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (const QString &line : lines) {
+            QStringList numbers;
+            for (int i = 0; i < 6; ++i)
+                numbers << QStringLiteral("%1").arg(order[i], 2, 10, QLatin1Char('0'));
+            const QString expected = numbers.join(QLatin1Char(' '));
+            if (line != expected) {
+                missing = expected;
+                break;
+            }
+            std::reverse(order.begin() + 6, order.end());
+            std::next_permutation(order.begin(), order.end());
+        }
+        QVERIFY(!lines.contains(missing));
+
+        auto *win = f.find<QLineEdit>(box(22));
+        VbLabel *label = f.label(dj(4));
+        win->setFocus();
+        const QString hit = typedFor(lines.last());
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(win, hit[i].toLatin1());
+            QCOMPARE(label->text(), QStringLiteral("中奖查询"));
+        }
+        QTest::keyClick(win, hit[5].toLatin1());
+        QCOMPARE(label->text(), QStringLiteral("中奖了:)"));
+        QTest::keyClick(win, Qt::Key_Backspace);
+        QCOMPARE(label->text(), QStringLiteral("中奖查询"));
+        QTest::keyClick(win, hit[5].toLatin1());
+        QCOMPARE(label->text(), QStringLiteral("中奖了:)"));
+        win->clear();
+        QTest::keyClicks(win, typedFor(missing));
+        QCOMPARE(label->text(), QStringLiteral("不中:("));
+
+        // A new run empties the win-check box, which resets the label; the
+        // other columns' labels keep theirs.
+        f.type(box(10), QStringLiteral("12"));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        f.type(box(21), QStringLiteral("5"));
+        f.click(gn(56));
+        QCOMPARE(f.box(box(22))->text(), QString());
+        QCOMPARE(label->text(), QStringLiteral("中奖查询"));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+    }
+
+    void placeholderHoldsNoBets()
+    {
+        WindowFixture f;
+        // The hint's digits never match: "89" against "2---89注".
+        f.type(box(10), QStringLiteral("89"));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+
+        // A hint made of bet-like text is still a hint while it shows in
+        // its hint colour, also after "清空" put it back.
+        TextBox *r = f.box(box(8));
+        r->setTag(QStringLiteral("02 10"));
+        f.click(gn(16));
+        QCOMPARE(r->text(), QStringLiteral("02 10"));
+        f.type(box(10), QStringLiteral("20"));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        r->setText(QStringLiteral("02 10\r\n"));
+        f.type(box(10), QString());
+        f.type(box(10), QStringLiteral("20"));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        // Text other than the hint is searched, whatever its colour.
+        r->setText(QStringLiteral("01 03\r\n02 10\r\n"));
+        f.type(box(10), QString());
+        f.type(box(10), QStringLiteral("20"));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("中奖了:)"));
+        // Generated text is searched.
+        r->setForeColor(colors::content);
+        r->setText(QStringLiteral("02 10"));
+        f.type(box(10), QString());
+        f.type(box(10), QStringLiteral("20"));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("中奖了:)"));
+    }
+};
+
+QTEST_MAIN(TestPk10Page)
+#include "test_pk10_page.moc"

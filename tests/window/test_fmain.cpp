@@ -1,0 +1,210 @@
+#include "window_fixture.h"
+
+#include "panels/lottery_page.h"
+#include "panels/signature_panel.h"
+#include "panels/ssc_page.h"
+
+#include <QApplication>
+#include <QTest>
+
+class TestFmain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowAndTopBar()
+    {
+        WindowFixture f;
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Qimora随机出号软件"));
+        QCOMPARE(f.window->size(), QSize(1186, 651));
+        QCOMPARE(f.window->backColor(), colors::grey);
+        const QStringList captions{QStringLiteral("时时彩号码随机出号"), QStringLiteral("11选5号码随机出号"),
+                                   QStringLiteral("幸运飞~北京PK10号码随机出号")};
+        for (int i = 0; i < 3; ++i) {
+            VbButton *b = f.button(QStringLiteral("Cding_%1").arg(i));
+            QVERIFY(b);
+            QCOMPARE(b->text(), captions[i]);
+            QCOMPARE(b->backColor(), i == 0 ? colors::green : colors::grey);
+        }
+        QCOMPARE(f.button(QStringLiteral("Czdy_0"))->text(), QStringLiteral("自定义按钮"));
+        QCOMPARE(f.button(QStringLiteral("Czdy_1"))->text(), QStringLiteral("自定义按钮"));
+        QCOMPARE(f.label(QStringLiteral("Lad_0"))->text(), QStringLiteral("自定义链接1"));
+        QCOMPARE(f.label(QStringLiteral("Lad_1"))->text(), QStringLiteral("自定义链接1"));
+        // The holder strip lies below the visible client area.
+        QVERIFY(f.window->Pic_bj()->geometry().top() >= f.window->height());
+        QVERIFY(f.window->Cf()->isVisibleTo(f.window.get()));
+    }
+
+    void sscPageLayout()
+    {
+        WindowFixture f;
+        for (int i = 0; i <= 45; ++i)
+            QVERIFY2(f.button(QStringLiteral("C_ssc_gn_%1").arg(i)), qPrintable(QString::number(i)));
+        for (int i = 0; i <= 18; ++i)
+            QVERIFY(f.box(QStringLiteral("T_ssc_canshu_%1").arg(i)));
+        for (int i = 0; i <= 10; ++i)
+            QCOMPARE(f.label(QStringLiteral("Lssc_zhushu_%1").arg(i))->text(), QStringLiteral("0"));
+        for (int i = 0; i <= 3; ++i)
+            QCOMPARE(f.label(QStringLiteral("Lssc_dj_%1").arg(i))->text(), QStringLiteral("中奖查询"));
+
+        const QStringList eight{QStringLiteral("清空"), QStringLiteral("空格"), QStringLiteral("逗号"),
+                                QStringLiteral("开始出号"), QStringLiteral("全部复制"), QStringLiteral("导出"),
+                                QStringLiteral("复制前一半.注数="), QStringLiteral("复制后一半.注数=")};
+        const quint32 colours[] = {colors::grey, colors::green, colors::grey, colors::green,
+                                   colors::lightBlue, colors::lightYellow, colors::grey, colors::grey};
+        for (int c = 0; c < 4; ++c) {
+            for (int k = 0; k < 8; ++k) {
+                VbButton *b = f.button(QStringLiteral("C_ssc_gn_%1").arg(14 + 8 * c + k));
+                QCOMPARE(b->text(), eight[k]);
+                QCOMPARE(b->backColor(), colours[k]);
+            }
+        }
+        for (int i : {0, 2, 4, 6})
+            QCOMPARE(f.button(QStringLiteral("C_ssc_gn_%1").arg(i))->text(), QStringLiteral("出胆"));
+        for (int i : {1, 3, 5, 7, 12, 13})
+            QCOMPARE(f.button(QStringLiteral("C_ssc_gn_%1").arg(i))->text(), QStringLiteral("复制"));
+        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_8"))->text(), QStringLiteral("清空"));
+        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_9"))->text(), QStringLiteral("粘贴大底"));
+        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_10"))->backColor(), colors::green);
+        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_11"))->backColor(), colors::grey);
+
+        const int maxima[] = {98, 998, 9998, 99998};
+        for (int c = 0; c < 4; ++c) {
+            TextBox *result = f.box(QStringLiteral("T_ssc_canshu_%1").arg(7 + 3 * c));
+            const QString shown = QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxima[c]);
+            QCOMPARE(result->text(), shown);
+            QCOMPARE(result->tag(), shown.chopped(2));
+            QCOMPARE(result->foreColor(), colors::placeholderGrey);
+        }
+        TextBox *big = f.box(QStringLiteral("T_ssc_canshu_4"));
+        QCOMPARE(big->text(), QStringLiteral("大底格式支持空格,逗号或者换行隔开\r\n"));
+        QCOMPARE(big->tag(), QStringLiteral("大底格式支持空格,逗号或者换行隔开"));
+        QCOMPARE(big->foreColor(), colors::silver);
+        // Multi-line boxes are the ones that hold lists.
+        for (int i : {4, 5, 6, 7, 10, 13, 16})
+            QVERIFY(qobject_cast<VbListBox *>(f.find<QWidget>(QStringLiteral("T_ssc_canshu_%1").arg(i))));
+        for (int i : {0, 1, 2, 3, 8, 9, 11, 12, 14, 15, 17, 18})
+            QVERIFY(qobject_cast<QLineEdit *>(f.find<QWidget>(QStringLiteral("T_ssc_canshu_%1").arg(i))));
+    }
+
+    void switchingLotteries()
+    {
+        WindowFixture f;
+        fmain &w = *f.window;
+        QCOMPARE(w.current_lottery(), 0);
+        SignaturePanel *sig = w.signature();
+        QCOMPARE(sig->parentWidget(), w.page(0));
+        sig->Check_sx()->setValue(1);
+
+        // The selected lottery again: nothing changes.
+        f.click(QStringLiteral("Cding_0"));
+        QCOMPARE(w.Cding(0)->backColor(), colors::green);
+        QCOMPARE(sig->parentWidget(), w.page(0));
+
+        f.click(QStringLiteral("Cding_1"));
+        QCOMPARE(w.current_lottery(), 1);
+        QCOMPARE(w.Cding(0)->backColor(), colors::grey);
+        QCOMPARE(w.Cding(1)->backColor(), colors::green);
+        QVERIFY(w.page(1)->isVisible());
+        QVERIFY(!w.page(0)->isVisible());
+        QCOMPARE(sig->parentWidget(), w.page(1));
+        QCOMPARE(sig->pos(), QPoint(twips(30), twips(30)));
+        QVERIFY(sig->isVisible());
+        QCOMPARE(sig->Check_sx()->value(), 1);
+
+        f.click(QStringLiteral("Cding_2"));
+        QCOMPARE(w.current_lottery(), 2);
+        QCOMPARE(sig->parentWidget(), w.page(2));
+        f.click(QStringLiteral("Cding_0"));
+        QCOMPARE(w.current_lottery(), 0);
+        QVERIFY(w.page(0)->isVisible());
+    }
+
+    void currentLotteryReadsTheColours()
+    {
+        WindowFixture f(false);
+        fmain &w = *f.window;
+        for (int i = 0; i < 3; ++i)
+            w.Cding(i)->setBackColor(colors::grey);
+        QCOMPARE(w.current_lottery(), 0);
+        w.Cding(1)->setBackColor(0x123456);
+        w.Cding(2)->setBackColor(colors::green);
+        QCOMPARE(w.current_lottery(), 2);
+    }
+
+    void switchingKeepsThePageState()
+    {
+        WindowFixture f;
+        f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("10"));
+        f.click(QStringLiteral("C_ssc_gn_16"));
+        f.click(QStringLiteral("C_ssc_gn_17"));
+        const QString bets = f.box(QStringLiteral("T_ssc_canshu_7"))->text();
+        const QString firstHalf = f.button(QStringLiteral("C_ssc_gn_20"))->tag();
+        f.click(QStringLiteral("Cding_1"));
+        f.click(QStringLiteral("Cding_0"));
+        QCOMPARE(f.box(QStringLiteral("T_ssc_canshu_7"))->text(), bets);
+        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_20"))->tag(), firstHalf);
+        QCOMPARE(f.label(QStringLiteral("Lssc_zhushu_3"))->text(), QStringLiteral("5"));
+        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_16"))->backColor(), colors::green);
+        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_15"))->backColor(), colors::grey);
+    }
+
+    void buttonEntryDisablesDuringTheActionThenGivesTheFocusBack()
+    {
+        WindowFixture f;
+        fmain &w = *f.window;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        VbButton *start = f.button(QStringLiteral("C_ssc_gn_17"));
+        bool disabledDuringAction = false;
+        bool parkedDuringAction = false;
+        bool busyDuringAction = false;
+        f.loop.onYield = [&] {
+            disabledDuringAction = !start->isEnabled();
+            parkedDuringAction = QApplication::focusWidget() == w.Cf();
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            busyDuringAction = cursor && cursor->shape() == Qt::WaitCursor;
+        };
+        f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("5"));
+        start->setFocus();
+        start->click();
+        QVERIFY(disabledDuringAction);
+        QVERIFY(parkedDuringAction);
+        QVERIFY(busyDuringAction);
+        QVERIFY(start->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        // The selector and the signature buttons go the same way.
+        w.signature()->Cgn(0)->setFocus();
+        f.click(QStringLiteral("Cgn_0"));
+        QCOMPARE(QApplication::focusWidget(), w.signature()->Cgn(0));
+        QVERIFY(w.signature()->Cgn(0)->isEnabled());
+        w.Cding(1)->setFocus();
+        f.click(QStringLiteral("Cding_1"));
+        QCOMPARE(QApplication::focusWidget(), w.Cding(1));
+        QVERIFY(w.Cding(1)->isEnabled());
+
+        // Focus left on a page that is now hidden goes to the pressed button.
+        f.find<QWidget>(QStringLiteral("T_11x5_canshu_0"))->setFocus();
+        f.click(QStringLiteral("Cding_2"));
+        QCOMPARE(QApplication::focusWidget(), w.Cding(2));
+    }
+
+    void startupRunsOnceAndLoadsTheSettings()
+    {
+        WindowFixture f(false);
+        QFile ini(f.services.settingsPath);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[qianming]\r\nkg=1\r\nqm=hello[vbcrlf]world\r\n");
+        ini.close();
+        QVERIFY(f.window->Timer_load()->isActive());
+        QCOMPARE(f.window->Timer_load()->interval(), 10);
+        f.window->show();
+        QTRY_VERIFY(!f.window->Piclogin(0)->isVisible());
+        QCOMPARE(f.window->signature()->Check_sx()->value(), 1);
+        QCOMPARE(f.window->signature()->T_canshu()->text(), QStringLiteral("hello\r\nworld"));
+        QVERIFY(!f.window->Timer_load()->isActive());
+    }
+};
+
+QTEST_MAIN(TestFmain)
+#include "test_fmain.moc"
