@@ -128,7 +128,15 @@ Load loadFile(const QString &path, QByteArray &bytes, QString &reason)
         reason = QStringLiteral("无法读取文件");
         return Load::Failed;
     }
-    bytes = file.read(kProfileMaxBytes + 1);
+    // Read what the file holds, not a buffer of the largest size each time:
+    // settings are read often and are small.
+    bytes.reserve(qsizetype(info.size()));
+    while (bytes.size() <= kProfileMaxBytes) {
+        const QByteArray chunk = file.read(64 * 1024);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError) {
         reason = QStringLiteral("无法读取文件");
         return Load::Failed;
