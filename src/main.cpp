@@ -6,6 +6,7 @@
 #include "settings/ini_store.h"
 #include "widgets/app_icon.h"
 #include "window/fmain.h"
+#include "window/startup.h"
 #include "settings/command_line.h"
 #include "platform/support_log.h"
 
@@ -73,7 +74,7 @@ int main(int argc, char *argv[])
     fmain window(services.services());
     // --server-primary / --server-fallback, else QIMORA_SERVER_PRIMARY /
     // QIMORA_SERVER_FALLBACK, else the built-in bases.
-    window.setServerBases(online_config_load());
+    window.startup().setServerBases(online_config_load());
     // Closing the window ends the program there and then.
     window.setQuit([] { QCoreApplication::exit(0); });
     services.setWindow(&window);
