@@ -8,38 +8,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
-// The services alone, wired together, for benchmarks that build the window
-// or its pages themselves.
-struct BenchServices {
-    FakeClipboard fakeClipboard;
+// The test doubles with the real event loop, for benchmarks that build the
+// window or its pages themselves: a yield lets the window repaint, as it
+// does for the user.
+struct BenchServices : FakeServiceSet {
     QtClipboard qtClipboard;
-    RecordingMessages messages;
-    QtEventLoop loop;
-    RecordingToast toast;
-    FakeUrlOpener urls;
-    FakeDesktop desktop;
-    FakeHttpClient http;
-    FakeSettingsStore store;
-    QTemporaryDir dir;
-    Services services;
+    QtEventLoop qtLoop;
 
-    BenchServices()
-    {
-        services.clipboard = &fakeClipboard;
-        services.messages = &messages;
-        services.loop = &loop;
-        services.toast = &toast;
-        services.urls = &urls;
-        services.desktop = &desktop;
-        services.http = &http;
-        services.store = &store;
-        services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
-        desktop.folder = dir.path();
-    }
+    BenchServices() { services.loop = &qtLoop; }
 };
 
 struct BenchWindow : BenchServices {
@@ -50,9 +30,10 @@ struct BenchWindow : BenchServices {
     {
         window = std::make_unique<fmain>(services);
         window->show();
+        const QTimer *startup = window->findChild<QTimer *>(QStringLiteral("Timer_load"));
         QElapsedTimer wait;
         wait.start();
-        while (window->Timer_load()->isActive() && wait.elapsed() < 5000)
+        while (startup && startup->isActive() && wait.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 };

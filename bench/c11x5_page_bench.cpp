@@ -5,18 +5,15 @@
 // to the three boxes shown; plus a 1,000,000-line big base, which is
 // refused, from the click to the message.
 #include "bench_util.h"
-#include "fakes.h"
+#include "bench_window.h"
 
 #include "c11x5/c11x5_bets.h"
 #include "lottery/line_big_base.h"
-#include "platform_qt/qt_services.h"
 #include "widgets/controls.h"
 #include "window/fmain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,29 +49,10 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    FakeClipboard clipboard;
-    RecordingMessages messages;
-    QtEventLoop loop;
-    RecordingToast toast;
-    FakeUrlOpener urls;
-    FakeDesktop desktop;
-    QTemporaryDir dir;
-    desktop.folder = dir.path();
-    Services services;
-    services.clipboard = &clipboard;
-    services.messages = &messages;
-    services.loop = &loop;
-    services.toast = &toast;
-    services.urls = &urls;
-    services.desktop = &desktop;
-    services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
-
-    fmain window(services);
-    window.show();
-    QElapsedTimer startup;
-    startup.start();
-    while (window.Timer_load()->isActive() && startup.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    BenchWindow bench;
+    fmain &window = *bench.window;
+    FakeClipboard &clipboard = bench.clipboard;
+    RecordingMessages &messages = bench.messages;
     auto button = [&](int i) { return window.findChild<VbButton *>(QStringLiteral("C_11x5_gn_%1").arg(i)); };
     auto box = [&](int i) {
         return dynamic_cast<TextBox *>(window.findChild<QWidget *>(QStringLiteral("T_11x5_canshu_%1").arg(i)));

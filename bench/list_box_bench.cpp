@@ -160,7 +160,7 @@ void bigBase(Window &w, const char *buttons, const char *texts, int pasteButton,
 {
     const std::vector<TextBox *> boxes = {w.box(texts, allBox), w.box(texts, allBox + 1), w.box(texts, allBox + 2)};
     Contenders plain(boxes);
-    w.fakeClipboard.content = pasted;
+    w.clipboard.content = pasted;
     std::vector<double> ours, theirs;
     // As with generations, the first splits touch fresh memory.
     w.gn(buttons, pasteButton)->click();
@@ -309,7 +309,7 @@ int pk10PeakMemory()
 int sscBigBaseMemory()
 {
     Window w;
-    w.fakeClipboard.content = bench::pastedBigBase(200000, 5);
+    w.clipboard.content = bench::pastedBigBase(200000, 5);
     settle();
     const long long before = bench::peakResidentKb();
     w.gn("C_ssc_gn", 9)->click();

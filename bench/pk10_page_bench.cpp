@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
         b.gn(57)->click();
         copyFake.push_back(msSince(t));
     }
-    const bool fakeWhole = b.fakeClipboard.content == all;
+    const bool fakeWhole = b.clipboard.content == all;
     b.services.clipboard = &b.qtClipboard;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;

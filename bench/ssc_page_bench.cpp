@@ -47,7 +47,7 @@ struct Window : WindowFixture {
         desktop.folder = dir.filePath(QStringLiteral("desk"));
         QDir().mkpath(desktop.folder);
         window->show();
-        if (!QTest::qWaitFor([&] { return !window->Timer_load()->isActive(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !timer(QStringLiteral("Timer_load"))->isActive(); }, 5000))
             std::printf("start-up did not finish\n");
         settle();
     }

@@ -1,16 +1,12 @@
 #include "online/online_config.h"
-#include "platform/desktop_folder.h"
-#include "platform/http_client.h"
 #include "widgets/program_font.h"
 #include "platform/qt_translation.h"
-#include "platform_qt/qt_services.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
+#include "platform_qt/qt_service_set.h"
 #include "platform/user_folders.h"
 #include "settings/ini_store.h"
 #include "widgets/app_icon.h"
 #include "window/fmain.h"
-#include "toast/fts.h"
+#include "window/startup.h"
 #include "settings/command_line.h"
 #include "platform/support_log.h"
 
@@ -73,36 +69,15 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
     const bool markers = commandLine.startupMarkers;
 
-    QtClipboard clipboard;
-    QtMessageBoxes messages;
-    QtEventLoop loop;
-    FtsToast toast;
-    QtUrlOpener urls;
-    XdgDesktopFolder desktop;
-    QtHttpClient http;
-    QtSettingsStore store;
+    QtServiceSet services(settings_file_path(QCoreApplication::applicationDirPath(), user_settings_folder()));
 
-    Services services;
-    services.clipboard = &clipboard;
-    services.messages = &messages;
-    services.loop = &loop;
-    services.toast = &toast;
-    services.urls = &urls;
-    services.desktop = &desktop;
-    services.http = &http;
-    services.store = &store;
-    services.settingsPath = settings_file_path(
-        QCoreApplication::applicationDirPath(),
-        user_settings_folder());
-
-    fmain window(services);
+    fmain window(services.services());
     // --server-primary / --server-fallback, else QIMORA_SERVER_PRIMARY /
     // QIMORA_SERVER_FALLBACK, else the built-in bases.
-    window.setServerBases(online_config_load());
+    window.startup().setServerBases(online_config_load());
     // Closing the window ends the program there and then.
     window.setQuit([] { QCoreApplication::exit(0); });
-    messages.setParent(&window);
-    toast.setOwner(&window);
+    services.setWindow(&window);
     if (markers) {
         QObject::connect(&window, &fmain::startupFinished, &window, [] {
             marker("usable");

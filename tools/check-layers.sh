@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 rungs=(
   platform common lottery "ssc c11x5 pk10" online settings tools
-  widgets platform_qt toast panels toolbox window
+  widgets toast platform_qt panels toolbox window
 )
 
 declare -A rung_of

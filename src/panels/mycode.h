@@ -87,8 +87,6 @@ public:
     // Waits the given seconds while the window keeps working.
     void yanshi(double ys_time);
 
-    Services &services() { return services_; }
-
 private:
     QString url_encode(const QString &text);
     // "ok" when the clipboard now holds the text, else empty.

@@ -1,11 +1,9 @@
 #include "window/fmain.h"
 
 #include "panels/c11x5_page.h"
-#include "online/help_text.h"
-#include "online/install_id.h"
-#include "online/server_text.h"
 #include "panels/lottery_page.h"
 #include "panels/pk10_page.h"
+#include "platform/http_client.h"
 #include "platform/services.h"
 #include "panels/signature_panel.h"
 #include "widgets/busy_cursor.h"
@@ -13,24 +11,19 @@
 #include "panels/ssc_page.h"
 #include "toolbox/toolbox_window.h"
 #include "panels/mycode.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 const char *const kSelectorCaption[] = {"时时彩号码随机出号", "11选5号码随机出号", "幸运飞~北京PK10号码随机出号"};
 const int kSelectorLeft[] = {1470, 3540, 5610};
 const int kSelectorWidth[] = {2055, 2055, 2745};
-
-// Stands in when the window was built without an HTTP client: every request
-// finds no server, so start-up takes the no-answer path.
-class NoNetwork : public HttpClient {
-public:
-    HttpResult send(const HttpRequest &) override { return {false, 0, {}, {}, QStringLiteral("no network")}; }
-};
 } // namespace
 
 fmain::fmain(Services &services, QWidget *parent)
@@ -47,7 +40,19 @@ fmain::fmain(Services &services, QWidget *parent)
     apply_reading_tab_order(this, signature_);
 
     // The start-up sequence runs once, 10 ms after the window is shown.
-    timerLoad_->start();
+    StartupView view;
+    view.window = this;
+    view.overlay = piclogin_[0];
+    view.progress = lweb_;
+    view.holder = holder_;
+    view.signature = signature_;
+    for (int i = 0; i < 2; ++i) {
+        view.buttons[i] = czdy_[i];
+        view.links[i] = lad_[i];
+    }
+    view.blocked = {topBar_[0], topBar_[1], toolboxButton_, pages_[0], pages_[1], pages_[2], lad_[0], lad_[1]};
+    startup_ = new Startup(view, services_, this);
+    connect(startup_, &Startup::finished, this, &fmain::startupFinished);
 }
 
 fmain::~fmain() = default;
@@ -87,11 +92,6 @@ void fmain::buildTopBar()
     toolboxButton_->setGeometry(twipRect(13395, 0, 1455, 405));
     connect(toolboxButton_, &QPushButton::clicked, this,
             [this] { button_entry(toolboxButton_, [this] { open_toolbox(); }); });
-}
-
-ToolboxWindow *fmain::toolbox() const
-{
-    return toolbox_;
 }
 
 void fmain::open_toolbox()
@@ -171,14 +171,6 @@ void fmain::buildBottom()
     // Out of sight, so out of the Tab order; it only parks the focus.
     cf_->setFocusPolicy(Qt::NoFocus);
 
-    timerLoad_ = new QTimer(holder_);
-    timerLoad_->setObjectName(QStringLiteral("Timer_load"));
-    timerLoad_->setInterval(10);
-    timerLoad_->setSingleShot(true);
-    connect(timerLoad_, &QTimer::timeout, this, &fmain::startup_run);
-    timerDj_ = new QTimer(holder_);
-    timerDj_->setObjectName(QStringLiteral("Timer_dj"));
-    connect(timerDj_, &QTimer::timeout, this, &fmain::usage_ping);
     for (int i = 0; i < 2; ++i) {
         timerAd_[i] = new QTimer(holder_);
         timerAd_[i]->setObjectName(elementName(QStringLiteral("Timerad_ys"), i));
@@ -237,86 +229,6 @@ void fmain::button_entry(QWidget *element, const std::function<void()> &action)
     }
 }
 
-void fmain::startup_run()
-{
-    // Runs once, whatever happens later.
-    timerLoad_->stop();
-    services_.helpText = help_text_load();
-    setInputBlocked(true);
-    piclogin_[0]->show();
-    piclogin_[0]->raise();
-    holder_->resize(holder_->width(), 1);
-    signature_->settings_load();
-    server_text_fetch();
-}
-
-void fmain::server_text_fetch()
-{
-    if (services_.store) {
-        if (const std::optional<QString> id = install_id_get(*services_.store))
-            installId_ = *id;
-    }
-
-    NoNetwork offline;
-    HttpClient &http = services_.http ? *services_.http : offline;
-    // Each request waits in a loop that keeps the window running (the
-    // overlay, "A+" then "B+"): the overlay takes the clicks, and a close
-    // ends the wait and the start-up at once.
-    const ServerFetch fetch = server_text_fetch_core(
-        http, bases_.primary, bases_.fallback, [this](const QString &mark) { lweb_->setCaption(mark); },
-        kServerTimeoutMs, [this] { return closing_; });
-    serverBase_ = fetch.base;
-    if (closing_)
-        return;
-    if (fetch.text.ok)
-        server_text_apply(fetch.text);
-    if (closing_)
-        return;
-
-    setInputBlocked(false);
-    timerDj_->start(1000);
-    piclogin_[0]->hide();
-    Q_EMIT startupFinished();
-}
-
-void fmain::server_text_apply(const ServerText &text)
-{
-    if (text.title)
-        setWindowTitle(*text.title);
-    const std::optional<ServerLink> *buttons[] = {&text.button1, &text.button2};
-    for (int i = 0; i < 2; ++i) {
-        if (const std::optional<ServerLink> &link = *buttons[i]) {
-            czdy_[i]->setText(link->caption);
-            czdy_[i]->setTag(link->url);
-        }
-    }
-    const std::optional<ServerLink> *links[] = {&text.link1, &text.link2};
-    for (int i = 0; i < 2; ++i) {
-        if (const std::optional<ServerLink> &link = *links[i]) {
-            lad_[i]->setCaption(link->caption);
-            lad_[i]->setTag(link->url);
-        }
-    }
-    if (text.exitUrl)
-        exitUrl_ = *text.exitUrl;
-    if (text.news && !text.news->isEmpty())
-        services_.messages->show(*text.news, QStringLiteral("温馨提示"));
-}
-
-void fmain::setInputBlocked(bool blocked)
-{
-    QWidget *parts[] = {topBar_[0], topBar_[1], toolboxButton_, pages_[0], pages_[1], pages_[2], lad_[0], lad_[1]};
-    for (QWidget *part : parts)
-        part->setEnabled(!blocked);
-}
-
-void fmain::usage_ping()
-{
-    timerDj_->stop();
-    code_->XMLHttpRequest(QStringLiteral("POST"), usage_ping_url(serverBase_, installId_), QString(),
-                          kServerTimeoutMs);
-}
-
 void fmain::Czdy_Click(int index)
 {
     // The focus stays on the button, where the user can see it.
@@ -351,16 +263,16 @@ void fmain::Form_QueryUnload()
     if (closing_)
         return;
     closing_ = true;
-    // No handler of this window may run once it is going away.
-    timerLoad_->stop();
-    timerDj_->stop();
+    // No handler of this window may run once it is going away: start-up ends
+    // where it stands and takes nothing more from the server.
+    startup_->stop();
     for (QTimer *t : timerAd_)
         t->stop();
     // A request under way (the server text, the usage ping) ends now; what it
     // would have brought is not used.
     if (services_.http)
         services_.http->cancel();
-    code_->op_url(exitUrl_);
+    code_->op_url(startup_->exit_url());
     quit_();
 }
 

@@ -2,12 +2,11 @@
 // The main window: top bar with the lottery selector and the custom
 // buttons, the three stacked lottery pages, the signature panel that moves
 // to the page in front, the custom links, the connecting overlay and the
-// holder strip (focus sink and timers) below the visible area.
-#include "online/online_config.h"
+// holder strip (the focus sink) below the visible area. The start-up
+// sequence runs in its own object (window/startup.h) over these parts.
 #include "widgets/controls.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -19,8 +18,9 @@ class SscPage;
 class C11x5Page;
 class Pk10Page;
 class SignaturePanel;
+class Startup;
 class ToolboxWindow;
-struct ServerText;
+class QTimer;
 
 class fmain : public VbPicture {
     Q_OBJECT
@@ -39,56 +39,28 @@ public:
     // element) when that is still in sight.
     void button_entry(QWidget *element, const std::function<void()> &action);
 
-    // The first tick of Timer_load: help text, connecting overlay over the
-    // window, settings, server text. Always ends with the window usable.
-    void startup_run();
-    // Fetches list.txt from the primary base, else the fallback, applies it,
-    // then releases the window and schedules the usage ping.
-    void server_text_fetch();
-    // The tick of Timer_dj: one POST to the base that was last tried.
-    void usage_ping();
     void Czdy_Click(int index);
     // "工具箱": shows the tools window beside this one, built on first use.
     void open_toolbox();
     void Lad_Click(int index);
     void Lad_MouseMove(int index);
     void Timerad_ys_Timer(int index);
-    // Closing the window: the exit page, then the program ends at once.
+    // Closing the window: start-up ends where it stands, the exit page opens,
+    // then the program ends at once.
     void Form_QueryUnload();
 
-    // Where list.txt and the usage ping go; the built-in bases until set.
-    void setServerBases(const ServerBases &bases) { bases_ = bases; }
-    const ServerBases &serverBases() const { return bases_; }
     // What ends the program; QCoreApplication::exit(0) unless replaced
     // (tests replace it to watch the shutdown without ending the test).
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
-    // Program-wide values of the run: the exit page from the server text, the
-    // base URL last tried for list.txt, the install identifier.
-    const QString &exit_url() const { return exitUrl_; }
-    const QString &server_base() const { return serverBase_; }
-    const QString &install_id() const { return installId_; }
+    // The start-up sequence of this window: where it fetches the server
+    // text from, and what it learned (the exit page, the install id).
+    Startup &startup() const { return *startup_; }
 
-    mycode &code() { return *code_; }
-    Services &services() { return services_; }
     SscPage *sscPage() const { return ssc_; }
     C11x5Page *c11x5Page() const { return c11x5_; }
     Pk10Page *pk10Page() const { return pk10_; }
     LotteryPage *page(int index) const { return pages_[index]; }
-    SignaturePanel *signature() const { return signature_; }
-    VbButton *Cding(int index) const { return cding_[index]; }
-    VbButton *Czdy(int index) const { return czdy_[index]; }
-    VbLabel *Lad(int index) const { return lad_[index]; }
-    VbButton *Cf() const { return cf_; }
-    VbButton *Cgjx() const { return toolboxButton_; }
-    // The tools window, null until "工具箱" is first clicked.
-    ToolboxWindow *toolbox() const;
-    VbPicture *Piclogin(int index) const { return piclogin_[index]; }
-    VbLabel *Lweb() const { return lweb_; }
-    VbPicture *Pic_bj() const { return holder_; }
-    QTimer *Timer_load() const { return timerLoad_; }
-    QTimer *Timer_dj() const { return timerDj_; }
-    QTimer *Timerad_ys(int index) const { return timerAd_[index]; }
 
 Q_SIGNALS:
     // Start-up has ended: overlay hidden, window usable, ping scheduled.
@@ -103,10 +75,6 @@ private:
     void buildPages();
     void buildBottom();
     void wirePage(LotteryPage *page, const std::function<void(int)> &dispatch);
-    void server_text_apply(const ServerText &text);
-    // While the connecting overlay is up, every part of the window but the
-    // overlay itself refuses input.
-    void setInputBlocked(bool blocked);
 
     Services &services_;
     std::unique_ptr<mycode> code_;
@@ -125,14 +93,9 @@ private:
     VbLabel *lweb_ = nullptr;
     VbPicture *holder_ = nullptr;
     VbButton *cf_ = nullptr;
-    QTimer *timerLoad_ = nullptr;
-    QTimer *timerDj_ = nullptr;
     QTimer *timerAd_[2] = {};
+    Startup *startup_ = nullptr;
 
-    ServerBases bases_{QString::fromLatin1(kDefaultPrimaryBase), QString::fromLatin1(kDefaultFallbackBase)};
     std::function<void()> quit_;
-    QString exitUrl_;
-    QString serverBase_;
-    QString installId_;
     bool closing_ = false;
 };

@@ -31,13 +31,13 @@ private Q_SLOTS:
         WindowFixture f(false);
         f.find<VbCheck>(QStringLiteral("Check_sx_0"))->setValue(ticked);
         f.box(QStringLiteral("T_canshu_0"))->setText(signature);
-        f.window->code().data_cpp(QStringLiteral("T"));
+        f.code().data_cpp(QStringLiteral("T"));
         QCOMPARE(f.clipboard.content, expected);
         QCOMPARE(f.toast.shown, 1);
         QVERIFY(f.messages.shown.isEmpty());
 
         // data_cp never adds the signature.
-        f.window->code().data_cp(QStringLiteral("U"));
+        f.code().data_cp(QStringLiteral("U"));
         QCOMPARE(f.clipboard.content, QStringLiteral("U"));
     }
 
@@ -45,7 +45,7 @@ private Q_SLOTS:
     {
         WindowFixture f(false);
         f.clipboard.busyWrites = 99;
-        f.window->code().data_cpp(QStringLiteral("X"));
+        f.code().data_cpp(QStringLiteral("X"));
         QCOMPARE(f.clipboard.writeAttempts, 100);
         QCOMPARE(f.clipboard.content, QStringLiteral("X"));
         QCOMPARE(f.toast.shown, 1);
@@ -53,7 +53,7 @@ private Q_SLOTS:
 
         f.clipboard.writeAttempts = 0;
         f.clipboard.busyWrites = -1;
-        f.window->code().data_cpp(QStringLiteral("Y"));
+        f.code().data_cpp(QStringLiteral("Y"));
         QCOMPARE(f.clipboard.writeAttempts, 100);
         QCOMPARE(f.toast.shown, 1);
         QCOMPARE(f.messages.shown.size(), 1);
@@ -93,7 +93,7 @@ private Q_SLOTS:
             board->setText(QStringLiteral("someone else's"));
             taking = false;
         });
-        f.window->code().data_cp(QStringLiteral("01 02\r\n03 04"));
+        f.code().data_cp(QStringLiteral("01 02\r\n03 04"));
         QObject::disconnect(other);
 
         QCOMPARE(f.toast.shown, copied ? 1 : 0);
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void buttonColourModes()
     {
         WindowFixture f(false);
-        mycode &code = f.window->code();
+        mycode code = f.code();
         VbButton *b = f.button(QStringLiteral("Cgn_0"));
         code.button_set_color_diandong(b, 1, 0x111111, 0x222222);
         QCOMPARE(b->backColor(), 0x111111u);
@@ -142,7 +142,7 @@ private Q_SLOTS:
     void controlsAddressedByName()
     {
         WindowFixture f(false);
-        mycode &code = f.window->code();
+        mycode code = f.code();
         code.text_set_val(QStringLiteral("T_ssc_canshu"), QStringLiteral("02"), QStringLiteral("x"));
         QCOMPARE(f.box(QStringLiteral("T_ssc_canshu_2"))->text(), QStringLiteral("x"));
         QCOMPARE(f.box(QStringLiteral("T_ssc_canshu_0"))->text(), QString());
@@ -162,7 +162,7 @@ private Q_SLOTS:
     void listAndComboHelpers()
     {
         WindowFixture f(false);
-        mycode &code = f.window->code();
+        mycode code = f.code();
         QListWidget list;
         for (int i = 0; i < 4; ++i)
             code.list_add_news(&list, QStringLiteral(" n%1 ").arg(i), 3);
@@ -180,12 +180,12 @@ private Q_SLOTS:
     {
         WindowFixture f(false);
         TextBox *t = f.box(QStringLiteral("T_ssc_canshu_7"));
-        f.window->code().text_Send_data(QStringLiteral("中文 01\r\n"), t);
+        f.code().text_Send_data(QStringLiteral("中文 01\r\n"), t);
         QCOMPARE(t->text(), QStringLiteral("中文 01\r\n"));
         // A character without a GBK form comes through as "?".
-        f.window->code().text_Send_data(QStringLiteral("a\u0E01b"), t);
+        f.code().text_Send_data(QStringLiteral("a\u0E01b"), t);
         QCOMPARE(t->text(), QStringLiteral("a?b"));
-        f.window->code().text_Send_data(QString(), t);
+        f.code().text_Send_data(QString(), t);
         QCOMPARE(t->text(), QString());
     }
 
@@ -194,11 +194,11 @@ private Q_SLOTS:
         WindowFixture f(false);
         VbPicture pic(nullptr);
         pic.resize(40, 40);
-        f.window->code().pic_fangkuai(&pic, 0, 0, 20, 20, 0x0000FF);
+        f.code().pic_fangkuai(&pic, 0, 0, 20, 20, 0x0000FF);
         QCOMPARE(pic.canvas().toImage().pixelColor(5, 5), QColor(255, 0, 0));
-        f.window->code().pic_line(&pic, 0, 30, 39, 30, 3, 0xFF0000);
+        f.code().pic_line(&pic, 0, 30, 39, 30, 3, 0xFF0000);
         QCOMPARE(pic.canvas().toImage().pixelColor(20, 30), QColor(0, 0, 255));
-        f.window->code().pic_yuan(&pic, 30, 10, 5, 0x00FF00, 0x00FF00);
+        f.code().pic_yuan(&pic, 30, 10, 5, 0x00FF00, 0x00FF00);
         QCOMPARE(pic.canvas().toImage().pixelColor(30, 10), QColor(0, 255, 0));
     }
 };

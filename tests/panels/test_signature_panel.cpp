@@ -29,7 +29,7 @@ private Q_SLOTS:
     void startsWithTheDefaults()
     {
         WindowFixture f;
-        SignaturePanel *p = f.window->signature();
+        SignaturePanel *p = f.signature();
         QCOMPARE(p->Check_sx()->text(), QStringLiteral("复制时加上以下内容"));
         QCOMPARE(p->Check_sx()->value(), 0);
         QCOMPARE(p->T_canshu()->text(), SignaturePanel::defaultSignature);
@@ -45,7 +45,7 @@ private Q_SLOTS:
     void defaultSignatureShowsWhole()
     {
         WindowFixture f;
-        VbMemoBox *box = f.window->signature()->T_canshu();
+        VbMemoBox *box = f.signature()->T_canshu();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QCOMPARE(box->verticalScrollBar()->value(), 0);
         for (int i = 0; i < 4; ++i) {
@@ -63,7 +63,7 @@ private Q_SLOTS:
     void editTogglesWithoutSaving()
     {
         WindowFixture f;
-        SignaturePanel *p = f.window->signature();
+        SignaturePanel *p = f.signature();
         f.click(QStringLiteral("Cgn_0"));
         QCOMPARE(p->Cgn(0)->backColor(), colors::green);
         QVERIFY(p->T_canshu()->isEnabled());
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void saveWritesGbkAndReadsBack()
     {
         WindowFixture f;
-        SignaturePanel *p = f.window->signature();
+        SignaturePanel *p = f.signature();
         f.click(QStringLiteral("Cgn_0"));
         p->T_canshu()->setText(QStringLiteral("  第一行\r\n第二行\r\n第三行\r\n  "));
         p->Check_sx()->setValue(1);
@@ -96,9 +96,9 @@ private Q_SLOTS:
         // A fresh window loads what was saved (spaces at the ends are gone).
         WindowFixture g(false);
         g.services.settingsPath = f.services.settingsPath;
-        g.window->signature()->settings_load();
-        QCOMPARE(g.window->signature()->Check_sx()->value(), 1);
-        QCOMPARE(g.window->signature()->T_canshu()->text(), QStringLiteral("第一行\r\n第二行\r\n第三行\r\n"));
+        g.signature()->settings_load();
+        QCOMPARE(g.signature()->Check_sx()->value(), 1);
+        QCOMPARE(g.signature()->T_canshu()->text(), QStringLiteral("第一行\r\n第二行\r\n第三行\r\n"));
     }
 
     void saveOutsideEditModeStillSaves()
@@ -136,10 +136,10 @@ private Q_SLOTS:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(before);
         ini.close();
-        f.window->signature()->T_canshu()->setText(QString(6000, QLatin1Char('s')));
+        f.signature()->T_canshu()->setText(QString(6000, QLatin1Char('s')));
         // Room for the check box's key alone, not for the new signature: a
         // save in two steps would store one and lose the other.
-        QCOMPARE(f.window->signature()->Check_sx()->value(), 0);
+        QCOMPARE(f.signature()->Check_sx()->value(), 0);
         if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
             QSKIP(qPrintable(why));
         const std::optional<QByteArray> shown = run_with_file_size_limit(1000, [&] {
@@ -177,8 +177,8 @@ private Q_SLOTS:
         WindowFixture f;
         f.click(QStringLiteral("Cgn_0"));
         // Typed into the box, as a user does.
-        f.window->signature()->T_canshu()->setText(QString());
-        f.window->signature()->T_canshu()->insertPlainText(signature);
+        f.signature()->T_canshu()->setText(QString());
+        f.signature()->T_canshu()->insertPlainText(signature);
         f.click(QStringLiteral("Cgn_1"));
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].text,
@@ -186,17 +186,17 @@ private Q_SLOTS:
                      .arg(named));
         QVERIFY(!QFile::exists(f.services.settingsPath));
         // The text stays as typed, for the user to mend.
-        QCOMPARE(f.window->signature()->T_canshu()->text(), signature);
+        QCOMPARE(f.signature()->T_canshu()->text(), signature);
 
         // Tabs inside the text and every GBK character are kept exactly.
         const QString kept = QStringLiteral("第一行\t中间\r\n【】…￥·—");
-        f.window->signature()->T_canshu()->setText(kept);
+        f.signature()->T_canshu()->setText(kept);
         f.click(QStringLiteral("Cgn_1"));
         QCOMPARE(f.messages.shown.last().text, QStringLiteral("存档成功"));
         WindowFixture g(false);
         g.services.settingsPath = f.services.settingsPath;
-        g.window->signature()->settings_load();
-        QCOMPARE(g.window->signature()->T_canshu()->text(), kept);
+        g.signature()->settings_load();
+        QCOMPARE(g.signature()->T_canshu()->text(), kept);
     }
 
     // A one-line signature without a break, loaded at start-up or pasted in
@@ -205,13 +205,13 @@ private Q_SLOTS:
     void longUnbreakableSignatureWrapsAnywhere()
     {
         WindowFixture f;
-        VbMemoBox *box = f.window->signature()->T_canshu();
+        VbMemoBox *box = f.signature()->T_canshu();
         QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         QFile ini(f.services.settingsPath);
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[qianming]\r\nqm=" + QByteArray(1 << 20, 'x') + "\r\n");
         ini.close();
-        f.window->signature()->settings_load();
+        f.signature()->settings_load();
         QCOMPARE(box->text().size(), 1 << 20);
         QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
 
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(big);
         ini.close();
-        SignaturePanel *p = f.window->signature();
+        SignaturePanel *p = f.signature();
         p->settings_load();
         QCOMPARE(p->Check_sx()->value(), 0);
         QCOMPARE(p->T_canshu()->text(), SignaturePanel::defaultSignature);
@@ -277,10 +277,10 @@ private Q_SLOTS:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(content);
         ini.close();
-        f.window->signature()->settings_load();
-        QCOMPARE(f.window->signature()->Check_sx()->value(), checked);
-        QCOMPARE(f.window->signature()->T_canshu()->text(), signature);
-        QVERIFY(!f.window->signature()->T_canshu()->isEnabled());
+        f.signature()->settings_load();
+        QCOMPARE(f.signature()->Check_sx()->value(), checked);
+        QCOMPARE(f.signature()->T_canshu()->text(), signature);
+        QVERIFY(!f.signature()->T_canshu()->isEnabled());
     }
 };
 

@@ -149,3 +149,38 @@ public:
         return true;
     }
 };
+
+// ---- All of them at once ----
+#include <QTemporaryDir>
+
+// Every test double, wired into `services`, with the settings file and the
+// desktop folder in a fresh temporary folder. Requests find no server and
+// the install identifier goes to the fake store unless a test scripts them.
+struct FakeServiceSet {
+    FakeClipboard clipboard;
+    RecordingMessages messages;
+    CountingLoop loop;
+    RecordingToast toast;
+    FakeUrlOpener urls;
+    FakeDesktop desktop;
+    FakeHttpClient http;
+    FakeSettingsStore store;
+    QTemporaryDir dir;
+    Services services;
+
+    FakeServiceSet()
+    {
+        services.clipboard = &clipboard;
+        services.messages = &messages;
+        services.loop = &loop;
+        services.toast = &toast;
+        services.urls = &urls;
+        services.desktop = &desktop;
+        services.http = &http;
+        services.store = &store;
+        services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+        desktop.folder = dir.path();
+    }
+    FakeServiceSet(const FakeServiceSet &) = delete;
+    FakeServiceSet &operator=(const FakeServiceSet &) = delete;
+};

@@ -54,7 +54,7 @@ void ToolboxWindowTest::cleanup()
 ToolboxWindow *ToolboxWindowTest::open()
 {
     f_->click(QStringLiteral("Cgjx"));
-    return f_->window->toolbox();
+    return f_->find<ToolboxWindow>(QStringLiteral("toolbox"));
 }
 
 void ToolboxWindowTest::choose(const QString &combo, int index)
@@ -68,10 +68,11 @@ void ToolboxWindowTest::buttonOpensOneNonModalWindow()
 {
     // The button stands in the top bar right of the two custom buttons,
     // clear of them and inside the window.
-    VbButton *button = f_->window->Cgjx();
+    VbButton *button = f_->button(QStringLiteral("Cgjx"));
     QVERIFY(button);
     const QRect b = button->geometry();
-    const QRect custom = f_->window->Czdy(1)->geometry().translated(f_->window->Czdy(1)->parentWidget()->pos());
+    const VbButton *customButton = f_->button(QStringLiteral("Czdy_1"));
+    const QRect custom = customButton->geometry().translated(customButton->parentWidget()->pos());
     QVERIFY(b.left() > custom.right());
     QVERIFY(b.right() < f_->window->width());
     QCOMPARE(b.top(), custom.top());

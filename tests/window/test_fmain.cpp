@@ -29,8 +29,8 @@ private Q_SLOTS:
         QCOMPARE(f.label(QStringLiteral("Lad_0"))->text(), QStringLiteral("自定义链接1"));
         QCOMPARE(f.label(QStringLiteral("Lad_1"))->text(), QStringLiteral("自定义链接1"));
         // The holder strip lies below the visible client area.
-        QVERIFY(f.window->Pic_bj()->geometry().top() >= f.window->height());
-        QVERIFY(f.window->Cf()->isVisibleTo(f.window.get()));
+        QVERIFY(f.picture(QStringLiteral("Pic_bj_24"))->geometry().top() >= f.window->height());
+        QVERIFY(f.button(QStringLiteral("Cf"))->isVisibleTo(f.window.get()));
     }
 
     void sscPageLayout()
@@ -90,19 +90,19 @@ private Q_SLOTS:
         WindowFixture f;
         fmain &w = *f.window;
         QCOMPARE(w.current_lottery(), 0);
-        SignaturePanel *sig = w.signature();
+        SignaturePanel *sig = f.signature();
         QCOMPARE(sig->parentWidget(), w.page(0));
         sig->Check_sx()->setValue(1);
 
         // The selected lottery again: nothing changes.
         f.click(QStringLiteral("Cding_0"));
-        QCOMPARE(w.Cding(0)->backColor(), colors::green);
+        QCOMPARE(f.button(QStringLiteral("Cding"), 0)->backColor(), colors::green);
         QCOMPARE(sig->parentWidget(), w.page(0));
 
         f.click(QStringLiteral("Cding_1"));
         QCOMPARE(w.current_lottery(), 1);
-        QCOMPARE(w.Cding(0)->backColor(), colors::grey);
-        QCOMPARE(w.Cding(1)->backColor(), colors::green);
+        QCOMPARE(f.button(QStringLiteral("Cding"), 0)->backColor(), colors::grey);
+        QCOMPARE(f.button(QStringLiteral("Cding"), 1)->backColor(), colors::green);
         QVERIFY(w.page(1)->isVisible());
         QVERIFY(!w.page(0)->isVisible());
         QCOMPARE(sig->parentWidget(), w.page(1));
@@ -123,10 +123,10 @@ private Q_SLOTS:
         WindowFixture f(false);
         fmain &w = *f.window;
         for (int i = 0; i < 3; ++i)
-            w.Cding(i)->setBackColor(colors::grey);
+            f.button(QStringLiteral("Cding"), i)->setBackColor(colors::grey);
         QCOMPARE(w.current_lottery(), 0);
-        w.Cding(1)->setBackColor(0x123456);
-        w.Cding(2)->setBackColor(colors::green);
+        f.button(QStringLiteral("Cding"), 1)->setBackColor(0x123456);
+        f.button(QStringLiteral("Cding"), 2)->setBackColor(colors::green);
         QCOMPARE(w.current_lottery(), 2);
     }
 
@@ -159,7 +159,7 @@ private Q_SLOTS:
         bool busyDuringAction = false;
         f.loop.onYield = [&] {
             disabledDuringAction = !start->isEnabled();
-            parkedDuringAction = QApplication::focusWidget() == w.Cf();
+            parkedDuringAction = QApplication::focusWidget() == f.button(QStringLiteral("Cf"));
             const QCursor *cursor = QGuiApplication::overrideCursor();
             busyDuringAction = cursor && cursor->shape() == Qt::WaitCursor;
         };
@@ -174,19 +174,19 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
         // The selector and the signature buttons go the same way.
-        w.signature()->Cgn(0)->setFocus();
+        f.signature()->Cgn(0)->setFocus();
         f.click(QStringLiteral("Cgn_0"));
-        QCOMPARE(QApplication::focusWidget(), w.signature()->Cgn(0));
-        QVERIFY(w.signature()->Cgn(0)->isEnabled());
-        w.Cding(1)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f.signature()->Cgn(0));
+        QVERIFY(f.signature()->Cgn(0)->isEnabled());
+        f.button(QStringLiteral("Cding"), 1)->setFocus();
         f.click(QStringLiteral("Cding_1"));
-        QCOMPARE(QApplication::focusWidget(), w.Cding(1));
-        QVERIFY(w.Cding(1)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("Cding"), 1));
+        QVERIFY(f.button(QStringLiteral("Cding"), 1)->isEnabled());
 
         // Focus left on a page that is now hidden goes to the pressed button.
         f.find<QWidget>(QStringLiteral("T_11x5_canshu_0"))->setFocus();
         f.click(QStringLiteral("Cding_2"));
-        QCOMPARE(QApplication::focusWidget(), w.Cding(2));
+        QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("Cding"), 2));
     }
 
     void startupRunsOnceAndLoadsTheSettings()
@@ -196,13 +196,13 @@ private Q_SLOTS:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[qianming]\r\nkg=1\r\nqm=hello[vbcrlf]world\r\n");
         ini.close();
-        QVERIFY(f.window->Timer_load()->isActive());
-        QCOMPARE(f.window->Timer_load()->interval(), 10);
+        QVERIFY(f.timer(QStringLiteral("Timer_load"))->isActive());
+        QCOMPARE(f.timer(QStringLiteral("Timer_load"))->interval(), 10);
         f.window->show();
-        QTRY_VERIFY(!f.window->Piclogin(0)->isVisible());
-        QCOMPARE(f.window->signature()->Check_sx()->value(), 1);
-        QCOMPARE(f.window->signature()->T_canshu()->text(), QStringLiteral("hello\r\nworld"));
-        QVERIFY(!f.window->Timer_load()->isActive());
+        QTRY_VERIFY(!f.picture(QStringLiteral("Piclogin_0"))->isVisible());
+        QCOMPARE(f.signature()->Check_sx()->value(), 1);
+        QCOMPARE(f.signature()->T_canshu()->text(), QStringLiteral("hello\r\nworld"));
+        QVERIFY(!f.timer(QStringLiteral("Timer_load"))->isActive());
     }
 };
 

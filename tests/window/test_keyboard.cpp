@@ -100,7 +100,7 @@ private Q_SLOTS:
         f.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.window->switch_lottery(lottery);
-        const QStringList seen = tabCycle(f.window->signature()->Cgn(0));
+        const QStringList seen = tabCycle(f.signature()->Cgn(0));
         QVERIFY2(inOrder(seen, order), qPrintable(seen.join(u' ')));
         QVERIFY(!seen.contains(QStringLiteral("Cf")));
         // Nothing twice: one round visits each control once.

@@ -40,18 +40,18 @@ QByteArray goodList()
 
 // The window over test doubles, with a real or scripted HTTP client and a
 // quit that only counts.
-struct Startup {
+struct StartingWindow {
     WindowFixture f{false};
     QtHttpClient http;
-    FakeHttpClient fakeHttp;
-    FakeSettingsStore store;
+    FakeHttpClient &fakeHttp = f.http;
+    FakeSettingsStore &store = f.store;
     int quits = 0;
 
-    Startup(const QString &primary, const QString &fallback, bool realHttp = true)
+    StartingWindow(const QString &primary, const QString &fallback, bool realHttp = true)
     {
-        f.services.http = realHttp ? static_cast<HttpClient *>(&http) : &fakeHttp;
-        f.services.store = &store;
-        w().setServerBases({primary, fallback});
+        if (realHttp)
+            f.services.http = &http;
+        f.startup().setServerBases({primary, fallback});
         w().setQuit([this] { ++quits; });
     }
     fmain &w() { return *f.window; }
@@ -66,24 +66,24 @@ struct Startup {
     {
         QCOMPARE(w().windowTitle(), kDesignTitle);
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(w().Czdy(i)->text(), QStringLiteral("自定义按钮"));
-            QCOMPARE(w().Czdy(i)->tag(), QString());
-            QCOMPARE(w().Lad(i)->caption(), QStringLiteral("自定义链接1"));
-            QCOMPARE(w().Lad(i)->tag(), QString());
+            QCOMPARE(f.button(QStringLiteral("Czdy"), i)->text(), QStringLiteral("自定义按钮"));
+            QCOMPARE(f.button(QStringLiteral("Czdy"), i)->tag(), QString());
+            QCOMPARE(f.label(QStringLiteral("Lad"), i)->caption(), QStringLiteral("自定义链接1"));
+            QCOMPARE(f.label(QStringLiteral("Lad"), i)->tag(), QString());
         }
-        QCOMPARE(w().exit_url(), QString());
+        QCOMPARE(f.startup().exit_url(), QString());
     }
     // Released: overlay gone, every part takes input, ping scheduled.
     void checkReleased()
     {
-        QVERIFY(!w().Piclogin(0)->isVisible());
+        QVERIFY(!f.picture(QStringLiteral("Piclogin"), 0)->isVisible());
         for (int i = 0; i < 3; ++i)
             QVERIFY(w().page(i)->isEnabled());
-        QVERIFY(w().Cding(1)->isEnabled());
-        QVERIFY(w().Czdy(0)->isEnabled());
-        QVERIFY(w().Lad(0)->isEnabled());
-        QVERIFY(w().Timer_dj()->isActive());
-        QCOMPARE(w().Timer_dj()->interval(), 1000);
+        QVERIFY(f.button(QStringLiteral("Cding"), 1)->isEnabled());
+        QVERIFY(f.button(QStringLiteral("Czdy"), 0)->isEnabled());
+        QVERIFY(f.label(QStringLiteral("Lad"), 0)->isEnabled());
+        QVERIFY(f.timer(QStringLiteral("Timer_dj"))->isActive());
+        QCOMPARE(f.timer(QStringLiteral("Timer_dj"))->interval(), 1000);
     }
 };
 
@@ -122,39 +122,39 @@ private Q_SLOTS:
     {
         LoopbackServer server({{"/suiji/list.txt", Route{200, goodList()}}});
         QVERIFY(server.begin());
-        Startup s(server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
+        StartingWindow s(server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
         QVERIFY(s.start());
         fmain &w = s.w();
 
         QCOMPARE(w.windowTitle(), QStringLiteral("奇摩随机出号 测试版"));
-        QCOMPARE(w.Czdy(0)->text(), QStringLiteral("使用帮助"));
-        QCOMPARE(w.Czdy(0)->tag(), QStringLiteral("https://example.com/help.html"));
-        QCOMPARE(w.Czdy(1)->text(), QStringLiteral("开奖查询"));
-        QCOMPARE(w.Czdy(1)->tag(), QStringLiteral("http://example.com/kj.html"));
-        QCOMPARE(w.Lad(0)->caption(), QStringLiteral("最新版本"));
-        QCOMPARE(w.Lad(0)->tag(), QStringLiteral("https://example.com/dl.html"));
-        QCOMPARE(w.Lad(1)->caption(), QStringLiteral("玩法说明"));
-        QCOMPARE(w.Lad(1)->tag(), QStringLiteral("https://example.com/wf.html"));
-        QCOMPARE(w.exit_url(), QStringLiteral("https://example.com/bye.html"));
+        QCOMPARE(s.f.button(QStringLiteral("Czdy"), 0)->text(), QStringLiteral("使用帮助"));
+        QCOMPARE(s.f.button(QStringLiteral("Czdy"), 0)->tag(), QStringLiteral("https://example.com/help.html"));
+        QCOMPARE(s.f.button(QStringLiteral("Czdy"), 1)->text(), QStringLiteral("开奖查询"));
+        QCOMPARE(s.f.button(QStringLiteral("Czdy"), 1)->tag(), QStringLiteral("http://example.com/kj.html"));
+        QCOMPARE(s.f.label(QStringLiteral("Lad"), 0)->caption(), QStringLiteral("最新版本"));
+        QCOMPARE(s.f.label(QStringLiteral("Lad"), 0)->tag(), QStringLiteral("https://example.com/dl.html"));
+        QCOMPARE(s.f.label(QStringLiteral("Lad"), 1)->caption(), QStringLiteral("玩法说明"));
+        QCOMPARE(s.f.label(QStringLiteral("Lad"), 1)->tag(), QStringLiteral("https://example.com/wf.html"));
+        QCOMPARE(s.f.startup().exit_url(), QStringLiteral("https://example.com/bye.html"));
         QCOMPARE(s.f.messages.shown.size(), 1);
         QCOMPARE(s.f.messages.shown[0].text, QStringLiteral("欢迎使用\r\n第二行"));
         QCOMPARE(s.f.messages.shown[0].title, QStringLiteral("温馨提示"));
-        QCOMPARE(w.Lweb()->caption(), QStringLiteral("A+"));
-        QCOMPARE(w.server_base(), server.url(QStringLiteral("/suiji/")));
+        QCOMPARE(s.f.label(QStringLiteral("Lweb"))->caption(), QStringLiteral("A+"));
+        QCOMPARE(s.f.startup().server_base(), server.url(QStringLiteral("/suiji/")));
         s.checkReleased();
         // The help text came along with the start.
         QVERIFY(s.f.services.helpText.contains(QStringLiteral("[*PK10前二直选中奖查询*]")));
 
         // A new installation gets its identifier, saved for later runs.
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8,14}:\\d{4}$")).match(w.install_id()).hasMatch());
-        QCOMPARE(s.store.values[QStringLiteral("Zandrel_suiji/Startup/key")], w.install_id());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8,14}:\\d{4}$")).match(s.f.startup().install_id()).hasMatch());
+        QCOMPARE(s.store.values[QStringLiteral("Zandrel_suiji/Startup/key")], s.f.startup().install_id());
 
         QTRY_COMPARE_WITH_TIMEOUT(requests(server, "POST").size(), 1, 5000);
         const LoopbackServer::Seen ping = requests(server, "POST")[0];
-        QCOMPARE(ping.target, "/suiji/login_dj.asp?id=" + w.install_id().toUtf8());
+        QCOMPARE(ping.target, "/suiji/login_dj.asp?id=" + s.f.startup().install_id().toUtf8());
         QCOMPARE(ping.body, QByteArray("id="));
         QCOMPARE(ping.contentType, QByteArray("application/x-www-form-urlencoded"));
-        QVERIFY(!w.Timer_dj()->isActive());
+        QVERIFY(!s.f.timer(QStringLiteral("Timer_dj"))->isActive());
         QCOMPARE(requests(server, "GET").size(), 1);
         QCOMPARE(requests(server, "POST").size(), 1);
     }
@@ -179,12 +179,12 @@ private Q_SLOTS:
         LoopbackServer server(routes);
         QVERIFY(server.begin());
         const QString primaryBase = primary != 0 ? server.url(QStringLiteral("/suiji/")) : closedBase();
-        Startup s(primaryBase, server.url(QStringLiteral("/ch/")));
+        StartingWindow s(primaryBase, server.url(QStringLiteral("/ch/")));
         QVERIFY(s.start());
 
         QCOMPARE(s.w().windowTitle(), QStringLiteral("奇摩随机出号 测试版"));
-        QCOMPARE(s.w().Lweb()->caption(), QStringLiteral("B+"));
-        QCOMPARE(s.w().server_base(), server.url(QStringLiteral("/ch/")));
+        QCOMPARE(s.f.label(QStringLiteral("Lweb"))->caption(), QStringLiteral("B+"));
+        QCOMPARE(s.f.startup().server_base(), server.url(QStringLiteral("/ch/")));
         s.checkReleased();
         QTRY_COMPARE_WITH_TIMEOUT(requests(server, "POST").size(), 1, 5000);
         QVERIFY(requests(server, "POST")[0].target.startsWith("/ch/login_dj.asp?id="));
@@ -199,26 +199,29 @@ private Q_SLOTS:
         silent.silent = true;
         LoopbackServer server({{"/suiji/list.txt", silent}, {"/ch/list.txt", Route{200, goodList()}}});
         QVERIFY(server.begin());
-        Startup s(server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
+        StartingWindow s(server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
         fmain &w = s.w();
         s.f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("10"));
+        VbPicture *overlay = s.f.picture(QStringLiteral("Piclogin_0"));
+        VbLabel *progress = s.f.label(QStringLiteral("Lweb"));
+        VbButton *selector = s.f.button(QStringLiteral("Cding_1"));
 
         QStringList captions;
         bool covered = true;
         bool clicked = false;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, &w, [&] {
-            if (!w.Piclogin(0)->isVisible() || w.Timer_load()->isActive())
+            if (!overlay->isVisible() || s.f.timer(QStringLiteral("Timer_load"))->isActive())
                 return; // not yet started, or already released
-            if (captions.isEmpty() || captions.last() != w.Lweb()->caption())
-                captions.append(w.Lweb()->caption());
-            QWidget *hit = w.childAt(w.Piclogin(0)->geometry().center());
-            covered = covered && (hit == w.Piclogin(0) || w.Piclogin(0)->isAncestorOf(hit))
-                      && !w.page(0)->isEnabled() && !w.Cding(1)->isEnabled() && !w.Czdy(0)->isEnabled()
-                      && !w.Lad(0)->isEnabled();
+            if (captions.isEmpty() || captions.last() != progress->caption())
+                captions.append(progress->caption());
+            QWidget *hit = w.childAt(overlay->geometry().center());
+            covered = covered && (hit == overlay || overlay->isAncestorOf(hit)) && !w.page(0)->isEnabled()
+                      && !selector->isEnabled() && !s.f.button(QStringLiteral("Czdy_0"))->isEnabled()
+                      && !s.f.label(QStringLiteral("Lad_0"))->isEnabled();
             if (!clicked) {
                 clicked = true;
-                QTest::mouseClick(w.Cding(1), Qt::LeftButton);
+                QTest::mouseClick(selector, Qt::LeftButton);
                 QTest::mouseClick(w.sscPage()->gn(17), Qt::LeftButton);
             }
         });
@@ -231,14 +234,14 @@ private Q_SLOTS:
         QVERIFY2(captions == QStringList{QStringLiteral("A+")}
                      || captions == (QStringList{QStringLiteral("A+"), QStringLiteral("B+")}),
                  qPrintable(captions.join(QLatin1Char(','))));
-        QCOMPARE(w.Lweb()->caption(), QStringLiteral("B+"));
+        QCOMPARE(s.f.label(QStringLiteral("Lweb"))->caption(), QStringLiteral("B+"));
         QVERIFY(covered);
         QVERIFY(clicked);
         // Neither click reached its button.
         QCOMPARE(w.current_lottery(), 0);
         QCOMPARE(s.f.box(QStringLiteral("T_ssc_canshu_7"))->foreColor(), colors::placeholderGrey);
         QCOMPARE(w.windowTitle(), QStringLiteral("奇摩随机出号 测试版"));
-        QCOMPARE(w.server_base(), server.url(QStringLiteral("/ch/")));
+        QCOMPARE(s.f.startup().server_base(), server.url(QStringLiteral("/ch/")));
         s.checkReleased();
     }
 
@@ -263,18 +266,18 @@ private Q_SLOTS:
         QVERIFY(server.begin());
         const bool refused = kind == u"refused";
         const QString fallback = refused ? closedBase() : server.url(QStringLiteral("/ch/"));
-        Startup s(refused ? closedBase() : server.url(QStringLiteral("/suiji/")), fallback);
+        StartingWindow s(refused ? closedBase() : server.url(QStringLiteral("/suiji/")), fallback);
         QVERIFY(s.start());
 
         s.checkDesignState();
         QVERIFY(s.f.messages.shown.isEmpty());
-        QCOMPARE(s.w().Lweb()->caption(), QStringLiteral("B+"));
-        QCOMPARE(s.w().server_base(), fallback);
+        QCOMPARE(s.f.label(QStringLiteral("Lweb"))->caption(), QStringLiteral("B+"));
+        QCOMPARE(s.f.startup().server_base(), fallback);
         s.checkReleased();
 
         // The server-configured controls open nothing; the pages work.
         s.f.click(QStringLiteral("Czdy_0"));
-        QTest::mouseClick(s.w().Lad(1), Qt::LeftButton);
+        QTest::mouseClick(s.f.label(QStringLiteral("Lad"), 1), Qt::LeftButton);
         QVERIFY(s.f.urls.opened.isEmpty());
         QVERIFY(s.f.messages.shown.isEmpty());
         s.f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("10"));
@@ -320,17 +323,17 @@ private Q_SLOTS:
         QFETCH(QString, exitUrl);
         LoopbackServer server({{"/suiji/list.txt", Route{200, body}}});
         QVERIFY(server.begin());
-        Startup s(server.url(QStringLiteral("/suiji/")), closedBase());
+        StartingWindow s(server.url(QStringLiteral("/suiji/")), closedBase());
         QVERIFY(s.start());
 
         QCOMPARE(s.w().windowTitle(), title);
-        QCOMPARE(s.w().Czdy(0)->text(), button0);
-        QCOMPARE(s.w().Czdy(0)->tag(), button0Tag);
+        QCOMPARE(s.f.button(QStringLiteral("Czdy"), 0)->text(), button0);
+        QCOMPARE(s.f.button(QStringLiteral("Czdy"), 0)->tag(), button0Tag);
         QStringList shown;
         for (const RecordingMessages::Box &box : s.f.messages.shown)
             shown.append(box.text);
         QCOMPARE(shown, news);
-        QCOMPARE(s.w().exit_url(), exitUrl);
+        QCOMPARE(s.f.startup().exit_url(), exitUrl);
         s.checkReleased();
 
         s.w().close();
@@ -344,18 +347,18 @@ private Q_SLOTS:
     void unsafeServerUrlsAreNotOpened()
     {
         const QString primary = QStringLiteral("http://primary.test/suiji/");
-        Startup s(primary, QStringLiteral("http://fallback.test/ch/"), false);
+        StartingWindow s(primary, QStringLiteral("http://fallback.test/ch/"), false);
         s.fakeHttp.answers[primary + QStringLiteral("list.txt")] = FakeHttpClient::answer(
             200, "[ok][zdy1]a[*]file:///etc/passwd[zdy1][zdy2]b[*]/usr/bin/xterm[zdy2]"
                  "[gg1]c[*]javascript:alert(1)[gg1][gg2]d[*]smb://host/share[gg2]"
                  "[tuichu]C:\\Windows\\system32\\cmd.exe[tuichu]");
         QVERIFY(s.start());
-        QCOMPARE(s.w().Czdy(0)->tag(), QStringLiteral("file:///etc/passwd"));
+        QCOMPARE(s.f.button(QStringLiteral("Czdy"), 0)->tag(), QStringLiteral("file:///etc/passwd"));
 
         s.f.click(QStringLiteral("Czdy_0"));
         s.f.click(QStringLiteral("Czdy_1"));
-        QTest::mouseClick(s.w().Lad(0), Qt::LeftButton);
-        QTest::mouseClick(s.w().Lad(1), Qt::LeftButton);
+        QTest::mouseClick(s.f.label(QStringLiteral("Lad"), 0), Qt::LeftButton);
+        QTest::mouseClick(s.f.label(QStringLiteral("Lad"), 1), Qt::LeftButton);
         s.w().close();
 
         QVERIFY(s.f.urls.opened.isEmpty());
@@ -370,7 +373,7 @@ private Q_SLOTS:
     void customButtonsAndLinksOpenTheirPages()
     {
         const QString primary = QStringLiteral("http://primary.test/suiji/");
-        Startup s(primary, QStringLiteral("http://fallback.test/ch/"), false);
+        StartingWindow s(primary, QStringLiteral("http://fallback.test/ch/"), false);
         s.fakeHttp.answers[primary + QStringLiteral("list.txt")] = FakeHttpClient::answer(200, goodList());
         QVERIFY(s.start());
         fmain &w = s.w();
@@ -378,13 +381,13 @@ private Q_SLOTS:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
-        w.Czdy(1)->setFocus();
+        s.f.button(QStringLiteral("Czdy"), 1)->setFocus();
         s.f.click(QStringLiteral("Czdy_1"));
-        QCOMPARE(QApplication::focusWidget(), w.Czdy(1));
-        QTest::mouseClick(w.Lad(0), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), s.f.button(QStringLiteral("Czdy"), 1));
+        QTest::mouseClick(s.f.label(QStringLiteral("Lad"), 0), Qt::LeftButton);
         // A press that ends outside the link is no click.
-        QTest::mousePress(w.Lad(1), Qt::LeftButton);
-        QTest::mouseRelease(w.Lad(1), Qt::LeftButton, {}, QPoint(-5, -5));
+        QTest::mousePress(s.f.label(QStringLiteral("Lad"), 1), Qt::LeftButton);
+        QTest::mouseRelease(s.f.label(QStringLiteral("Lad"), 1), Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(s.f.urls.opened,
                  (QStringList{QStringLiteral("http://example.com/kj.html"), QStringLiteral("https://example.com/dl.html")}));
         s.f.urls.accept = false;
@@ -396,20 +399,19 @@ private Q_SLOTS:
     void linkHover()
     {
         WindowFixture f;
-        fmain &w = *f.window;
-        VbLabel *link = w.Lad(0);
+        VbLabel *link = f.label(QStringLiteral("Lad"), 0);
         QCOMPARE(textColour(link), colors::toQColor(colors::linkBlue));
         moveOver(link);
         QCOMPARE(textColour(link), colors::toQColor(colors::red));
         QVERIFY(link->font().underline());
-        QVERIFY(w.Timerad_ys(0)->isActive());
-        QCOMPARE(w.Timerad_ys(0)->interval(), 200);
+        QVERIFY(f.timer(QStringLiteral("Timerad_ys"), 0)->isActive());
+        QCOMPARE(f.timer(QStringLiteral("Timerad_ys"), 0)->interval(), 200);
         // The other link is untouched.
-        QCOMPARE(textColour(w.Lad(1)), colors::toQColor(colors::linkBlue));
-        QVERIFY(!w.Timerad_ys(1)->isActive());
+        QCOMPARE(textColour(f.label(QStringLiteral("Lad"), 1)), colors::toQColor(colors::linkBlue));
+        QVERIFY(!f.timer(QStringLiteral("Timerad_ys"), 1)->isActive());
 
         // Back to normal once the pointer has kept still for 200 ms.
-        QTRY_VERIFY_WITH_TIMEOUT(!w.Timerad_ys(0)->isActive(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.timer(QStringLiteral("Timerad_ys"), 0)->isActive(), 2000);
         QCOMPARE(textColour(link), colors::toQColor(colors::linkBlue));
         QVERIFY(!link->font().underline());
     }
@@ -433,7 +435,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, list);
         QFETCH(QStringList, opened);
         const QString primary = QStringLiteral("http://primary.test/suiji/");
-        Startup s(primary, QStringLiteral("http://fallback.test/ch/"), false);
+        StartingWindow s(primary, QStringLiteral("http://fallback.test/ch/"), false);
         if (!list.isEmpty())
             s.fakeHttp.answers[primary + QStringLiteral("list.txt")] = FakeHttpClient::answer(200, list);
         QVERIFY(s.start());
@@ -443,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(s.f.messages.shown.isEmpty());
         QVERIFY(!s.w().isVisible());
         // Nothing of the program runs after: the pending ping is called off.
-        QVERIFY(!s.w().Timer_dj()->isActive());
+        QVERIFY(!s.f.timer(QStringLiteral("Timer_dj"))->isActive());
     }
 
     // Closed while the primary keeps it waiting, from inside the program or
@@ -463,9 +465,9 @@ private Q_SLOTS:
         silent.silent = true;
         LoopbackServer server({{"/suiji/list.txt", silent}, {"/ch/list.txt", Route{200, goodList()}}});
         QVERIFY(server.begin());
-        Startup s(server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
+        StartingWindow s(server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
         fmain &w = s.w();
-        w.Timer_load()->stop();
+        s.f.timer(QStringLiteral("Timer_load"))->stop();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QSignalSpy finished(&w, &fmain::startupFinished);
@@ -476,14 +478,14 @@ private Q_SLOTS:
             else
                 w.close();
         });
-        w.startup_run();
+        s.f.startup().startup_run();
 
         QCOMPARE(s.quits, 1);
         QCOMPARE(finished.size(), 0);
         QCOMPARE(w.windowTitle(), kDesignTitle);
         QVERIFY(s.f.messages.shown.isEmpty());
         QVERIFY(s.f.urls.opened.isEmpty());
-        QVERIFY(!w.Timer_dj()->isActive());
+        QVERIFY(!s.f.timer(QStringLiteral("Timer_dj"))->isActive());
         QCOMPARE(requests(server, "GET").size(), 1);
         QVERIFY(!w.isVisible());
     }
@@ -496,15 +498,16 @@ private Q_SLOTS:
         silent.silent = true;
         LoopbackServer server({{"/suiji/list.txt", Route{200, "[ok]"}}, {"/suiji/login_dj.asp", silent}});
         QVERIFY(server.begin());
-        Startup s(server.url(QStringLiteral("/suiji/")), closedBase());
+        StartingWindow s(server.url(QStringLiteral("/suiji/")), closedBase());
         QVERIFY(s.start());
         fmain &w = s.w();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
         // The test itself runs no event loop: a loop level above zero at the
         // click is the ping's wait.
+        VbButton *selector = s.f.button(QStringLiteral("Cding_1"));
         int loopLevelAtClick = -1;
-        QObject::connect(w.Cding(1), &QPushButton::clicked, &w,
+        QObject::connect(selector, &QPushButton::clicked, &w,
                          [&] { loopLevelAtClick = QThread::currentThread()->loopLevel(); });
         bool clicked = false;
         QTimer poll;
@@ -512,7 +515,7 @@ private Q_SLOTS:
             if (clicked || requests(server, "POST").isEmpty())
                 return;
             clicked = true;
-            const QPointF at = w.Cding(1)->mapTo(&w, QPointF(w.Cding(1)->rect().center()));
+            const QPointF at = selector->mapTo(&w, QPointF(selector->rect().center()));
             const QPointF global = w.mapToGlobal(at);
             QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
                 w.windowHandle(), at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
@@ -542,13 +545,13 @@ private Q_SLOTS:
         QFETCH(bool, unreadable);
         QFETCH(QString, pingId);
         const QString primary = QStringLiteral("http://primary.test/suiji/");
-        Startup s(primary, QStringLiteral("http://fallback.test/ch/"), false);
+        StartingWindow s(primary, QStringLiteral("http://fallback.test/ch/"), false);
         s.fakeHttp.answers[primary + QStringLiteral("list.txt")] = FakeHttpClient::answer(200, "[ok]");
         if (!stored.isEmpty())
             s.store.values[QStringLiteral("Zandrel_suiji/Startup/key")] = stored;
         s.store.failReads = unreadable;
         QVERIFY(s.start());
-        QCOMPARE(s.w().install_id(), pingId);
+        QCOMPARE(s.f.startup().install_id(), pingId);
         QCOMPARE(s.store.writes, 0);
         QTRY_COMPARE_WITH_TIMEOUT(s.fakeHttp.sent.size(), 2, 5000);
         const HttpRequest &ping = s.fakeHttp.sent[1];

@@ -1,0 +1,20 @@
+#include "platform_qt/qt_service_set.h"
+
+QtServiceSet::QtServiceSet(const QString &settingsPath)
+{
+    services_.clipboard = &clipboard_;
+    services_.messages = &messages_;
+    services_.loop = &loop_;
+    services_.toast = &toast_;
+    services_.urls = &urls_;
+    services_.desktop = &desktop_;
+    services_.http = &http_;
+    services_.store = &store_;
+    services_.settingsPath = settingsPath;
+}
+
+void QtServiceSet::setWindow(QWidget *window)
+{
+    messages_.setParent(window);
+    toast_.setOwner(window);
+}
