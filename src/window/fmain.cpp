@@ -29,7 +29,7 @@ const int kSelectorWidth[] = {2055, 2055, 2745};
 // finds no server, so start-up takes the no-answer path.
 class NoNetwork : public HttpClient {
 public:
-    HttpResult send(const HttpRequest &) override { return {false, 0, {}, {}, QStringLiteral("no network")}; }
+    HttpResult send(const HttpRequest &) override { return failure(QStringLiteral("no network")); }
 };
 } // namespace
 
@@ -253,7 +253,7 @@ void fmain::startup_run()
 void fmain::server_text_fetch()
 {
     if (services_.store) {
-        if (const std::optional<QString> id = install_id_get(*services_.store))
+        if (const Result<QString> id = install_id_get(*services_.store))
             installId_ = *id;
     }
 

@@ -141,7 +141,7 @@ void ServerTextTest::fetchOrder_data()
     const HttpResult good = FakeHttpClient::answer(200, gbk::encode(u"[ok][bt]好[bt]"));
     const HttpResult noOk = FakeHttpClient::answer(200, gbk::encode(u"[bt]好[bt]"));
     const HttpResult notFound = FakeHttpClient::answer(404, gbk::encode(u"[ok][bt]好[bt]"));
-    const HttpResult none{false, 0, {}, {}, QStringLiteral("time-out")};
+    const HttpResult none = failure(QStringLiteral("time-out"));
     QTest::newRow("primary answers") << good << good << false << true;
     QTest::newRow("primary without [ok]") << noOk << good << true << true;
     QTest::newRow("primary 404") << notFound << good << true << true;
