@@ -108,8 +108,7 @@ int main()
     std::printf("\nWriting the result as GBK (median of 51)\n");
     const QString path = dir.filePath(QStringLiteral("result.txt"));
     const double writeMs = medianMs(51, [&] {
-        QString error;
-        sink = sink + qsizetype(write_text_file(path, result, &error));
+        sink = sink + qsizetype(write_text_file(path, result).ok());
     });
     std::printf("  write_text_file, replacing           %8.2f ms\n", writeMs);
 
@@ -122,7 +121,7 @@ int main()
             const ExportOutcome out = export_result(result, u"49999",
                                                     u"49999", QStringLiteral("五星直选"), desktop,
                                                     QTime(14, 5, 33));
-            written = out.path;
+            written = out.ok() ? out->path : QString();
         },
         {}, [&] { QFile::remove(written); });
     std::printf("  export_result, new file on the desktop %6.2f ms\n", exportMs);

@@ -60,9 +60,9 @@ QIMORA_FUZZ_TARGET
     }
 
     const std::optional<QString> otherBefore = profile_read(path, otherSection, otherKey);
-    QString error;
-    if (!profile_write(path, section, key, value, &error)) {
-        FUZZ_CHECK(!error.isEmpty());
+    const Outcome written = profile_write(path, section, key, value);
+    if (!written) {
+        FUZZ_CHECK(!written.reason().isEmpty());
         FUZZ_CHECK(fileBytes(path) == before);
         return 0;
     }

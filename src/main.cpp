@@ -57,6 +57,8 @@ int main(int argc, char *argv[])
     if (commandLine.action != CommandLine::Action::Run)
         return command_line_answer(commandLine);
     support_log_install(support_log_folder());
+    if (commandLine.debugLog)
+        support_log_enable_debug();
     QApplication::setWindowIcon(app_icon());
     // Ties the window to its menu entry (and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.qimora.Qimora"));

@@ -1,9 +1,8 @@
 #pragma once
 // Reading a pasted text (a big base) from the clipboard.
-#include <QString>
+#include "platform/services.h"
 
-class Clipboard;
-class EventLoop;
+#include <QString>
 
 // How many times a read is retried while another program holds the
 // clipboard before the paste goes on with an empty text. Each retry lets
@@ -16,3 +15,7 @@ inline constexpr int kClipboardBusyRetries = 100;
 // clipboard after that, or any other failure, gives an empty text.
 QString clipboard_text(Clipboard &clipboard, EventLoop &loop,
                        int maxBusyRetries = kClipboardBusyRetries);
+
+// Why a clipboard operation that ended with `status` failed, for the log:
+// held by another program (Busy) or refused by the system (Failed).
+QString clipboard_failure_reason(Clipboard::Status status);

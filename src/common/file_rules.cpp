@@ -8,13 +8,6 @@
 
 namespace {
 
-bool fail(QString *error, const QString &reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
-
 QByteArray file_content(const QString &text)
 {
     QByteArray bytes = gbk::encode(trim_spaces(text));
@@ -24,11 +17,11 @@ QByteArray file_content(const QString &text)
 
 } // namespace
 
-bool write_text_file(const QString &path, const QString &text, QString *error, WriteMode mode)
+Outcome write_text_file(const QString &path, const QString &text, WriteMode mode)
 {
     const QByteArray bytes = file_content(text);
-    return mode == WriteMode::Replace ? replace_file_bytes(path, bytes, error)
-                                      : create_file_bytes(path, bytes, error);
+    return mode == WriteMode::Replace ? replace_file_bytes(path, bytes)
+                                      : create_file_bytes(path, bytes);
 }
 
 QString read_text_file(const QString &path)
@@ -37,21 +30,21 @@ QString read_text_file(const QString &path)
     return trim_spaces(gbk::decode(bytes)).toString();
 }
 
-bool write_bytes_at_start(const QString &path, const QByteArray &data, QString *error)
+Outcome write_bytes_at_start(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     // ReadWrite creates a missing file and, unlike WriteOnly, keeps the content.
     if (!file.open(QIODevice::ReadWrite))
-        return fail(error, file.errorString());
+        return failure(file.errorString());
     if (file.write(data) != data.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.close();
-        return fail(error, reason);
+        return failure(reason);
     }
     file.close();
     if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString());
-    return true;
+        return failure(file.errorString());
+    return {};
 }
 
 QByteArray read_file_bytes(const QString &path)

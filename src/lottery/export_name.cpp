@@ -3,6 +3,7 @@
 #include "lottery/bet_text.h"
 #include "platform/services.h"
 #include "common/file_rules.h"
+#include "platform/log_categories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The locale's long time format without its time-zone field: the time with
@@ -35,15 +35,14 @@ QString time_format_without_zone(const QLocale &locale)
     return out.simplified();
 }
 
-ExportOutcome failure(const QString &reason, const QString &where)
+Failure exportFailure(const QString &reason, const QString &where)
 {
-    ExportOutcome outcome;
-    outcome.title = kTitle;
-    outcome.message = QStringLiteral("导出失败，没有导出任何文件。") + kCrLf + kCrLf
-        + QStringLiteral("原因：") + reason;
+    QString full = reason;
     if (!where.isEmpty())
-        outcome.message += kCrLf + QStringLiteral("位置：") + QDir::toNativeSeparators(where);
-    return outcome;
+        full += kCrLf + QStringLiteral("位置：") + QDir::toNativeSeparators(where);
+    // The play-type name and the path only: the bets stay out of the log.
+    qCWarning(lcFiles).noquote() << "export failed:" << QString(full).replace(kCrLf, QStringLiteral(" "));
+    return failure(full);
 }
 
 bool taken(const QString &path)
@@ -100,25 +99,28 @@ ExportOutcome export_result(const QString &text, QStringView firstCaption,
 {
     const QString folder = desktop.path();
     if (folder.isEmpty())
-        return failure(QStringLiteral("找不到桌面文件夹。"), {});
+        return exportFailure(QStringLiteral("找不到桌面文件夹。"), {});
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists())
-        return failure(QStringLiteral("桌面文件夹不存在。"), folder);
+        return exportFailure(QStringLiteral("桌面文件夹不存在。"), folder);
     if (!folderInfo.isDir())
-        return failure(QStringLiteral("桌面路径不是文件夹。"), folder);
+        return exportFailure(QStringLiteral("桌面路径不是文件夹。"), folder);
 
     const int count = export_bet_count(firstCaption, secondCaption);
     const QString path = unique_export_path(folder, export_file_name(name, count, now, locale));
-    QString error;
-    if (!write_text_file(path, text, &error, WriteMode::CreateNew))
-        return failure(QStringLiteral("无法写入文件（") + error + QStringLiteral("）。"), path);
+    if (const Outcome written = write_text_file(path, text, WriteMode::CreateNew); !written)
+        return exportFailure(QStringLiteral("无法写入文件（") + written.reason() + QStringLiteral("）。"),
+                             path);
 
-    ExportOutcome outcome;
-    outcome.ok = true;
-    outcome.path = path;
-    outcome.fileName = QFileInfo(path).fileName();
-    outcome.title = kTitle;
-    outcome.message = QStringLiteral("导出成功") + kCrLf + kCrLf + QStringLiteral("位于桌面") + kCrLf
-        + kCrLf + QStringLiteral("文件名称:") + outcome.fileName;
-    return outcome;
+    qCDebug(lcFiles).noquote() << "exported to" << QDir::toNativeSeparators(path);
+    return ExportedFile{path, QFileInfo(path).fileName()};
+}
+
+QString export_message(const ExportOutcome &outcome)
+{
+    if (!outcome)
+        return QStringLiteral("导出失败，没有导出任何文件。") + kCrLf + kCrLf + QStringLiteral("原因：")
+            + outcome.reason();
+    return QStringLiteral("导出成功") + kCrLf + kCrLf + QStringLiteral("位于桌面") + kCrLf + kCrLf
+        + QStringLiteral("文件名称:") + outcome->fileName;
 }

@@ -2,6 +2,8 @@
 // Export of a result box to a new text file on the desktop: the file name,
 // a path that never replaces an earlier export, the write and the message
 // that tells the user what happened.
+#include "platform/outcome.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -28,21 +30,29 @@ QString export_file_name(const QString &name, int count, QTime time,
 // or at the end of a name without that extension).
 QString unique_export_path(const QString &folder, const QString &fileName);
 
-struct ExportOutcome {
-    bool ok = false;
-    QString path;     // the file written; empty when nothing was written
+// The file an export wrote.
+struct ExportedFile {
+    QString path;     // the file written
     QString fileName; // the name actually used, without the folder
-    QString message;  // the message box text for the user
-    QString title;    // the message box title
 };
+
+// The file, or the reason nothing was exported: what went wrong and, when
+// known, on a line of its own, where ("位置：" and the path).
+using ExportOutcome = Result<ExportedFile>;
 
 // Writes text (spaces at both ends removed, one CR LF added, GBK) to a new
 // file on the desktop named after the play type, the bet count of the two
-// captions and the time now. Never replaces an existing file. On success
-// the message is "导出成功", "位于桌面" and "文件名称:" with the file name;
-// on any failure nothing is left on disk and the message names the path
-// and the reason.
+// captions and the time now. Never replaces an existing file. On any
+// failure nothing is left on disk; the reason goes to the log as well.
 ExportOutcome export_result(const QString &text, QStringView firstCaption,
                             QStringView secondCaption, const QString &name,
                             DesktopFolder &desktop, QTime now,
                             const QLocale &locale = QLocale::system());
+
+// The title of the message box that reports an export.
+inline const QString kExportTitle = QStringLiteral("提示");
+
+// The message box text for an export: on success "导出成功", "位于桌面"
+// and "文件名称:" with the file name; on failure "导出失败" with the
+// reason and the path.
+QString export_message(const ExportOutcome &outcome);

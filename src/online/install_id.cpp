@@ -4,6 +4,7 @@
 #include "online/web_helpers.h"
 #include "common/rng.h"
 #include "common/text_rules.h"
+#include "platform/log_categories.h"
 
 QString install_id_make(const QDateTime &now, Rng &rng)
 {
@@ -11,23 +12,27 @@ QString install_id_make(const QDateTime &now, Rng &rng)
            + u':' + random_code(4, rng);
 }
 
-std::optional<QString> install_id_get(SettingsStore &store, const QDateTime &now, Rng &rng)
+Result<QString> install_id_get(SettingsStore &store, const QDateTime &now, Rng &rng)
 {
     const QString application = QLatin1String(kInstallIdApplication);
     const QString section = QLatin1String(kInstallIdSection);
     const QString key = QLatin1String(kInstallIdKey);
-    const std::optional<QString> stored = store.value(application, section, key);
-    if (!stored)
-        return std::nullopt;
+    Result<QString> stored = store.value(application, section, key);
+    if (!stored) {
+        qCWarning(lcOnline).noquote() << "install identifier not read:" << stored.reason();
+        return stored;
+    }
     if (!stored->isEmpty())
         return stored;
     const QString made = install_id_make(now, rng);
-    if (!store.setValue(application, section, key, made))
-        return std::nullopt;
+    if (const Outcome saved = store.setValue(application, section, key, made); !saved) {
+        qCWarning(lcOnline).noquote() << "install identifier not saved:" << saved.reason();
+        return failure(saved.reason());
+    }
     return made;
 }
 
-std::optional<QString> install_id_get(SettingsStore &store)
+Result<QString> install_id_get(SettingsStore &store)
 {
     Rng rng;
     return install_id_get(store, QDateTime::currentDateTime(), rng);

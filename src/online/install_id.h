@@ -7,8 +7,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
-
 class Rng;
 
 inline constexpr char kInstallIdApplication[] = "Zandrel_suiji";
@@ -23,11 +21,12 @@ inline constexpr char kInstallIdDateTimeFormat[] = "yyyy/M/d H:mm:ss";
 // e.g. 2020224130506:4821.
 QString install_id_make(const QDateTime &now, Rng &rng);
 
-// The stored identifier, or a new one made from `now` and saved; no value when
-// the store cannot be read or the new identifier cannot be saved.
-std::optional<QString> install_id_get(SettingsStore &store, const QDateTime &now, Rng &rng);
+// The stored identifier, or a new one made from `now` and saved; a failure,
+// logged with its reason, when the store cannot be read or the new
+// identifier cannot be saved.
+Result<QString> install_id_get(SettingsStore &store, const QDateTime &now, Rng &rng);
 // The same with the current local time and a fresh random source.
-std::optional<QString> install_id_get(SettingsStore &store);
+Result<QString> install_id_get(SettingsStore &store);
 
 // The usage ping: a form POST to base + "login_dj.asp?id=" + id (the id is
 // inserted as it stands) with the body "id=". Its answer is not used.

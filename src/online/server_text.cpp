@@ -1,6 +1,8 @@
 #include "online/server_text.h"
 
 #include "online/web_helpers.h"
+#include "platform/gbk.h"
+#include "platform/log_categories.h"
 
 namespace {
 
@@ -14,10 +16,22 @@ std::optional<ServerLink> linkOf(QStringView text, QStringView tag)
     return server_link_split(*value);
 }
 
+// The server text of one base. A base that gives none says why in the log,
+// so that a maintainer can see why start-up went on to the next one.
 ServerText fetchOne(HttpClient &client, const QString &base, int timeoutMs)
 {
-    return server_text_parse(
-        http_text(client, QStringLiteral("GET"), base + QStringLiteral("list.txt"), QString(), timeoutMs));
+    const QString url = base + QStringLiteral("list.txt");
+    const Result<QByteArray> body = http_body(client, QStringLiteral("GET"), url, QString(), timeoutMs);
+    if (!body) {
+        qCWarning(lcOnline).noquote() << "no server text from" << url << "-" << body.reason();
+        return {};
+    }
+    ServerText text = server_text_parse(gbk::decode(body.value()));
+    if (text.ok)
+        qCDebug(lcOnline).noquote() << "server text from" << url;
+    else
+        qCWarning(lcOnline).noquote() << "no server text from" << url << "- the answer lacks [ok]";
+    return text;
 }
 
 } // namespace
@@ -73,6 +87,7 @@ ServerFetch server_text_fetch_core(HttpClient &client, const QString &primaryBas
     fetch.text = fetchOne(client, primaryBase, timeoutMs);
     if (fetch.text.ok || (stopped && stopped()))
         return fetch;
+    qCDebug(lcOnline).noquote() << "trying the fallback server" << fallbackBase;
     if (progress)
         progress(QStringLiteral("B+"));
     fetch.base = fallbackBase;

@@ -71,21 +71,31 @@ HttpRequest http_text_request(const QString &mode, const QString &url, const QSt
     return request;
 }
 
+Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QString &url,
+                             const QString &data, int timeoutMs)
+{
+    HttpResult result = client.send(http_text_request(mode, url, data, timeoutMs));
+    if (!result)
+        return failure(result.reason());
+    if (result->status != 200)
+        return failure(QStringLiteral("HTTP status %1").arg(result->status));
+    return std::move(result).value().body;
+}
+
 QString http_text(HttpClient &client, const QString &mode, const QString &url,
                   const QString &data, int timeoutMs)
 {
-    const HttpResult result = client.send(http_text_request(mode, url, data, timeoutMs));
-    if (!result.ok || result.status != 200)
-        return {};
-    return gbk::decode(result.body);
+    const Result<QByteArray> body = http_body(client, mode, url, data, timeoutMs);
+    return body ? gbk::decode(body.value()) : QString();
 }
 
 QString http_text_charset(HttpClient &client, const QString &mode, const QString &url,
                           const QString &data, int timeoutMs)
 {
-    const HttpResult result = client.send(http_text_request(mode, url, data, timeoutMs));
-    if (!result.ok || result.status != 200)
+    const HttpResult sent = client.send(http_text_request(mode, url, data, timeoutMs));
+    if (!sent || sent->status != 200)
         return {};
+    const HttpAnswer &result = sent.value();
     const QByteArray charset = charsetOf(result.contentType);
     // The GBK family is read with the program's own table: Qt without ICU
     // (as on Windows) has no converter by these names.

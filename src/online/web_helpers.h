@@ -18,8 +18,13 @@ QString url_encode(QStringView text);
 HttpRequest http_text_request(const QString &mode, const QString &url, const QString &data,
                               int timeoutMs);
 
-// `XMLHttpRequest`: the body of a 200 answer decoded from GBK; an empty text
-// for any other status and for every failure.
+// The body of a 200 answer to http_text_request; any other status is a
+// failure as well as no answer, each with its reason.
+Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QString &url,
+                             const QString &data, int timeoutMs);
+
+// `XMLHttpRequest`: http_body decoded from GBK; an empty text for any other
+// status and for every failure.
 QString http_text(HttpClient &client, const QString &mode, const QString &url,
                   const QString &data, int timeoutMs);
 

@@ -396,9 +396,7 @@ void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const 
     const ExportOutcome outcome = ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(),
                                                   zhushu(secondLabel)->caption(), name, *services_.desktop,
                                                   QTime::currentTime());
-    if (!outcome.ok)
-        qCWarning(lcFiles).noquote() << "export of" << name << "failed:" << outcome.message;
-    services_.messages->show(outcome.message, outcome.title);
+    services_.messages->show(export_message(outcome), kExportTitle);
 }
 
 void LotteryPage::dans_pick(int box, const QString &pool, int k, bool noSpaces)

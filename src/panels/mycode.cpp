@@ -260,21 +260,26 @@ void mycode::pic_fangkuai(VbPicture *Pic, int x1, int Y1, int x2, int Y2, quint3
     Pic->update();
 }
 
-QString mycode::set_ztb(const QString &text)
+Clipboard::Status mycode::set_ztb(const QString &text)
 {
     services_.loop->yield();
-    return services_.clipboard->setText(text) == Clipboard::Status::Ok ? QStringLiteral("ok") : QString();
+    return services_.clipboard->setText(text);
 }
 
 void mycode::copyWithRetries(const QString &text)
 {
+    Clipboard::Status status = Clipboard::Status::Ok;
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        if (set_ztb(text) == QLatin1String("ok")) {
+        status = set_ztb(text);
+        if (status == Clipboard::Status::Ok) {
+            qCDebug(lcClipboard) << "copied" << text.size() << "characters at attempt" << attempt;
             services_.toast->showCopied();
             return;
         }
     }
-    qCWarning(lcClipboard) << "copy of" << text.size() << "characters failed after 100 attempts";
+    // The size only: the text itself is the user's.
+    qCWarning(lcClipboard).noquote() << "copy of" << text.size() << "characters failed after 100 attempts:"
+                                     << clipboard_failure_reason(status);
     services_.messages->show(QStringLiteral("本次复制出现错误，请再次复制！"), QStringLiteral("错误提示"));
 }
 
@@ -330,7 +335,9 @@ QString mycode::a_get_val_zhongjian(const QString &mystr, const QString &q_str, 
 void mycode::wrid_data(const QString &ls_url, const QString &sj)
 {
     services_.loop->yield();
-    write_text_file(ls_url, sj, nullptr);
+    // The caller is told nothing; a maintainer finds the reason in the log.
+    if (const Outcome written = write_text_file(ls_url, sj); !written)
+        qCWarning(lcFiles).noquote() << "file not written:" << ls_url << "-" << written.reason();
 }
 
 QString mycode::read_data(const QString &ls_url)
@@ -338,9 +345,12 @@ QString mycode::read_data(const QString &ls_url)
     return read_text_file(ls_url);
 }
 
-bool mycode::wrid_data_byte(const QString &ls_url, const QByteArray &sj, QString *error)
+Outcome mycode::wrid_data_byte(const QString &ls_url, const QByteArray &sj)
 {
-    return write_bytes_at_start(ls_url, sj, error);
+    Outcome written = write_bytes_at_start(ls_url, sj);
+    if (!written)
+        qCWarning(lcFiles).noquote() << "file not written:" << ls_url << "-" << written.reason();
+    return written;
 }
 
 QByteArray mycode::read_data_byte(const QString &ls_url)
@@ -380,9 +390,10 @@ QString mycode::MSHttpRequest(const QString &XmlHttpMode, const QString &XmlHttp
     request.body = XmlHttpData.toUtf8();
     request.contentType = kFormContentType;
     request.timeoutMs = chaoshi_haomiao;
-    const HttpResult result = services_.http->send(request);
-    if (!result.ok)
+    const HttpResult sent = services_.http->send(request);
+    if (!sent)
         return {};
+    const HttpAnswer &result = sent.value();
     if (fanhui == 2)
         return QString::fromUtf8(result.body);
     if (fanhui == 3)

@@ -2,6 +2,7 @@
 // The utility class: small clipboard, text, control and drawing operations
 // the pages call. It keeps nothing between calls; the window owns the one
 // shared instance and every page uses that one.
+#include "platform/outcome.h"
 #include "platform/services.h"
 
 #include <QString>
@@ -66,8 +67,9 @@ public:
     // CR LF added, GBK); failures are silent, as callers of this form expect.
     void wrid_data(const QString &ls_url, const QString &sj);
     QString read_data(const QString &ls_url);
-    // Writes at the start of the file without emptying it; false on failure.
-    bool wrid_data_byte(const QString &ls_url, const QByteArray &sj, QString *error = nullptr);
+    // Writes at the start of the file without emptying it; a failure, with
+    // its reason, reaches the caller.
+    Outcome wrid_data_byte(const QString &ls_url, const QByteArray &sj);
     QByteArray read_data_byte(const QString &ls_url);
 
     // Blocking HTTP: the body of a 200 answer decoded from GBK, else empty.
@@ -89,8 +91,10 @@ public:
 
 private:
     QString url_encode(const QString &text);
-    // "ok" when the clipboard now holds the text, else empty.
-    QString set_ztb(const QString &text);
+    // One attempt to put the text on the clipboard, after one yield: Ok when
+    // the clipboard now holds it. Busy and Failed stay apart so that the
+    // copy's log can tell a clipboard held by another program from a refusal.
+    Clipboard::Status set_ztb(const QString &text);
     void copyWithRetries(const QString &text);
     // Elements of a control array of the window, by their element names.
     QWidget *element(const QString &array, int index) const;

@@ -102,27 +102,29 @@ void SignaturePanel::signature_update(bool save)
                                  QStringLiteral("提示"));
         return;
     }
-    QString error;
-    // Both keys in one write: a failed save changes neither.
+    // Both keys in one write: a failed save changes neither. The store logs
+    // why a save failed.
     const QList<std::pair<QString, QString>> keys = {{QStringLiteral("kg"), QString::number(check_->value())},
                                                      {QStringLiteral("qm"), signature}};
-    if (ini_write_keys(kSection, keys, path, &error) == QLatin1String("ok")) {
+    const Outcome saved = ini_save_keys(kSection, keys, path);
+    if (saved) {
         services_.messages->show(QStringLiteral("存档成功"), QStringLiteral("提示"));
         return;
     }
-    qCWarning(lcFiles).noquote() << "settings not saved:" << error;
     services_.messages->show(QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：%2\r\n签名设置没有保存。")
-                                 .arg(QDir::toNativeSeparators(path), error),
+                                 .arg(QDir::toNativeSeparators(path), saved.reason()),
                              QStringLiteral("提示"));
 }
 
 void SignaturePanel::settings_load()
 {
     const QString path = services_.settingsPath;
-    if (const std::optional<QString> refusal = profile_file_refusal(path)) {
+    if (const Outcome readable = profile_file_check(path); !readable) {
         // Not read, and never rewritten: a save is refused for the same reason.
+        qCWarning(lcFiles).noquote() << "settings not read from" << QDir::toNativeSeparators(path)
+                                     << "-" << readable.reason();
         services_.messages->show(QStringLiteral("设置文件没有读取，使用默认设置：\r\n%1\r\n原因：%2")
-                                     .arg(QDir::toNativeSeparators(path), *refusal),
+                                     .arg(QDir::toNativeSeparators(path), readable.reason()),
                                  QStringLiteral("提示"));
         return;
     }

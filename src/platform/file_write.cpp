@@ -21,11 +21,9 @@ void clearSystemError()
 #endif
 }
 
-bool fail(QString *error, const QFileDevice &file, int systemError)
+Failure fail(const QFileDevice &file, int systemError)
 {
-    if (error)
-        *error = write_failure_reason(file, systemError);
-    return false;
+    return failure(write_failure_reason(file, systemError));
 }
 
 // Writes all of `bytes`, going on after a short write: the system reports
@@ -120,7 +118,7 @@ QString write_failure_reason(const QFileDevice &file, int systemError)
     }
 }
 
-bool replace_file_bytes(const QString &path, const QByteArray &bytes, QString *error)
+Outcome replace_file_bytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     clearSystemError();
@@ -128,26 +126,26 @@ bool replace_file_bytes(const QString &path, const QByteArray &bytes, QString *e
     // the flush inside commit(), which does not report it, and would then
     // rename a cut file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, file, last_system_error());
+        return fail(file, last_system_error());
     int systemError = 0;
     if (!writeAll(file, bytes, systemError) || !file.flush()) {
         if (systemError == 0)
             systemError = last_system_error();
         file.cancelWriting();
-        return fail(error, file, systemError);
+        return fail(file, systemError);
     }
     clearSystemError();
     if (!file.commit())
-        return fail(error, file, last_system_error());
-    return true;
+        return fail(file, last_system_error());
+    return {};
 }
 
-bool create_file_bytes(const QString &path, const QByteArray &bytes, QString *error)
+Outcome create_file_bytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return fail(error, file, last_system_error());
+        return fail(file, last_system_error());
     int systemError = 0;
     bool written = writeAll(file, bytes, systemError);
     if (written) {
@@ -163,9 +161,7 @@ bool create_file_bytes(const QString &path, const QByteArray &bytes, QString *er
         file.close();
         // The file is ours (NewOnly), so a half-written one goes again.
         file.remove();
-        if (error)
-            *error = reason;
-        return false;
+        return failure(reason);
     }
-    return true;
+    return {};
 }

@@ -2,6 +2,8 @@
 // Writing whole files so that a failure is never taken for success and never
 // costs the user the old file, and telling the user why a write failed in
 // words of the interface.
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,13 +12,13 @@ class QFileDevice;
 // Replaces the file at `path` by `bytes` in one step: a temporary file beside
 // it is written unbuffered, every write checked, then renamed over the old
 // one. On any failure (a full disk included) the old file stays as it was,
-// nothing is left behind, false is returned and `error`, when given, gets
-// the reason from write_failure_reason.
-bool replace_file_bytes(const QString &path, const QByteArray &bytes, QString *error);
+// nothing is left behind, and the failure carries the reason from
+// write_failure_reason.
+Outcome replace_file_bytes(const QString &path, const QByteArray &bytes);
 
 // Creates a new file holding `bytes`; an existing file is a failure and is
 // left alone. A file that could not be written whole is removed again.
-bool create_file_bytes(const QString &path, const QByteArray &bytes, QString *error);
+Outcome create_file_bytes(const QString &path, const QByteArray &bytes);
 
 // Why the last operation on `file` failed, as a short Chinese reason such as
 // "磁盘空间已满". `systemError` is the error number the system gave for it

@@ -57,22 +57,22 @@ HttpResult QtHttpClient::send(const HttpRequest &request)
 {
     HttpResult result = sendOnce(request);
     // The query may carry the install id: the log names the address without it.
-    if (!result.ok)
-        qCWarning(lcOnline).noquote() << request.method
-                                      << QUrl(request.url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
-                                      << "failed:" << result.error;
+    const QString address = QUrl(request.url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    if (result)
+        qCDebug(lcOnline).noquote() << request.method << address << "answered" << result->status
+                                    << "with" << result->body.size() << "bytes";
+    else
+        qCWarning(lcOnline).noquote() << request.method << address << "failed:" << result.reason();
     return result;
 }
 
 HttpResult QtHttpClient::sendOnce(const HttpRequest &request)
 {
-    HttpResult result;
     const QUrl url(request.url);
     if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")
-        || url.host().isEmpty()) {
-        result.error = QStringLiteral("not an http or https address: %1").arg(request.url);
-        return result;
-    }
+        || url.host().isEmpty())
+        return failure(QStringLiteral("not an http or https address: %1")
+                           .arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
 
     QNetworkRequest networkRequest(url);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -136,25 +136,23 @@ HttpResult QtHttpClient::sendOnce(const HttpRequest &request)
     // stop, and this one may even have returned without waiting.
     if (waiting.cancelled || !r->isFinished()) {
         r->abort();
-        result.error = QStringLiteral("request cancelled");
-        return result;
+        return failure(QStringLiteral("request cancelled"));
     }
-    if (timedOut) {
-        result.error = QStringLiteral("no answer within %1 ms").arg(request.timeoutMs);
-        return result;
-    }
+    if (timedOut)
+        return failure(QStringLiteral("no answer within %1 ms").arg(request.timeoutMs));
     if (!tooLarge && !isHttpAnswer(*r)) {
-        result.error = r->errorString();
-        return result;
+        // Qt's words may quote the address, query and all: the query may
+        // carry the install id, which stays out of the log.
+        QString reason = r->errorString();
+        reason.replace(r->url().toString(), r->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+        return failure(reason);
     }
     QByteArray body = tooLarge ? QByteArray() : r->readAll();
-    if (tooLarge || body.size() > maxBodyBytes_) {
-        result.error = QStringLiteral("answer larger than %1 bytes").arg(maxBodyBytes_);
-        return result;
-    }
-    result.ok = true;
-    result.status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = std::move(body);
-    result.contentType = r->rawHeader("Content-Type");
-    return result;
+    if (tooLarge || body.size() > maxBodyBytes_)
+        return failure(QStringLiteral("answer larger than %1 bytes").arg(maxBodyBytes_));
+    HttpAnswer answer;
+    answer.status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = std::move(body);
+    answer.contentType = r->rawHeader("Content-Type");
+    return answer;
 }

@@ -2,6 +2,8 @@
 // Blocking HTTP for the few requests the program makes (the server text and
 // the usage ping). The caller waits for the whole answer or the time-out;
 // callers decide what a status or a body means.
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,13 +15,16 @@ struct HttpRequest {
     int timeoutMs = 3000;   // bounds the whole request: lookup, connect, send, receive
 };
 
-struct HttpResult {
-    bool ok = false;        // a complete HTTP answer arrived, whatever its status
-    int status = 0;         // HTTP status code; 0 when no answer arrived
+// A complete HTTP answer, whatever its status.
+struct HttpAnswer {
+    int status = 0;         // HTTP status code
     QByteArray body;        // raw body bytes, also for statuses other than 200
     QByteArray contentType; // the answer's Content-Type header, as sent
-    QString error;          // why there is no answer; empty when ok
 };
+
+// The answer, or why none arrived (an address that is not http or https,
+// no connection, the time-out, a cancel, an answer over the size limit).
+using HttpResult = Result<HttpAnswer>;
 
 class HttpClient {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The program's logging categories. Warnings (failed requests, copies,
 // saves, exports) are on and go to the support log; debug output is off
-// unless asked for, e.g. QT_LOGGING_RULES="qimora.*.debug=true".
+// unless asked for with --log or QT_LOGGING_RULES="qimora.*.debug=true".
 // Never log what the user wrote: no clipboard or bet text, no signature.
 #include <QLoggingCategory>
 

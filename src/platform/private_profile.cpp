@@ -51,28 +51,28 @@ struct Parsed {
 // is safe and keeps every line's bytes exactly as they were.
 class LineReader {
 public:
-    explicit LineReader(const QByteArray &bytes) : m_bytes(bytes) {}
+    explicit LineReader(const QByteArray &bytes) : bytes_(bytes) {}
 
     bool next(Line &line)
     {
-        if (m_pos >= m_bytes.size())
+        if (pos_ >= bytes_.size())
             return false;
-        line.begin = m_pos;
-        const qsizetype lf = m_bytes.indexOf('\n', m_pos);
+        line.begin = pos_;
+        const qsizetype lf = bytes_.indexOf('\n', pos_);
         if (lf < 0) {
-            line.end = m_bytes.size();
-            line.next = m_bytes.size();
+            line.end = bytes_.size();
+            line.next = bytes_.size();
         } else {
-            line.end = (lf > m_pos && m_bytes[lf - 1] == '\r') ? lf - 1 : lf;
+            line.end = (lf > pos_ && bytes_[lf - 1] == '\r') ? lf - 1 : lf;
             line.next = lf + 1;
         }
-        m_pos = line.next;
+        pos_ = line.next;
         return true;
     }
 
 private:
-    const QByteArray &m_bytes;
-    qsizetype m_pos = 0;
+    const QByteArray &bytes_;
+    qsizetype pos_ = 0;
 };
 
 Parsed parseLine(const QByteArray &bytes, const Line &line, bool wantValue)
@@ -106,67 +106,45 @@ Parsed parseLine(const QByteArray &bytes, const Line &line, bool wantValue)
     return out;
 }
 
-enum class Load { Ok, Missing, Failed };
-
-Load loadFile(const QString &path, QByteArray &bytes, QString &reason)
+// The file's bytes; empty when it is missing, which is no failure: a
+// missing file holds no keys, and a write creates it.
+Result<QByteArray> loadFile(const QString &path)
 {
     QFile file(path);
     if (!file.exists())
-        return Load::Missing;
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        reason = QStringLiteral("该位置是一个文件夹");
-        return Load::Failed;
-    }
-    // Checked before a byte is read: a file this large is not one of ours,
-    // and reading it would hold the window for seconds.
-    if (info.size() > kProfileMaxBytes) {
-        reason = profile_too_large_reason(info.size());
-        return Load::Failed;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("无法读取文件");
-        return Load::Failed;
-    }
+        return QByteArray();
+    if (const Outcome check = profile_file_check(path); !check)
+        return failure(check.reason());
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("无法读取文件"));
     // Read what the file holds, not a buffer of the largest size each time:
     // settings are read often and are small.
-    bytes.reserve(qsizetype(info.size()));
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
     while (bytes.size() <= kProfileMaxBytes) {
         const QByteArray chunk = file.read(64 * 1024);
         if (chunk.isEmpty())
             break;
         bytes += chunk;
     }
-    if (file.error() != QFileDevice::NoError) {
-        reason = QStringLiteral("无法读取文件");
-        return Load::Failed;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return failure(QStringLiteral("无法读取文件"));
     // Grown between the look and the read.
-    if (bytes.size() > kProfileMaxBytes) {
-        bytes.clear();
-        reason = profile_too_large_reason(file.size());
-        return Load::Failed;
-    }
-    return Load::Ok;
+    if (bytes.size() > kProfileMaxBytes)
+        return failure(profile_too_large_reason(file.size()));
+    return bytes;
 }
 
-bool fail(QString *error, const QString &reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
-
-QString whyNotStorable(QStringView section, QStringView key, QStringView value)
+Outcome storable(QStringView section, QStringView key, QStringView value)
 {
     const auto hasBreak = [](QStringView s) { return s.contains(u'\r') || s.contains(u'\n'); };
     if (section.isEmpty() || hasBreak(section) || section.contains(u']'))
-        return QStringLiteral("节名“%1”无法保存").arg(section);
+        return failure(QStringLiteral("节名“%1”无法保存").arg(section));
     if (key.isEmpty() || hasBreak(key) || key.contains(u'=') || key.front() == u';'
         || key.front() == u'[')
-        return QStringLiteral("键名“%1”无法保存").arg(key);
+        return failure(QStringLiteral("键名“%1”无法保存").arg(key));
     if (hasBreak(value))
-        return QStringLiteral("“%1”的值含有单独的换行符").arg(key);
+        return failure(QStringLiteral("“%1”的值含有单独的换行符").arg(key));
     return {};
 }
 
@@ -175,10 +153,10 @@ QString whyNotStorable(QStringView section, QStringView key, QStringView value)
 std::optional<QString> profile_read(const QString &path, const QString &section,
                                     const QString &key)
 {
-    QByteArray bytes;
-    QString reason;
-    if (loadFile(path, bytes, reason) != Load::Ok)
+    const Result<QByteArray> loaded = loadFile(path);
+    if (!loaded)
         return std::nullopt;
+    const QByteArray &bytes = loaded.value();
 
     const QStringView wantSection = trimBlanks(section);
     const QStringView wantKey = trimBlanks(key);
@@ -260,33 +238,33 @@ void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, con
 
 } // namespace
 
-bool profile_write(const QString &path, const QString &section, const QString &key,
-                   const QString &value, QString *error)
+Outcome profile_write(const QString &path, const QString &section, const QString &key,
+                      const QString &value)
 {
-    return profile_write_keys(path, section, {{key, value}}, error);
+    return profile_write_keys(path, section, {{key, value}});
 }
 
-bool profile_write_keys(const QString &path, const QString &section,
-                        const QList<std::pair<QString, QString>> &keys, QString *error)
+Outcome profile_write_keys(const QString &path, const QString &section,
+                           const QList<std::pair<QString, QString>> &keys)
 {
     const QStringView wantSection = trimBlanks(section);
     for (const auto &[key, value] : keys) {
-        if (const QString why = whyNotStorable(wantSection, trimBlanks(key), value); !why.isEmpty())
-            return fail(error, why);
+        if (Outcome check = storable(wantSection, trimBlanks(key), value); !check)
+            return check;
     }
 
-    QByteArray bytes;
-    QString reason;
     // A file that exists but cannot be read is left alone: rewriting it from
     // nothing would throw away whatever else it holds.
-    if (loadFile(path, bytes, reason) == Load::Failed)
-        return fail(error, reason);
+    Result<QByteArray> loaded = loadFile(path);
+    if (!loaded)
+        return failure(loaded.reason());
+    QByteArray bytes = std::move(loaded).value();
     for (const auto &[key, value] : keys)
         setKey(bytes, wantSection, trimBlanks(key), value);
 
     if (bytes.size() > kProfileMaxBytes)
-        return fail(error, profile_too_large_reason(bytes.size()));
-    return replace_file_bytes(path, bytes, error);
+        return failure(profile_too_large_reason(bytes.size()));
+    return replace_file_bytes(path, bytes);
 }
 
 QString profile_too_large_reason(qint64 size)
@@ -296,14 +274,16 @@ QString profile_too_large_reason(qint64 size)
         .arg(kProfileMaxBytes);
 }
 
-std::optional<QString> profile_file_refusal(const QString &path)
+Outcome profile_file_check(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return std::nullopt;
+        return {};
     if (info.isDir())
-        return QStringLiteral("该位置是一个文件夹");
+        return failure(QStringLiteral("该位置是一个文件夹"));
+    // Checked before a byte is read: a file this large is not one of ours,
+    // and reading it would hold the window for seconds.
     if (info.size() > kProfileMaxBytes)
-        return profile_too_large_reason(info.size());
-    return std::nullopt;
+        return failure(profile_too_large_reason(info.size()));
+    return {};
 }

@@ -12,6 +12,8 @@
 // letter case. When a section or a key appears more than once, the first one
 // counts. Bytes that are not valid GBK decode to U+FFFD; they never stop the
 // reading of the rest of the file.
+#include "platform/outcome.h"
+
 #include <QList>
 #include <QString>
 
@@ -36,23 +38,24 @@ std::optional<QString> profile_read(const QString &path, const QString &section,
 // as '?'. The new content replaces the file in one step, so a failed write
 // leaves the old file untouched.
 //
-// Returns false, with a short Chinese reason in `error` when given, when the
+// Fails, with a short Chinese reason, when the
 // file cannot be read or written (a full disk included: the old file then
 // stays as it was), when it is or would become larger than kProfileMaxBytes,
 // or when the section, key or value cannot be stored on one line (an empty or
 // multi-line name, a ']' in the section, a '=' in the key, a CR or LF in the
 // value).
-bool profile_write(const QString &path, const QString &section, const QString &key,
-                   const QString &value, QString *error = nullptr);
+Outcome profile_write(const QString &path, const QString &section, const QString &key,
+                      const QString &value);
 
 // Sets several keys of one section in one replacement of the file, so that
 // a failure leaves every key as it was; otherwise as profile_write.
-bool profile_write_keys(const QString &path, const QString &section,
-                        const QList<std::pair<QString, QString>> &keys, QString *error = nullptr);
+Outcome profile_write_keys(const QString &path, const QString &section,
+                           const QList<std::pair<QString, QString>> &keys);
 
-// Why the file at `path` is refused as a whole (too large, a folder);
-// nullopt when it is missing or may be read.
-std::optional<QString> profile_file_refusal(const QString &path);
+// Whether the file at `path` may be read: a success when it is missing or
+// may be read, a failure naming why it is refused as a whole (too large, a
+// folder).
+Outcome profile_file_check(const QString &path);
 
 // The reason given for a file of `size` bytes above kProfileMaxBytes.
 QString profile_too_large_reason(qint64 size);

@@ -16,26 +16,40 @@ std::unique_ptr<QSettings> openSettings(const QString &folder, const QString &ap
                                        QSettings::IniFormat);
 }
 
+QString statusReason(const QSettings &settings)
+{
+    switch (settings.status()) {
+    case QSettings::AccessError:
+        return QStringLiteral("the settings store cannot be read or written: %1").arg(settings.fileName());
+    case QSettings::FormatError:
+        return QStringLiteral("the settings store is malformed: %1").arg(settings.fileName());
+    default:
+        return QStringLiteral("the settings store is not writable: %1").arg(settings.fileName());
+    }
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
 
-std::optional<QString> QtSettingsStore::value(const QString &application, const QString &section,
-                                              const QString &key)
+Result<QString> QtSettingsStore::value(const QString &application, const QString &section,
+                                       const QString &key)
 {
     const auto settings = openSettings(folder_, application);
     if (settings->status() != QSettings::NoError)
-        return std::nullopt;
+        return failure(statusReason(*settings));
     return settings->value(section + u'/' + key).toString();
 }
 
-bool QtSettingsStore::setValue(const QString &application, const QString &section,
-                               const QString &key, const QString &value)
+Outcome QtSettingsStore::setValue(const QString &application, const QString &section,
+                                  const QString &key, const QString &value)
 {
     const auto settings = openSettings(folder_, application);
     if (settings->status() != QSettings::NoError || !settings->isWritable())
-        return false;
+        return failure(statusReason(*settings));
     settings->setValue(section + u'/' + key, value);
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    if (settings->status() != QSettings::NoError)
+        return failure(statusReason(*settings));
+    return {};
 }

@@ -1,19 +1,19 @@
 #pragma once
 // The per-user settings store (the registry's place on Windows), addressed by
 // application, section and key.
-#include <QString>
+#include "platform/outcome.h"
 
-#include <optional>
+#include <QString>
 
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    // The stored text, empty when absent; no value when the store cannot be read.
-    virtual std::optional<QString> value(const QString &application, const QString &section,
-                                         const QString &key) = 0;
-    // False when the value could not be stored.
-    virtual bool setValue(const QString &application, const QString &section,
-                          const QString &key, const QString &value) = 0;
+    // The stored text, empty when absent; a failure when the store cannot be read.
+    virtual Result<QString> value(const QString &application, const QString &section,
+                                  const QString &key) = 0;
+    // A failure when the value could not be stored.
+    virtual Outcome setValue(const QString &application, const QString &section,
+                             const QString &key, const QString &value) = 0;
 };
 
 // QSettings in the user's configuration folder: one file per application
@@ -22,10 +22,10 @@ public:
 class QtSettingsStore : public SettingsStore {
 public:
     explicit QtSettingsStore(QString folder = {});
-    std::optional<QString> value(const QString &application, const QString &section,
-                                 const QString &key) override;
-    bool setValue(const QString &application, const QString &section, const QString &key,
-                  const QString &value) override;
+    Result<QString> value(const QString &application, const QString &section,
+                          const QString &key) override;
+    Outcome setValue(const QString &application, const QString &section, const QString &key,
+                     const QString &value) override;
 
 private:
     QString folder_;

@@ -88,3 +88,8 @@ QString support_log_folder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+
+void support_log_enable_debug()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qimora.*.debug=true"));
+}

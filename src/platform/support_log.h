@@ -34,5 +34,10 @@ QString support_log_install(const QString &folder, qint64 maxBytes = kSupportLog
 // Restores the message handler that was in place before the install.
 void support_log_uninstall();
 
+// Lets the debug messages of the qimora.* categories through (they are off
+// by default), as QT_LOGGING_RULES="qimora.*.debug=true" does; rules in that
+// variable still have the last word.
+void support_log_enable_debug();
+
 // The folder install uses in the program: the user's data folder.
 QString support_log_folder();

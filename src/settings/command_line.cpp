@@ -30,6 +30,10 @@ CommandLine command_line_parse(const QStringList &arguments)
     parser.addOption({optionName(kFallbackOption),
                       QStringLiteral("服务器备用地址（代替环境变量 %1 和内置地址）").arg(QLatin1String(kFallbackEnv)),
                       QStringLiteral("URL")});
+    const QCommandLineOption log(QString::fromLatin1(kLogOption),
+                                 QStringLiteral("在支持日志（%1）中记录调试信息，用于查找网络、复制、保存和导出失败的原因")
+                                     .arg(QStringLiteral("qimora.log")));
+    parser.addOption(log);
     QCommandLineOption markers(QString::fromLatin1(kStartupMarkersOption));
     markers.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(markers);
@@ -55,6 +59,7 @@ CommandLine command_line_parse(const QStringList &arguments)
         out.reply = QStringLiteral("qimora %1\n").arg(QStringLiteral(QIMORA_VERSION));
     }
     out.startupMarkers = parser.isSet(markers);
+    out.debugLog = parser.isSet(log);
     return out;
 }
 

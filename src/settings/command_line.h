@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: the server-base options, --help, --version
-// and the hidden --startup-markers of the start-up benchmark. Anything else
+// The program's command line: the server-base options, --log, --help,
+// --version and the hidden --startup-markers of the start-up benchmark. Anything else
 // is refused with a message instead of being ignored.
 #include <QString>
 #include <QStringList>
@@ -10,11 +10,17 @@
 // end the program.
 inline constexpr char kStartupMarkersOption[] = "startup-markers";
 
+// Switches on the debug detail of the qimora.* logging categories, as
+// QT_LOGGING_RULES="qimora.*.debug=true" does, for a maintainer or a user
+// asked to send in the support log.
+inline constexpr char kLogOption[] = "log";
+
 struct CommandLine {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
     QString reply;            // what to print for Help, Version and Refuse
     bool startupMarkers = false;
+    bool debugLog = false;    // --log
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, program name

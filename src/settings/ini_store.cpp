@@ -1,6 +1,7 @@
 #include "settings/ini_store.h"
 
 #include "platform/gbk.h"
+#include "platform/log_categories.h"
 #include "platform/private_profile.h"
 
 #include <QDir>
@@ -29,25 +30,36 @@ QString ini_read(const QString &section, const QString &key, const QString &path
     return value.replace(lineBreakMark, crlf);
 }
 
-QString ini_write(const QString &section, const QString &key, const QString &value,
-                  const QString &path, QString *error)
+Outcome ini_save(const QString &section, const QString &key, const QString &value,
+                 const QString &path)
 {
-    QString stored = value;
-    stored.replace(crlf, lineBreakMark);
-    if (!profile_write(path, section, key, stored, error))
-        return {};
-    return QStringLiteral("ok");
+    return ini_save_keys(section, {{key, value}}, path);
 }
 
-QString ini_write_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
-                       const QString &path, QString *error)
+Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
+                      const QString &path)
 {
     QList<std::pair<QString, QString>> stored = keys;
     for (auto &entry : stored)
         entry.second.replace(crlf, lineBreakMark);
-    if (!profile_write_keys(path, section, stored, error))
-        return {};
-    return QStringLiteral("ok");
+    Outcome written = profile_write_keys(path, section, stored);
+    // Names of keys only: their values may be the user's signature.
+    if (written) {
+        qCDebug(lcFiles).noquote() << "settings saved to" << QDir::toNativeSeparators(path);
+    } else {
+        QStringList names;
+        for (const auto &entry : keys)
+            names.append(entry.first);
+        qCWarning(lcFiles).noquote() << "settings" << section << names.join(u',') << "not saved to"
+                                     << QDir::toNativeSeparators(path) << "-" << written.reason();
+    }
+    return written;
+}
+
+QString ini_write(const QString &section, const QString &key, const QString &value,
+                  const QString &path)
+{
+    return ini_save(section, key, value, path) ? QStringLiteral("ok") : QString();
 }
 
 QString settings_file_path(const QString &programDir, const QString &userConfigDir)

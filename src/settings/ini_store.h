@@ -2,6 +2,8 @@
 // The settings file mydata.ini: where it lives, and how the signature and
 // the "append when copying" choice are kept in it. Line breaks of a value are
 // stored as the eight characters "[vbcrlf]", so every value is one INI line.
+#include "platform/outcome.h"
+
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -15,16 +17,20 @@
 QString ini_read(const QString &section, const QString &key, const QString &path);
 
 // Stores the value with every CR LF pair written as "[vbcrlf]" (a lone CR or
-// LF is left as it is, and then cannot be stored). Returns "ok" when the
-// file was written, an empty text when it was not, with the reason in
-// `error` when given.
-QString ini_write(const QString &section, const QString &key, const QString &value,
-                  const QString &path, QString *error = nullptr);
+// LF is left as it is, and then cannot be stored). A failure carries the
+// reason and leaves the file as it was.
+Outcome ini_save(const QString &section, const QString &key, const QString &value,
+                 const QString &path);
 
-// As ini_write for several keys of one section, written in one step: either
+// As ini_save for several keys of one section, written in one step: either
 // all are stored or none is.
-QString ini_write_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
-                       const QString &path, QString *error = nullptr);
+Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
+                      const QString &path);
+
+// ini_save in the form the program's callers know: "ok" when the file was
+// written, an empty text when it was not (the reason goes to the log).
+QString ini_write(const QString &section, const QString &key, const QString &value,
+                  const QString &path);
 
 // Where mydata.ini lives: beside the program when `programDir` takes a new
 // file, else in `userConfigDir`, which is created when missing. Whether a

@@ -99,7 +99,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
             export_result(tableText_, QString::number(tableDraws_), QStringLiteral("0"),
                           QStringLiteral("大底验证") + play().title.toString(), *context_.services.desktop,
                           QTime::currentTime());
-        context_.services.messages->show(outcome.message, outcome.title);
+        context_.services.messages->show(export_message(outcome), kExportTitle);
     });
 
     auto *body = new QHBoxLayout;

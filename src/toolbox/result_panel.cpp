@@ -97,5 +97,5 @@ void ResultPanel::exportList()
     const ExportOutcome outcome =
         export_result(box_->text(), firstCount_->caption(), secondCount_->caption(), exportName_,
                       *context_.services.desktop, QTime::currentTime());
-    context_.services.messages->show(outcome.message, outcome.title);
+    context_.services.messages->show(export_message(outcome), kExportTitle);
 }

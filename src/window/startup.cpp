@@ -15,7 +15,7 @@ namespace {
 // finds no server, so start-up takes the no-answer path.
 class NoNetwork : public HttpClient {
 public:
-    HttpResult send(const HttpRequest &) override { return {false, 0, {}, {}, QStringLiteral("no network")}; }
+    HttpResult send(const HttpRequest &) override { return failure(QStringLiteral("no network")); }
 };
 
 } // namespace
@@ -49,7 +49,7 @@ void Startup::startup_run()
 void Startup::server_text_fetch()
 {
     if (services_.store) {
-        if (const std::optional<QString> id = install_id_get(*services_.store))
+        if (const Result<QString> id = install_id_get(*services_.store))
             installId_ = *id;
     }
 
@@ -109,9 +109,9 @@ void Startup::setInputBlocked(bool blocked)
 void Startup::usage_ping()
 {
     timerDj_->stop();
-    // The answer is not used.
+    // The answer is not used; a ping that fails is logged by the client.
     if (services_.http)
-        services_.http->send(usage_ping_request(serverBase_, installId_));
+        static_cast<void>(services_.http->send(usage_ping_request(serverBase_, installId_)));
 }
 
 void Startup::stop()

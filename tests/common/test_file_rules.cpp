@@ -69,8 +69,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         for (WriteMode mode : {WriteMode::Replace, WriteMode::CreateNew}) {
             const QString path = at(mode == WriteMode::Replace ? "r.txt" : "n.txt");
-            QString error = QStringLiteral("untouched");
-            QVERIFY(write_text_file(path, text, &error, mode));
+            const Outcome written = write_text_file(path, text, mode);
+            QVERIFY2(written.ok(), qPrintable(written.reason()));
+            QVERIFY(written.reason().isEmpty());
             QCOMPARE(bytes_of(path), bytes);
         }
     }
@@ -79,7 +80,7 @@ private Q_SLOTS:
     {
         const QString path = at("old.txt");
         put(path, QByteArray(1000, 'x'));
-        QVERIFY(write_text_file(path, QStringLiteral("12"), nullptr));
+        QVERIFY(write_text_file(path, QStringLiteral("12")).ok());
         QCOMPARE(bytes_of(path), QByteArray("12\r\n"));
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"old.txt"});
@@ -89,9 +90,9 @@ private Q_SLOTS:
     {
         const QString path = at("taken.txt");
         put(path, "first");
-        QString error;
-        QVERIFY(!write_text_file(path, QStringLiteral("second"), &error, WriteMode::CreateNew));
-        QVERIFY(!error.isEmpty());
+        const Outcome written = write_text_file(path, QStringLiteral("second"), WriteMode::CreateNew);
+        QVERIFY(!written.ok());
+        QCOMPARE(written.reason(), QStringLiteral("同名文件已存在"));
         QCOMPARE(bytes_of(path), QByteArray("first"));
     }
 
@@ -107,24 +108,24 @@ private Q_SLOTS:
         const auto writeMode = WriteMode(mode);
 
         // A folder that does not exist: no file, no folder, and a reason.
-        QString error;
         const QString missing = at("missing/out.txt");
-        QVERIFY(!write_text_file(missing, QStringLiteral("1"), &error, writeMode));
-        QVERIFY(!error.isEmpty());
+        Outcome written = write_text_file(missing, QStringLiteral("1"), writeMode);
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QVERIFY(!QFileInfo::exists(at("missing")));
 
         // A folder in place of the file.
         QVERIFY(QDir(dir_->path()).mkdir("isdir"));
-        error.clear();
-        QVERIFY(!write_text_file(at("isdir"), QStringLiteral("1"), &error, writeMode));
-        QVERIFY(!error.isEmpty());
+        written = write_text_file(at("isdir"), QStringLiteral("1"), writeMode);
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QVERIFY(QFileInfo(at("isdir")).isDir());
 
         // A file in place of the folder.
         put(at("plain"), "keep");
-        error.clear();
-        QVERIFY(!write_text_file(at("plain/out.txt"), QStringLiteral("1"), &error, writeMode));
-        QVERIFY(!error.isEmpty());
+        written = write_text_file(at("plain/out.txt"), QStringLiteral("1"), writeMode);
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(bytes_of(at("plain")), QByteArray("keep"));
     }
 
@@ -153,9 +154,8 @@ private Q_SLOTS:
         if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
             QSKIP(qPrintable(why));
         const std::optional<QByteArray> result = run_with_file_size_limit(limit, [&] {
-            QString error;
-            return write_text_file(path, text, &error, writeMode) ? QByteArray("written")
-                                                                  : error.toUtf8();
+            const Outcome written = write_text_file(path, text, writeMode);
+            return written ? QByteArray("written") : written.reason().toUtf8();
         });
         QVERIFY(result);
         QCOMPARE(QString::fromUtf8(*result), QStringLiteral("文件超过了系统允许的大小"));
@@ -175,15 +175,14 @@ private Q_SLOTS:
         QVERIFY(QDir(dir_->path()).mkdir("ro"));
         put(sub + "/f.txt", "old");
         QVERIFY(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QString error;
-        const bool written = write_text_file(sub + "/f.txt", QStringLiteral("new"), &error);
-        const bool created = write_text_file(sub + "/g.txt", QStringLiteral("new"), &error,
-                                             WriteMode::CreateNew);
+        const Outcome written = write_text_file(sub + "/f.txt", QStringLiteral("new"));
+        const Outcome created = write_text_file(sub + "/g.txt", QStringLiteral("new"), WriteMode::CreateNew);
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                        | QFileDevice::ExeOwner);
-        QVERIFY(!written);
-        QVERIFY(!created);
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!created.ok());
+        QCOMPARE(written.reason(), QStringLiteral("没有写入权限"));
+        QCOMPARE(created.reason(), QStringLiteral("没有写入权限"));
         QCOMPARE(bytes_of(sub + "/f.txt"), QByteArray("old"));
         QVERIFY(!QFileInfo::exists(sub + "/g.txt"));
     }
@@ -201,18 +200,17 @@ private Q_SLOTS:
     {
         const QString path = at("b.bin");
         put(path, "ABCDEFG");
-        QString error;
-        QVERIFY(write_bytes_at_start(path, QByteArray("xy\0", 3), &error));
+        QVERIFY(write_bytes_at_start(path, QByteArray("xy\0", 3)).ok());
         QCOMPARE(bytes_of(path), QByteArray("xy\0DEFG", 7));
-        QVERIFY(write_bytes_at_start(path, QByteArray("0123456789"), &error));
+        QVERIFY(write_bytes_at_start(path, QByteArray("0123456789")).ok());
         QCOMPARE(bytes_of(path), QByteArray("0123456789"));
 
-        QVERIFY(write_bytes_at_start(at("new.bin"), QByteArray("n"), &error));
+        QVERIFY(write_bytes_at_start(at("new.bin"), QByteArray("n")).ok());
         QCOMPARE(read_file_bytes(at("new.bin")), QByteArray("n"));
 
-        error.clear();
-        QVERIFY(!write_bytes_at_start(at("missing/b.bin"), QByteArray("n"), &error));
-        QVERIFY(!error.isEmpty());
+        const Outcome written = write_bytes_at_start(at("missing/b.bin"), QByteArray("n"));
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(read_file_bytes(at("missing/b.bin")), QByteArray());
     }
 };

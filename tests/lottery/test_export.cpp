@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "system_limits.h"
@@ -123,12 +124,12 @@ private Q_SLOTS:
         const ExportOutcome out = export_result(text, u"1", u"1", QStringLiteral("11x5前二直选"),
                                                 desktop_, QTime(14, 5, 33), kC);
         const QString fileName = QStringLiteral("11x5前二直选2注 14;05;33.txt");
-        QVERIFY(out.ok);
-        QCOMPARE(out.fileName, fileName);
-        QCOMPARE(out.path, desktop_.folder + u'/' + fileName);
-        QCOMPARE(out.title, QStringLiteral("提示"));
-        QCOMPARE(out.message, QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + fileName);
-        QCOMPARE(bytes_of(out.path), QByteArray("01 02\r\n03 04\r\n\r\n"));
+        QVERIFY(out.ok());
+        QCOMPARE(out->fileName, fileName);
+        QCOMPARE(out->path, desktop_.folder + u'/' + fileName);
+        QCOMPARE(kExportTitle, QStringLiteral("提示"));
+        QCOMPARE(export_message(out), QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + fileName);
+        QCOMPARE(bytes_of(out->path), QByteArray("01 02\r\n03 04\r\n\r\n"));
         QCOMPARE(files_in(desktop_.folder), QStringList{fileName});
     }
 
@@ -139,12 +140,12 @@ private Q_SLOTS:
             export_result(QStringLiteral("first"), u"0", u"0", QStringLiteral("五星直选"), desktop_, now, kC);
         const ExportOutcome second =
             export_result(QStringLiteral("second"), u"0", u"0", QStringLiteral("五星直选"), desktop_, now, kC);
-        QVERIFY(first.ok);
-        QVERIFY(second.ok);
-        QCOMPARE(second.fileName, QStringLiteral("五星直选0注 09;07;05 (2).txt"));
-        QVERIFY(second.message.endsWith(QStringLiteral("文件名称:五星直选0注 09;07;05 (2).txt")));
-        QCOMPARE(bytes_of(first.path), QByteArray("first\r\n"));
-        QCOMPARE(bytes_of(second.path), QByteArray("second\r\n"));
+        QVERIFY(first.ok());
+        QVERIFY(second.ok());
+        QCOMPARE(second->fileName, QStringLiteral("五星直选0注 09;07;05 (2).txt"));
+        QVERIFY(export_message(second).endsWith(QStringLiteral("文件名称:五星直选0注 09;07;05 (2).txt")));
+        QCOMPARE(bytes_of(first->path), QByteArray("first\r\n"));
+        QCOMPARE(bytes_of(second->path), QByteArray("second\r\n"));
     }
 
     void largeResult()
@@ -159,10 +160,10 @@ private Q_SLOTS:
         QVERIFY(text.size() >= 600000);
         const ExportOutcome out =
             export_result(text, u"50000", u"50000", QStringLiteral("五星直选"), desktop_, QTime(1, 2, 3), kC);
-        QVERIFY(out.ok);
+        QVERIFY(out.ok());
         // Only spaces are trimmed: the closing line break stays, and one more follows.
         QVERIFY(text.endsWith(QStringLiteral(" \r\n")));
-        QCOMPARE(bytes_of(out.path), text.toLatin1() + "\r\n");
+        QCOMPARE(bytes_of(out->path), text.toLatin1() + "\r\n");
     }
 
     void failuresWriteNothing_data()
@@ -183,16 +184,18 @@ private Q_SLOTS:
         desktop.folder = folder.isEmpty() ? QString() : dir_.filePath(folder);
         const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
+        // The support log gets the same reason; the test fails if it does not.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^export failed: ") + QRegularExpression::escape(reason)));
         const ExportOutcome out = export_result(QStringLiteral("01 02"), u"1", u"1",
                                                 QStringLiteral("二星直选"), desktop, QTime(1, 2, 3), kC);
-        QVERIFY(!out.ok);
-        QVERIFY(out.path.isEmpty());
-        QCOMPARE(out.title, QStringLiteral("提示"));
-        QVERIFY2(out.message.contains(QStringLiteral("没有导出任何文件")), qPrintable(out.message));
-        QVERIFY2(out.message.contains(reason), qPrintable(out.message));
-        QVERIFY(!out.message.contains(QStringLiteral("导出成功")));
+        const QString message = export_message(out);
+        QVERIFY(!out.ok());
+        QVERIFY2(message.contains(QStringLiteral("没有导出任何文件")), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("导出成功")));
         if (!folder.isEmpty())
-            QVERIFY2(out.message.contains(QDir::toNativeSeparators(desktop.folder)), qPrintable(out.message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(desktop.folder)), qPrintable(message));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QCOMPARE(bytes_of(dir_.filePath("afile")), QByteArray());
     }
@@ -215,9 +218,9 @@ private Q_SLOTS:
         for (int i = 0; i < 100000; ++i)
             text += QStringLiteral("%1 ").arg(i % 100, 2, 10, QLatin1Char('0'));
         auto exportIt = [&] {
-            return export_result(text, u"50000", u"50000", QStringLiteral("二星直选"), desktop_,
-                                 QTime(1, 2, 3), kC)
-                .message.toUtf8();
+            return export_message(export_result(text, u"50000", u"50000", QStringLiteral("二星直选"),
+                                                desktop_, QTime(1, 2, 3), kC))
+                .toUtf8();
         };
         QString message;
         if (smallDisk) {
@@ -255,9 +258,9 @@ private Q_SLOTS:
                                                 QStringLiteral("二星直选"), desktop_, QTime(1, 2, 3), kC);
         QFile::setPermissions(desktop_.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                    | QFileDevice::ExeOwner);
-        QVERIFY(!out.ok);
-        QVERIFY(out.message.contains(QStringLiteral("无法写入文件")));
-        QVERIFY(out.message.contains(QStringLiteral("二星直选2注 01;02;03.txt")));
+        QVERIFY(!out.ok());
+        QVERIFY(export_message(out).contains(QStringLiteral("无法写入文件")));
+        QVERIFY(export_message(out).contains(QStringLiteral("二星直选2注 01;02;03.txt")));
         QVERIFY(files_in(desktop_.folder).isEmpty());
     }
 };

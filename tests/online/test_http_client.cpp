@@ -76,10 +76,10 @@ void HttpClientTest::answers()
     HttpRequest request;
     request.url = server.url(QStringLiteral("/a?x=1"));
     const HttpResult result = client.send(request);
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.status, status);
-    QCOMPARE(result.body, body);
-    QCOMPARE(result.contentType, contentType);
+    QVERIFY2(result.ok(), qPrintable(result.reason()));
+    QCOMPARE(result->status, status);
+    QCOMPARE(result->body, body);
+    QCOMPARE(result->contentType, contentType);
     QCOMPARE(server.seen().size(), 1);
     QCOMPARE(server.seen().first().method, QByteArray("GET"));
     QCOMPARE(server.seen().first().target, QByteArray("/a?x=1"));
@@ -142,10 +142,11 @@ void HttpClientTest::bodyLimit()
     request.url = server.url(QStringLiteral("/big"));
     request.timeoutMs = 10000;
     const HttpResult result = client.send(request);
-    QCOMPARE(result.ok, ok);
-    QCOMPARE(result.body.size(), ok ? size : 0);
-    if (!ok)
-        QVERIFY(!result.error.isEmpty());
+    QCOMPARE(result.ok(), ok);
+    if (ok)
+        QCOMPARE(result->body.size(), size);
+    else
+        QVERIFY(!result.reason().isEmpty());
 }
 
 void HttpClientTest::silentServerTimesOut()
@@ -170,9 +171,8 @@ void HttpClientTest::silentServerTimesOut()
     request.url = server.url(QStringLiteral("/list.txt"));
     request.timeoutMs = kShortTimeoutMs;
     const HttpResult result = client.send(request);
-    QVERIFY(!result.ok);
-    QCOMPARE(result.status, 0);
-    QVERIFY(result.error.contains(QStringLiteral("no answer within")));
+    QVERIFY(!result.ok());
+    QVERIFY(result.reason().contains(QStringLiteral("no answer within")));
 }
 
 void HttpClientTest::refusedConnectionFails()
@@ -183,9 +183,8 @@ void HttpClientTest::refusedConnectionFails()
     HttpRequest request;
     request.url = QStringLiteral("http://127.0.0.1:%1/list.txt").arg(port);
     const HttpResult result = client.send(request);
-    QVERIFY(!result.ok);
-    QCOMPARE(result.status, 0);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result.ok());
+    QVERIFY(!result.reason().isEmpty());
     QCOMPARE(http_text(client, QStringLiteral("GET"), request.url, QString(), 3000), QString());
 }
 
@@ -225,7 +224,7 @@ void HttpClientTest::failureLoggedWithoutQuery()
                       .arg(LoopbackServer::closedPort());
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^POST http://127\\.0\\.0\\.1:\\d+/login_dj\\.asp failed: .+$")));
-    QVERIFY(!client.send(request).ok);
+    QVERIFY(!client.send(request).ok());
 }
 
 void HttpClientTest::serverFetch_data()
@@ -284,7 +283,9 @@ void HttpClientTest::serverFetch()
     QVERIFY(ping.begin());
     const QString pingBase = ping.url(fallbackUsed ? QStringLiteral("/suiji/ch/")
                                                    : QStringLiteral("/suiji/"));
-    client.send(usage_ping_request(pingBase, QStringLiteral("2020224130506:4821")));
+    const HttpResult pinged = client.send(usage_ping_request(pingBase, QStringLiteral("2020224130506:4821")));
+    QVERIFY2(pinged.ok(), qPrintable(pinged.reason()));
+    QCOMPARE(pinged->status, 200);
     QCOMPARE(ping.seen().size(), 1);
     const LoopbackServer::Seen sent = ping.seen().first();
     QCOMPARE(sent.method, QByteArray("POST"));

@@ -87,8 +87,9 @@ void InstallIdTest::storedIdIsReused()
     FakeSettingsStore store;
     store.values[kStoreKey] = QStringLiteral("2019111093000:1234");
     Rng rng(1);
-    QCOMPARE(install_id_get(store, at(2024, 5, 6, 7, 8, 9), rng),
-             std::optional<QString>(QStringLiteral("2019111093000:1234")));
+    const Result<QString> id = install_id_get(store, at(2024, 5, 6, 7, 8, 9), rng);
+    QVERIFY(id.ok());
+    QCOMPARE(*id, QStringLiteral("2019111093000:1234"));
     QCOMPARE(store.writes, 0);
 }
 
@@ -96,15 +97,17 @@ void InstallIdTest::missingIdIsMadeAndSaved()
 {
     FakeSettingsStore store;
     Rng rng(3);
-    const std::optional<QString> id = install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng);
-    QVERIFY(id);
+    const Result<QString> id = install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng);
+    QVERIFY(id.ok());
     QVERIFY(id->startsWith(QStringLiteral("2020224130506:")));
     QCOMPARE(store.values.size(), std::size_t(1));
     QCOMPARE(store.values[kStoreKey], *id);
 
     // The next run reads it back unchanged.
     Rng other(99);
-    QCOMPARE(install_id_get(store, at(2030, 1, 1, 1, 1, 1), other), id);
+    const Result<QString> again = install_id_get(store, at(2030, 1, 1, 1, 1, 1), other);
+    QVERIFY(again.ok());
+    QCOMPARE(*again, *id);
     QCOMPARE(store.writes, 1);
 }
 
@@ -113,8 +116,11 @@ void InstallIdTest::storeFaultsGiveNoId_data()
     QTest::addColumn<bool>("failReads");
     QTest::addColumn<bool>("failWrites");
     QTest::addColumn<int>("writes");
-    QTest::newRow("unreadable") << true << false << 0;
-    QTest::newRow("unwritable") << false << true << 1;
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("unreadable") << true << false << 0
+                                << QStringLiteral("install identifier not read: store not readable");
+    QTest::newRow("unwritable") << false << true << 1
+                                << QStringLiteral("install identifier not saved: store not writable");
 }
 
 void InstallIdTest::storeFaultsGiveNoId()
@@ -122,11 +128,16 @@ void InstallIdTest::storeFaultsGiveNoId()
     QFETCH(bool, failReads);
     QFETCH(bool, failWrites);
     QFETCH(int, writes);
+    QFETCH(QString, logged);
     FakeSettingsStore store;
     store.failReads = failReads;
     store.failWrites = failWrites;
     Rng rng(5);
-    QCOMPARE(install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng), std::nullopt);
+    // The store's reason reaches the log; the test fails without it.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    const Result<QString> id = install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng);
+    QVERIFY(!id.ok());
+    QCOMPARE(id.reason(), logged.section(QStringLiteral(": "), 1));
     QCOMPARE(store.writes, writes);
 }
 
@@ -136,20 +147,22 @@ void InstallIdTest::qtStoreKeepsValues()
     QVERIFY(dir.isValid());
     {
         QtSettingsStore store(dir.path());
-        QCOMPARE(store.value(QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"),
-                             QStringLiteral("key")),
-                 std::optional<QString>(QString()));
+        const Result<QString> empty = store.value(QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"),
+                                                  QStringLiteral("key"));
+        QVERIFY(empty.ok());
+        QCOMPARE(*empty, QString());
         Rng rng(11);
-        const std::optional<QString> id = install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng);
-        QVERIFY(id);
+        QVERIFY(install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng).ok());
     }
     // A fresh store (the next run) sees the saved identifier.
     QtSettingsStore again(dir.path());
-    const std::optional<QString> stored = again.value(
+    const Result<QString> stored = again.value(
         QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"), QStringLiteral("key"));
     QVERIFY(stored && stored->startsWith(QStringLiteral("2020224130506:")));
     Rng rng(12);
-    QCOMPARE(install_id_get(again, at(2031, 1, 1, 0, 0, 0), rng), stored);
+    const Result<QString> id = install_id_get(again, at(2031, 1, 1, 0, 0, 0), rng);
+    QVERIFY(id.ok());
+    QCOMPARE(*id, *stored);
 
     QFile file(dir.filePath(QStringLiteral("Zandrel_suiji.conf")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -169,10 +182,12 @@ void InstallIdTest::qtStoreReportsWriteFailure()
     plain.close();
 
     QtSettingsStore store(notAFolder);
-    QVERIFY(!store.setValue(QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"),
-                            QStringLiteral("key"), QStringLiteral("1:2345")));
+    const Outcome saved = store.setValue(QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"),
+                                         QStringLiteral("key"), QStringLiteral("1:2345"));
+    QVERIFY(!saved.ok());
+    QVERIFY(!saved.reason().isEmpty());
     Rng rng(1);
-    QCOMPARE(install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng), std::nullopt);
+    QVERIFY(!install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng).ok());
 }
 
 void InstallIdTest::pingRequest_data()

@@ -137,16 +137,24 @@ void ServerTextTest::fetchOrder_data()
     QTest::addColumn<HttpResult>("fallback");
     QTest::addColumn<bool>("fallbackUsed");
     QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("logged"); // why each server gave no text
 
     const HttpResult good = FakeHttpClient::answer(200, gbk::encode(u"[ok][bt]好[bt]"));
     const HttpResult noOk = FakeHttpClient::answer(200, gbk::encode(u"[bt]好[bt]"));
     const HttpResult notFound = FakeHttpClient::answer(404, gbk::encode(u"[ok][bt]好[bt]"));
-    const HttpResult none{false, 0, {}, {}, QStringLiteral("time-out")};
-    QTest::newRow("primary answers") << good << good << false << true;
-    QTest::newRow("primary without [ok]") << noOk << good << true << true;
-    QTest::newRow("primary 404") << notFound << good << true << true;
-    QTest::newRow("primary silent") << none << good << true << true;
-    QTest::newRow("both fail") << none << noOk << true << false;
+    const HttpResult none = failure(QStringLiteral("time-out"));
+    const QString one = QStringLiteral("no server text from http://one.example/suiji/list.txt - ");
+    const QString two = QStringLiteral("no server text from http://two.example/suiji/ch/list.txt - ");
+    QTest::newRow("primary answers") << good << good << false << true << QStringList();
+    QTest::newRow("primary without [ok]") << noOk << good << true << true
+                                          << QStringList{one + QStringLiteral("the answer lacks [ok]")};
+    QTest::newRow("primary 404") << notFound << good << true << true
+                                 << QStringList{one + QStringLiteral("HTTP status 404")};
+    QTest::newRow("primary silent") << none << good << true << true
+                                    << QStringList{one + QStringLiteral("time-out")};
+    QTest::newRow("both fail") << none << noOk << true << false
+                               << QStringList{one + QStringLiteral("time-out"),
+                                              two + QStringLiteral("the answer lacks [ok]")};
 }
 
 void ServerTextTest::fetchOrder()
@@ -155,6 +163,10 @@ void ServerTextTest::fetchOrder()
     QFETCH(HttpResult, fallback);
     QFETCH(bool, fallbackUsed);
     QFETCH(bool, ok);
+    QFETCH(QStringList, logged);
+    // The reasons reach the log; the test fails if one does not.
+    for (const QString &line : logged)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
 
     const QString primaryBase = QStringLiteral("http://one.example/suiji/");
     const QString fallbackBase = QStringLiteral("http://two.example/suiji/ch/");

@@ -113,7 +113,7 @@ void WebHelpersTest::decoding_data()
     QTest::newRow("404 with a body")
         << FakeHttpClient::answer(404, inGbk, "text/plain; charset=GBK") << QString() << QString();
     QTest::newRow("204") << FakeHttpClient::answer(204, inGbk) << QString() << QString();
-    QTest::newRow("no answer") << HttpResult{false, 0, {}, {}, QStringLiteral("refused")}
+    QTest::newRow("no answer") << HttpResult(failure(QStringLiteral("refused")))
                                << QString() << QString();
 }
 

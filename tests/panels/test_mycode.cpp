@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestMycode : public QObject {
@@ -53,6 +55,10 @@ private Q_SLOTS:
 
         f.clipboard.writeAttempts = 0;
         f.clipboard.busyWrites = -1;
+        // The log says why, by the text's size and never its content; the
+        // test fails unless exactly this line is logged.
+        QTest::ignoreMessage(QtWarningMsg,
+                             "copy of 1 characters failed after 100 attempts: the clipboard is held by another program");
         f.code().data_cpp(QStringLiteral("Y"));
         QCOMPARE(f.clipboard.writeAttempts, 100);
         QCOMPARE(f.toast.shown, 1);
@@ -105,6 +111,30 @@ private Q_SLOTS:
             QCOMPARE(f.messages.shown[0].text, QStringLiteral("本次复制出现错误，请再次复制！"));
             QCOMPARE(f.loop.yields, 100);
         }
+    }
+
+    // The file helpers: wrid_data tells its caller nothing but the log the
+    // reason; wrid_data_byte hands the failure to its caller.
+    void fileHelpersReportFailures()
+    {
+        WindowFixture f(false);
+        mycode code = f.code();
+        const QString missing = f.dir.filePath(QStringLiteral("missing/out.txt"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^file not written: .*missing/out\\.txt - .+$")));
+        code.wrid_data(missing, QStringLiteral("01 02"));
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(f.messages.shown.isEmpty());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^file not written: .*missing/out\\.txt - .+$")));
+        const Outcome written = code.wrid_data_byte(missing, QByteArray("xy"));
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
+
+        const QString path = f.dir.filePath(QStringLiteral("b.bin"));
+        code.wrid_data(path, QStringLiteral(" 01 02 "));
+        QCOMPARE(code.read_data_byte(path), QByteArray("01 02\r\n"));
+        QVERIFY(code.wrid_data_byte(path, QByteArray("xy")).ok());
+        QCOMPARE(code.read_data_byte(path), QByteArray("xy 02\r\n"));
     }
 
     void buttonColourModes()

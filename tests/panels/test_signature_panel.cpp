@@ -118,6 +118,11 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         f.services.settingsPath = f.dir.filePath(QStringLiteral("blocker/mydata.ini"));
+        // The log gets the keys and the reason, never the signature itself;
+        // the test fails unless exactly this line is logged.
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("settings qianming kg,qm not saved to %1 - 文件夹不存在")
+                                            .arg(QDir::toNativeSeparators(f.services.settingsPath))));
         f.click(QStringLiteral("Cgn_1"));
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].text,
@@ -237,11 +242,13 @@ private Q_SLOTS:
         ini.write(big);
         ini.close();
         SignaturePanel *p = f.signature();
+        const QString reason = profile_too_large_reason(big.size());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("settings not read from %1 - %2")
+                                                          .arg(QDir::toNativeSeparators(f.services.settingsPath), reason)));
         p->settings_load();
         QCOMPARE(p->Check_sx()->value(), 0);
         QCOMPARE(p->T_canshu()->text(), SignaturePanel::defaultSignature);
         QCOMPARE(f.messages.shown.size(), 1);
-        const QString reason = profile_too_large_reason(big.size());
         QCOMPARE(f.messages.shown[0].text, QStringLiteral("设置文件没有读取，使用默认设置：\r\n%1\r\n原因：%2")
                                                .arg(QDir::toNativeSeparators(f.services.settingsPath), reason));
 

@@ -29,9 +29,9 @@ QByteArray bin(const char (&s)[N])
 class TestPrivateProfile : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *m_dir = nullptr;
+    QTemporaryDir *dir_ = nullptr;
 
-    QString path(const QString &name = u"t.ini"_s) const { return m_dir->filePath(name); }
+    QString path(const QString &name = u"t.ini"_s) const { return dir_->filePath(name); }
 
     QString fileWith(const QByteArray &bytes)
     {
@@ -53,13 +53,13 @@ class TestPrivateProfile : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_dir = new QTemporaryDir;
-        QVERIFY(m_dir->isValid());
+        dir_ = new QTemporaryDir;
+        QVERIFY(dir_->isValid());
     }
     void cleanup()
     {
-        delete m_dir;
-        m_dir = nullptr;
+        delete dir_;
+        dir_ = nullptr;
     }
 
     void read_data()
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void readWithoutFile()
     {
         QCOMPARE(profile_read(path(u"missing.ini"_s), "a", "k"), std::nullopt);
-        QCOMPARE(profile_read(m_dir->path(), "a", "k"), std::nullopt);
+        QCOMPARE(profile_read(dir_->path(), "a", "k"), std::nullopt);
     }
 
     void write_data()
@@ -190,8 +190,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
 
         const QString p = fileWith(before);
-        QString error;
-        QVERIFY2(profile_write(p, section, key, value, &error), qPrintable(error));
+        const Outcome written = profile_write(p, section, key, value);
+        QVERIFY2(written.ok(), qPrintable(written.reason()));
         QCOMPARE(bytesOf(p), after);
         QCOMPARE(profile_read(p, section, key), std::optional<QString>(value));
     }
@@ -199,9 +199,9 @@ private Q_SLOTS:
     void writeCreatesFile()
     {
         const QString p = path(u"new.ini"_s);
-        QVERIFY(profile_write(p, "qianming", "kg", "1"));
-        QVERIFY(profile_write(p, "qianming", "qm", "x"));
-        QVERIFY(profile_write(p, "qianming", "kg", "0"));
+        QVERIFY(profile_write(p, "qianming", "kg", "1").ok());
+        QVERIFY(profile_write(p, "qianming", "qm", "x").ok());
+        QVERIFY(profile_write(p, "qianming", "kg", "0").ok());
         QCOMPARE(bytesOf(p), QByteArray("[qianming]\r\nkg=0\r\nqm=x\r\n"));
     }
 
@@ -225,9 +225,9 @@ private Q_SLOTS:
         QFETCH(QString, value);
         const QByteArray before = "[a]\r\nk=old\r\n";
         const QString p = fileWith(before);
-        QString error;
-        QVERIFY(!profile_write(p, section, key, value, &error));
-        QVERIFY(!error.isEmpty());
+        const Outcome written = profile_write(p, section, key, value);
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(bytesOf(p), before);
     }
 
@@ -236,17 +236,17 @@ private Q_SLOTS:
         // The parent of the target is a regular file: nothing can be created.
         const QString blocker = fileWith("not a folder");
         const QString underFile = blocker + u"/mydata.ini"_s;
-        QString error;
-        QVERIFY(!profile_write(underFile, "a", "k", "v", &error));
-        QVERIFY(!error.isEmpty());
+        Outcome written = profile_write(underFile, "a", "k", "v");
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason().isEmpty());
         QVERIFY(!QFile::exists(underFile));
         QCOMPARE(bytesOf(blocker), QByteArray("not a folder"));
 
         // A folder where the file should be is neither read nor replaced.
-        error.clear();
-        QVERIFY(!profile_write(m_dir->path(), "a", "k", "v", &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(QFileInfo(m_dir->path()).isDir());
+        written = profile_write(dir_->path(), "a", "k", "v");
+        QVERIFY(!written.ok());
+        QCOMPARE(written.reason(), u"该位置是一个文件夹"_s);
+        QVERIFY(QFileInfo(dir_->path()).isDir());
     }
 
     // The disk stops the write at its first bytes or past the first 4 KB:
@@ -265,14 +265,13 @@ private Q_SLOTS:
         if (const QString why = file_size_limit_skip_reason(); !why.isEmpty())
             QSKIP(qPrintable(why));
         const std::optional<QByteArray> result = run_with_file_size_limit(limit, [&] {
-            QString error;
-            return profile_write(p, u"qianming"_s, u"qm"_s, QString(8000, u's'), &error) ? QByteArray("written")
-                                                                                       : error.toUtf8();
+            const Outcome written = profile_write(p, u"qianming"_s, u"qm"_s, QString(8000, u's'));
+            return written ? QByteArray("written") : written.reason().toUtf8();
         });
         QVERIFY(result);
         QCOMPARE(QString::fromUtf8(*result), u"文件超过了系统允许的大小"_s);
         QCOMPARE(bytesOf(p), before);
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{u"t.ini"_s});
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"t.ini"_s});
     }
 
     // A file larger than a settings file can be is not ours: it is not read,
@@ -283,22 +282,22 @@ private Q_SLOTS:
         QByteArray big = head + QByteArray(kProfileMaxBytes - head.size(), 'x');
         QString p = fileWith(big);
         QCOMPARE(profile_read(p, u"qianming"_s, u"qm"_s), std::optional<QString>(u"abc"_s));
-        QCOMPARE(profile_file_refusal(p), std::nullopt);
+        QVERIFY(profile_file_check(p).ok());
 
         big += 'x';
         p = fileWith(big);
         QCOMPARE(profile_read(p, u"qianming"_s, u"qm"_s), std::nullopt);
-        const std::optional<QString> refusal = profile_file_refusal(p);
-        QVERIFY(refusal);
-        QVERIFY2(refusal->contains(QString::number(big.size())), qPrintable(*refusal));
-        QString error;
-        QVERIFY(!profile_write(p, u"qianming"_s, u"qm"_s, u"new"_s, &error));
-        QCOMPARE(error, *refusal);
+        const Outcome refusal = profile_file_check(p);
+        QVERIFY(!refusal.ok());
+        QVERIFY2(refusal.reason().contains(QString::number(big.size())), qPrintable(refusal.reason()));
+        const Outcome written = profile_write(p, u"qianming"_s, u"qm"_s, u"new"_s);
+        QVERIFY(!written.ok());
+        QCOMPARE(written.reason(), refusal.reason());
         QCOMPARE(bytesOf(p), big);
 
         // Growing a small file past the limit is refused the same way.
         p = fileWith("[qianming]\r\nqm=abc\r\n");
-        QVERIFY(!profile_write(p, u"qianming"_s, u"qm"_s, QString(kProfileMaxBytes, u'y'), &error));
+        QVERIFY(!profile_write(p, u"qianming"_s, u"qm"_s, QString(kProfileMaxBytes, u'y')).ok());
         QCOMPARE(bytesOf(p), QByteArray("[qianming]\r\nqm=abc\r\n"));
     }
 };

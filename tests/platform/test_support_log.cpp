@@ -22,6 +22,7 @@ private Q_SLOTS:
     void cappedWithOneOlderFile();
     void oneLineAMessage();
     void onlyOurCategoriesAndWhatTheirRulesLetThrough();
+    void enableDebugLetsEveryCategorysDetailThrough();
 };
 
 void SupportLogTest::cappedWithOneOlderFile()
@@ -79,6 +80,25 @@ void SupportLogTest::onlyOurCategoriesAndWhatTheirRulesLetThrough()
     QVERIFY(!text.contains(QStringLiteral("off by default")));
     QVERIFY(!text.contains(QStringLiteral("another category")));
     QVERIFY(!text.contains(QStringLiteral("after uninstall")));
+}
+
+void SupportLogTest::enableDebugLetsEveryCategorysDetailThrough()
+{
+    QTemporaryDir dir;
+    const QString path = support_log_install(dir.path());
+    qCDebug(lcFiles) << "before";
+    support_log_enable_debug();
+    qCDebug(lcFiles) << "files detail";
+    qCDebug(lcOnline) << "online detail";
+    qCDebug(lcClipboard) << "clipboard detail";
+    QLoggingCategory::setFilterRules(QString());
+    support_log_uninstall();
+
+    const QString text = readAll(path);
+    QVERIFY(!text.contains(QStringLiteral("before")));
+    QVERIFY2(text.contains(QStringLiteral(" debug qimora.files: files detail\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral(" debug qimora.online: online detail\n")));
+    QVERIFY(text.contains(QStringLiteral(" debug qimora.clipboard: clipboard detail\n")));
 }
 
 QTEST_GUILESS_MAIN(SupportLogTest)

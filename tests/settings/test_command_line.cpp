@@ -1,5 +1,6 @@
-// The command line: the server options and the benchmark's hidden option
-// start the program, --help and --version answer, anything else is refused.
+// The command line: the server options, --log and the benchmark's hidden
+// option start the program, --help and --version answer, anything else is
+// refused.
 #include "settings/command_line.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void helpHidesTheBenchmarkOption();
+    void logOption_data();
+    void logOption();
 };
 
 void CommandLineTest::parse_data()
@@ -69,6 +72,34 @@ void CommandLineTest::helpHidesTheBenchmarkOption()
     const QString help = command_line_parse({"qimora", "--help"}).reply;
     QVERIFY(help.contains(QStringLiteral("--version")));
     QVERIFY(!help.contains(QStringLiteral("startup-markers")));
+}
+
+void CommandLineTest::logOption_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program name
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("debugLog");
+    QTest::newRow("absent") << QStringList{"--server-primary", "http://a/"} << Action::Run << false;
+    QTest::newRow("alone") << QStringList{"--log"} << Action::Run << true;
+    QTest::newRow("with others")
+        << QStringList{"--server-fallback=http://b/", "--log", "--startup-markers"} << Action::Run << true;
+    QTest::newRow("takes no value") << QStringList{"--log=debug"} << Action::Refuse << false;
+    QTest::newRow("misspelt") << QStringList{"--logs"} << Action::Refuse << false;
+}
+
+void CommandLineTest::logOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(bool, debugLog);
+    const CommandLine parsed = command_line_parse(QStringList{"qimora"} + arguments);
+    QCOMPARE(parsed.action, action);
+    QCOMPARE(parsed.debugLog, debugLog);
+
+    // --help names it, in the words of the other options.
+    const QString help = command_line_parse({"qimora", "--help"}).reply;
+    QVERIFY2(help.contains(QStringLiteral("--log")), qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("调试信息")), qPrintable(help));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

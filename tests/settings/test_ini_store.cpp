@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,9 +24,9 @@ const QString defaultSignature = u"以上计划由【Qimora缩水软件黄金版
 class TestIniStore : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *m_dir = nullptr;
+    QTemporaryDir *dir_ = nullptr;
 
-    QString path(const QString &name = u"mydata.ini"_s) const { return m_dir->filePath(name); }
+    QString path(const QString &name = u"mydata.ini"_s) const { return dir_->filePath(name); }
 
     static QByteArray bytesOf(const QString &p)
     {
@@ -45,13 +46,13 @@ class TestIniStore : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_dir = new QTemporaryDir;
-        QVERIFY(m_dir->isValid());
+        dir_ = new QTemporaryDir;
+        QVERIFY(dir_->isValid());
     }
     void cleanup()
     {
-        delete m_dir;
-        m_dir = nullptr;
+        delete dir_;
+        dir_ = nullptr;
     }
 
     void roundTrip_data()
@@ -84,8 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, readBack);
 
         const QString p = path();
-        QString error;
-        QCOMPARE(ini_write(section, u"qm"_s, value, p, &error), u"ok"_s);
+        QCOMPARE(ini_write(section, u"qm"_s, value, p), u"ok"_s);
         QCOMPARE(bytesOf(p), "[qianming]\r\n" + line + "\r\n");
         QCOMPARE(ini_read(section, u"qm"_s, p), readBack);
     }
@@ -102,9 +102,10 @@ private Q_SLOTS:
         // Written as it is, it would split the value across lines of the file.
         QFETCH(QString, value);
         const QString p = path();
-        QString error;
-        QCOMPARE(ini_write(section, u"qm"_s, value, p, &error), QString());
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(ini_write(section, u"qm"_s, value, p), QString());
+        const Outcome saved = ini_save(section, u"qm"_s, value, p);
+        QVERIFY(!saved.ok());
+        QCOMPARE(saved.reason(), u"“qm”的值含有单独的换行符"_s);
         QVERIFY(!QFile::exists(p));
     }
 
@@ -156,9 +157,15 @@ private Q_SLOTS:
         const QString blocker = path(u"blocker"_s);
         writeFile(blocker, "x");
         const QString p = blocker + u"/mydata.ini"_s;
-        QString error;
-        QCOMPARE(ini_write(section, u"kg"_s, u"1"_s, p, &error), QString());
-        QVERIFY(!error.isEmpty());
+        // The reason reaches the support log (the test fails without it),
+        // named with the key, never with the value.
+        const Outcome saved = ini_save(section, u"kg"_s, u"1"_s, p);
+        QVERIFY(!saved.ok());
+        QVERIFY(!saved.reason().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"^settings qianming kg not saved to .*mydata\\.ini - "_s
+                                                + QRegularExpression::escape(saved.reason()) + u'$'));
+        QCOMPARE(ini_write(section, u"kg"_s, u"1"_s, p), QString());
         QVERIFY(!QFile::exists(p));
         QCOMPARE(ini_read(section, u"kg"_s, p), QString());
     }

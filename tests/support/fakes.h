@@ -107,21 +107,30 @@ public:
 // every request it was sent.
 class FakeHttpClient : public HttpClient {
 public:
-    std::map<QString, HttpResult> answers;
+    // One scripted result; `answers[url] = ...` sets it.
+    struct Scripted {
+        HttpResult result = failure(QStringLiteral("no answer"));
+        Scripted &operator=(HttpResult next)
+        {
+            result = std::move(next);
+            return *this;
+        }
+    };
+    std::map<QString, Scripted> answers;
     QList<HttpRequest> sent;
     HttpResult send(const HttpRequest &request) override
     {
         sent.append(request);
         const auto it = answers.find(request.url);
         if (it == answers.end())
-            return {false, 0, {}, {}, QStringLiteral("no answer")};
-        return it->second;
+            return failure(QStringLiteral("no answer"));
+        return it->second.result;
     }
     // A complete answer with the given status and body.
     static HttpResult answer(int status, const QByteArray &body,
                              const QByteArray &contentType = {})
     {
-        return {true, status, body, contentType, {}};
+        return HttpAnswer{status, body, contentType};
     }
 };
 
@@ -131,22 +140,22 @@ public:
     bool failReads = false;
     bool failWrites = false;
     int writes = 0;
-    std::optional<QString> value(const QString &application, const QString &section,
-                                 const QString &key) override
+    Result<QString> value(const QString &application, const QString &section,
+                          const QString &key) override
     {
         if (failReads)
-            return std::nullopt;
+            return failure(QStringLiteral("store not readable"));
         const auto it = values.find(application + u'/' + section + u'/' + key);
         return it == values.end() ? QString() : it->second;
     }
-    bool setValue(const QString &application, const QString &section, const QString &key,
-                  const QString &value) override
+    Outcome setValue(const QString &application, const QString &section, const QString &key,
+                     const QString &value) override
     {
         ++writes;
         if (failWrites)
-            return false;
+            return failure(QStringLiteral("store not writable"));
         values[application + u'/' + section + u'/' + key] = value;
-        return true;
+        return {};
     }
 };
 
