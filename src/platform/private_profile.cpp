@@ -1,11 +1,12 @@
 #include "platform/private_profile.h"
 
 #include "platform/file_write.h"
-
 #include "platform/gbk.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,18 +118,22 @@ Result<QByteArray> loadFile(const QString &path)
         return failure(check.reason());
     if (!file.open(QIODevice::ReadOnly))
         return failure(QStringLiteral("无法读取文件"));
-    // Read what the file holds, not a buffer of the largest size each time:
-    // settings are read often and are small.
+    // One buffer of what the file holds, not one of the largest size each
+    // time: settings are read often and are small. A byte more than asked
+    // for shows a file that grew since the look; then read on, to the cap.
     QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
-    while (bytes.size() <= kProfileMaxBytes) {
-        const QByteArray chunk = file.read(64 * 1024);
-        if (chunk.isEmpty())
+    qint64 want = std::min<qint64>(file.size(), kProfileMaxBytes) + 1;
+    for (;;) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + qsizetype(want));
+        const qint64 got = file.read(bytes.data() + had, want);
+        if (got < 0)
+            return failure(QStringLiteral("无法读取文件"));
+        bytes.truncate(had + qsizetype(got));
+        if (got < want || bytes.size() > kProfileMaxBytes)
             break;
-        bytes += chunk;
+        want = kProfileMaxBytes + 1 - bytes.size();
     }
-    if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("无法读取文件"));
     // Grown between the look and the read.
     if (bytes.size() > kProfileMaxBytes)
         return failure(profile_too_large_reason(file.size()));
