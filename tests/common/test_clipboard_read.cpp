@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class ClipboardReadTest : public QObject {
+class TestClipboardRead : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -65,5 +65,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClipboardReadTest)
+QTEST_GUILESS_MAIN(TestClipboardRead)
 #include "test_clipboard_read.moc"

@@ -32,7 +32,7 @@ void put(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class FileRulesTest : public QObject {
+class TestFileRules : public QObject {
     Q_OBJECT
 
 private:
@@ -215,5 +215,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FileRulesTest)
+QTEST_GUILESS_MAIN(TestFileRules)
 #include "test_file_rules.moc"

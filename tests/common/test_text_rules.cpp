@@ -24,7 +24,7 @@ QString only_str_literal(QString text, const QString &allowed)
 
 } // namespace
 
-class TextRulesTest : public QObject {
+class TestTextRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -168,5 +168,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TextRulesTest)
+QTEST_GUILESS_MAIN(TestTextRules)
 #include "test_text_rules.moc"

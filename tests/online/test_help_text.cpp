@@ -13,7 +13,7 @@ QString crlf(const QStringList &lines)
 
 } // namespace
 
-class HelpTextTest : public QObject {
+class TestHelpText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -31,13 +31,13 @@ private:
     QString help_;
 };
 
-void HelpTextTest::initTestCase()
+void TestHelpText::initTestCase()
 {
     help_ = help_text_load();
     QVERIFY(!help_.isEmpty());
 }
 
-void HelpTextTest::embeddedTextMatchesItsSource()
+void TestHelpText::embeddedTextMatchesItsSource()
 {
     // The embedded copy is GBK made from the UTF-8 source kept beside it;
     // both must say the same, CR LF line breaks included.
@@ -50,7 +50,7 @@ void HelpTextTest::embeddedTextMatchesItsSource()
     QVERIFY(!help_.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
 }
 
-void HelpTextTest::pk10Entries_data()
+void TestHelpText::pk10Entries_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("play");
@@ -73,7 +73,7 @@ void HelpTextTest::pk10Entries_data()
                           << "比如您查询前六号码01 10 08 06 03 07这注是否中奖，输入108637就OK啦，其它类推";
 }
 
-void HelpTextTest::pk10Entries()
+void TestHelpText::pk10Entries()
 {
     QFETCH(QString, name);
     QFETCH(QString, play);
@@ -89,7 +89,7 @@ void HelpTextTest::pk10Entries()
     QCOMPARE(help_message(help_, name), expected);
 }
 
-void HelpTextTest::c11x5Entries_data()
+void TestHelpText::c11x5Entries_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("range");
@@ -100,7 +100,7 @@ void HelpTextTest::c11x5Entries_data()
     QTest::newRow("任选五") << "11选5任选五说明" << "2---461注";
 }
 
-void HelpTextTest::c11x5Entries()
+void TestHelpText::c11x5Entries()
 {
     QFETCH(QString, name);
     QFETCH(QString, range);
@@ -114,7 +114,7 @@ void HelpTextTest::c11x5Entries()
     QCOMPARE(message->count(QStringLiteral("[*")), 1);
 }
 
-void HelpTextTest::namesWithoutEntry_data()
+void TestHelpText::namesWithoutEntry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty, though empty-named entries exist") << "";
@@ -124,7 +124,7 @@ void HelpTextTest::namesWithoutEntry_data()
     QTest::newRow("unknown") << "PK10前七直选中奖查询";
 }
 
-void HelpTextTest::namesWithoutEntry()
+void TestHelpText::namesWithoutEntry()
 {
     QFETCH(QString, name);
     QVERIFY(!help_lookup(help_, name));
@@ -132,7 +132,7 @@ void HelpTextTest::namesWithoutEntry()
     QCOMPARE(QString::fromUtf16(kHelpTitle), QStringLiteral("温馨提示"));
 }
 
-void HelpTextTest::tagRules_data()
+void TestHelpText::tagRules_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
@@ -152,7 +152,7 @@ void HelpTextTest::tagRules_data()
     QTest::newRow("entry at the very end") << "[*e*]" << "e" << "[*e*]\r\n";
 }
 
-void HelpTextTest::tagRules()
+void TestHelpText::tagRules()
 {
     QFETCH(QString, text);
     QFETCH(QString, name);
@@ -160,5 +160,5 @@ void HelpTextTest::tagRules()
     QCOMPARE(help_message(text, name), message);
 }
 
-QTEST_GUILESS_MAIN(HelpTextTest)
+QTEST_GUILESS_MAIN(TestHelpText)
 #include "test_help_text.moc"

@@ -28,7 +28,7 @@ QByteArray gbkBytes(const QString &text)
 
 } // namespace
 
-class HttpClientTest : public QObject {
+class TestHttpClient : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void shippedExampleParses();
 };
 
-void HttpClientTest::answers_data()
+void TestHttpClient::answers_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -62,7 +62,7 @@ void HttpClientTest::answers_data()
     QTest::newRow("200 empty") << 200 << QByteArray() << QByteArray("text/plain") << QString();
 }
 
-void HttpClientTest::answers()
+void TestHttpClient::answers()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
@@ -89,7 +89,7 @@ void HttpClientTest::answers()
              text);
 }
 
-void HttpClientTest::sendsFormRequests()
+void TestHttpClient::sendsFormRequests()
 {
     LoopbackServer server({{"/f", Route{200, "done"}}});
     QVERIFY(server.begin());
@@ -111,7 +111,7 @@ void HttpClientTest::sendsFormRequests()
     QCOMPARE(seen[1].body, QByteArray("id="));
 }
 
-void HttpClientTest::bodyLimit_data()
+void TestHttpClient::bodyLimit_data()
 {
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<int>("size");
@@ -125,7 +125,7 @@ void HttpClientTest::bodyLimit_data()
     QTest::newRow("under, no length, ends at close") << qint64(1000) << 1000 << true << true;
 }
 
-void HttpClientTest::bodyLimit()
+void TestHttpClient::bodyLimit()
 {
     QFETCH(qint64, limit);
     QFETCH(int, size);
@@ -149,7 +149,7 @@ void HttpClientTest::bodyLimit()
         QVERIFY(!result.reason().isEmpty());
 }
 
-void HttpClientTest::silentServerTimesOut()
+void TestHttpClient::silentServerTimesOut()
 {
     Route silent;
     silent.silent = true;
@@ -175,7 +175,7 @@ void HttpClientTest::silentServerTimesOut()
     QVERIFY(result.reason().contains(QStringLiteral("no answer within")));
 }
 
-void HttpClientTest::refusedConnectionFails()
+void TestHttpClient::refusedConnectionFails()
 {
     const quint16 port = LoopbackServer::closedPort();
     QVERIFY(port != 0);
@@ -214,7 +214,7 @@ Route routeFor(Server kind, const QByteArray &goodText)
 
 } // namespace
 
-void HttpClientTest::failureLoggedWithoutQuery()
+void TestHttpClient::failureLoggedWithoutQuery()
 {
     // The support log names the address, never the install id in its query.
     QtHttpClient client;
@@ -227,7 +227,7 @@ void HttpClientTest::failureLoggedWithoutQuery()
     QVERIFY(!client.send(request).ok());
 }
 
-void HttpClientTest::serverFetch_data()
+void TestHttpClient::serverFetch_data()
 {
     QTest::addColumn<Server>("primary");
     QTest::addColumn<Server>("fallback");
@@ -242,7 +242,7 @@ void HttpClientTest::serverFetch_data()
     QTest::newRow("both fail") << Server::NoOk << Server::Silent << true << false;
 }
 
-void HttpClientTest::serverFetch()
+void TestHttpClient::serverFetch()
 {
     QFETCH(Server, primary);
     QFETCH(Server, fallback);
@@ -295,7 +295,7 @@ void HttpClientTest::serverFetch()
     QCOMPARE(sent.contentType, QByteArray(kFormContentType));
 }
 
-void HttpClientTest::serverFetchDecodesGbkFile()
+void TestHttpClient::serverFetchDecodesGbkFile()
 {
     // Chinese text in GBK bytes, a tag that occurs only once (it takes the rest
     // of the file), and empty notice and exit page.
@@ -326,7 +326,7 @@ void HttpClientTest::serverFetchDecodesGbkFile()
     QCOMPARE(server.seen().first().method, QByteArray("GET"));
 }
 
-void HttpClientTest::shippedExampleParses()
+void TestHttpClient::shippedExampleParses()
 {
     const QString path = qEnvironmentVariable("QIMORA_TEST_SOURCE_DIR")
                          + QStringLiteral("/../../examples/list.txt");
@@ -352,5 +352,5 @@ void HttpClientTest::shippedExampleParses()
     QVERIFY(fetch.text.news && !fetch.text.news->isEmpty());
 }
 
-QTEST_GUILESS_MAIN(HttpClientTest)
+QTEST_GUILESS_MAIN(TestHttpClient)
 #include "test_http_client.moc"

@@ -23,7 +23,7 @@ QDateTime at(int y, int mo, int d, int h, int mi, int s)
 
 } // namespace
 
-class InstallIdTest : public QObject {
+class TestInstallId : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void pingRequest();
 };
 
-void InstallIdTest::dateDigits_data()
+void TestInstallId::dateDigits_data()
 {
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("digits");
@@ -50,7 +50,7 @@ void InstallIdTest::dateDigits_data()
     QTest::newRow("two-digit everything") << at(2023, 12, 31, 23, 59, 59) << "20231231235959";
 }
 
-void InstallIdTest::dateDigits()
+void TestInstallId::dateDigits()
 {
     QFETCH(QDateTime, now);
     QFETCH(QString, digits);
@@ -60,7 +60,7 @@ void InstallIdTest::dateDigits()
     QCOMPARE(id.section(u':', 0, 0), digits);
 }
 
-void InstallIdTest::randomDigits()
+void TestInstallId::randomDigits()
 {
     // The four digits are the tail of floor(r * 999999) + 999999: they vary
     // between random sources and cover the whole 0000-9999 range.
@@ -82,7 +82,7 @@ void InstallIdTest::randomDigits()
              install_id_make(at(2020, 2, 24, 13, 5, 6), b));
 }
 
-void InstallIdTest::storedIdIsReused()
+void TestInstallId::storedIdIsReused()
 {
     FakeSettingsStore store;
     store.values[kStoreKey] = QStringLiteral("2019111093000:1234");
@@ -93,7 +93,7 @@ void InstallIdTest::storedIdIsReused()
     QCOMPARE(store.writes, 0);
 }
 
-void InstallIdTest::missingIdIsMadeAndSaved()
+void TestInstallId::missingIdIsMadeAndSaved()
 {
     FakeSettingsStore store;
     Rng rng(3);
@@ -111,7 +111,7 @@ void InstallIdTest::missingIdIsMadeAndSaved()
     QCOMPARE(store.writes, 1);
 }
 
-void InstallIdTest::storeFaultsGiveNoId_data()
+void TestInstallId::storeFaultsGiveNoId_data()
 {
     QTest::addColumn<bool>("failReads");
     QTest::addColumn<bool>("failWrites");
@@ -123,7 +123,7 @@ void InstallIdTest::storeFaultsGiveNoId_data()
                                 << QStringLiteral("install identifier not saved: store not writable");
 }
 
-void InstallIdTest::storeFaultsGiveNoId()
+void TestInstallId::storeFaultsGiveNoId()
 {
     QFETCH(bool, failReads);
     QFETCH(bool, failWrites);
@@ -141,7 +141,7 @@ void InstallIdTest::storeFaultsGiveNoId()
     QCOMPARE(store.writes, writes);
 }
 
-void InstallIdTest::qtStoreKeepsValues()
+void TestInstallId::qtStoreKeepsValues()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -171,7 +171,7 @@ void InstallIdTest::qtStoreKeepsValues()
     QVERIFY(content.contains("key=" + stored->toLatin1()) || content.contains("key=\"" + stored->toLatin1()));
 }
 
-void InstallIdTest::qtStoreReportsWriteFailure()
+void TestInstallId::qtStoreReportsWriteFailure()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -190,7 +190,7 @@ void InstallIdTest::qtStoreReportsWriteFailure()
     QVERIFY(!install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng).ok());
 }
 
-void InstallIdTest::pingRequest_data()
+void TestInstallId::pingRequest_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("id");
@@ -203,7 +203,7 @@ void InstallIdTest::pingRequest_data()
     QTest::newRow("no identifier") << "http://a/" << QString() << "http://a/login_dj.asp?id=";
 }
 
-void InstallIdTest::pingRequest()
+void TestInstallId::pingRequest()
 {
     QFETCH(QString, base);
     QFETCH(QString, id);
@@ -216,5 +216,5 @@ void InstallIdTest::pingRequest()
     QCOMPARE(request.timeoutMs, 3000);
 }
 
-QTEST_GUILESS_MAIN(InstallIdTest)
+QTEST_GUILESS_MAIN(TestInstallId)
 #include "test_install_id.moc"

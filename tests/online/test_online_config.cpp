@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-class OnlineConfigTest : public QObject {
+class TestOnlineConfig : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -11,7 +11,7 @@ private Q_SLOTS:
     void resolve();
 };
 
-void OnlineConfigTest::resolve_data()
+void TestOnlineConfig::resolve_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment"); // NAME=value entries
@@ -54,7 +54,7 @@ void OnlineConfigTest::resolve_data()
         << QStringList() << "http://p/" << defFallback;
 }
 
-void OnlineConfigTest::resolve()
+void TestOnlineConfig::resolve()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
@@ -69,5 +69,5 @@ void OnlineConfigTest::resolve()
     QCOMPARE(bases.fallback, fallback);
 }
 
-QTEST_GUILESS_MAIN(OnlineConfigTest)
+QTEST_GUILESS_MAIN(TestOnlineConfig)
 #include "test_online_config.moc"

@@ -21,7 +21,7 @@ OptText none()
 
 } // namespace
 
-class ServerTextTest : public QObject {
+class TestServerText : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void fetchOrder();
 };
 
-void ServerTextTest::tagValue_data()
+void TestServerText::tagValue_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tag");
@@ -57,7 +57,7 @@ void ServerTextTest::tagValue_data()
         << "[zdy1]a[bt]b[zdy1]c[bt]" << "[bt]" << OptText(QStringLiteral("b[zdy1]c"));
 }
 
-void ServerTextTest::tagValue()
+void TestServerText::tagValue()
 {
     QFETCH(QString, text);
     QFETCH(QString, tag);
@@ -65,7 +65,7 @@ void ServerTextTest::tagValue()
     QCOMPARE(server_tag_value(text, tag), value);
 }
 
-void ServerTextTest::linkSplit_data()
+void TestServerText::linkSplit_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("caption");
@@ -81,7 +81,7 @@ void ServerTextTest::linkSplit_data()
     QTest::newRow("line break kept") << "a\r\n[*]u\r\n" << "a\r\n" << "u\r\n";
 }
 
-void ServerTextTest::linkSplit()
+void TestServerText::linkSplit()
 {
     QFETCH(QString, value);
     QFETCH(QString, caption);
@@ -91,7 +91,7 @@ void ServerTextTest::linkSplit()
     QCOMPARE(link.url, url);
 }
 
-void ServerTextTest::parsesEveryDirective()
+void TestServerText::parsesEveryDirective()
 {
     const ServerText text = server_text_parse(
         u"[tuichu]http://bye/[tuichu]\r\n[ok]\r\n[bt]随机出号[bt]\r\n"
@@ -113,7 +113,7 @@ void ServerTextTest::parsesEveryDirective()
     QCOMPARE(text.news, OptText(QStringLiteral("通知")));
 }
 
-void ServerTextTest::withoutOkNothingApplies()
+void TestServerText::withoutOkNothingApplies()
 {
     const ServerText text =
         server_text_parse(u"[bt]a[bt][zdy1]b[*]http://x/[zdy1][tuichu]http://y/[tuichu][news]n[news]");
@@ -122,7 +122,7 @@ void ServerTextTest::withoutOkNothingApplies()
     QVERIFY(!text.exitUrl && !text.news);
 }
 
-void ServerTextTest::missingTagsStayUnset()
+void TestServerText::missingTagsStayUnset()
 {
     const ServerText text = server_text_parse(u"[ok][zdy2]b[*]http://x/[zdy2][news][news]");
     QVERIFY(text.ok);
@@ -131,7 +131,7 @@ void ServerTextTest::missingTagsStayUnset()
     QCOMPARE(text.news, OptText(QString()));
 }
 
-void ServerTextTest::fetchOrder_data()
+void TestServerText::fetchOrder_data()
 {
     QTest::addColumn<HttpResult>("primary");
     QTest::addColumn<HttpResult>("fallback");
@@ -157,7 +157,7 @@ void ServerTextTest::fetchOrder_data()
                                               two + QStringLiteral("the answer lacks [ok]")};
 }
 
-void ServerTextTest::fetchOrder()
+void TestServerText::fetchOrder()
 {
     QFETCH(HttpResult, primary);
     QFETCH(HttpResult, fallback);
@@ -197,5 +197,5 @@ void ServerTextTest::fetchOrder()
     }
 }
 
-QTEST_GUILESS_MAIN(ServerTextTest)
+QTEST_GUILESS_MAIN(TestServerText)
 #include "test_server_text.moc"

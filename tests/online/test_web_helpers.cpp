@@ -9,7 +9,7 @@
 
 Q_DECLARE_METATYPE(HttpResult)
 
-class WebHelpersTest : public QObject {
+class TestWebHelpers : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -23,7 +23,7 @@ private Q_SLOTS:
     void openableUrl();
 };
 
-void WebHelpersTest::urlEncode_data()
+void TestWebHelpers::urlEncode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoded");
@@ -42,14 +42,14 @@ void WebHelpersTest::urlEncode_data()
     QTest::newRow("mixed") << QStringLiteral("id 号=1") << QStringLiteral("id%20%u53F7%3D1");
 }
 
-void WebHelpersTest::urlEncode()
+void TestWebHelpers::urlEncode()
 {
     QFETCH(QString, text);
     QFETCH(QString, encoded);
     QCOMPARE(url_encode(text), encoded);
 }
 
-void WebHelpersTest::request_data()
+void TestWebHelpers::request_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("data");
@@ -67,7 +67,7 @@ void WebHelpersTest::request_data()
                                           << QByteArray("id=%u4E2D") << form;
 }
 
-void WebHelpersTest::request()
+void TestWebHelpers::request()
 {
     QFETCH(QString, mode);
     QFETCH(QString, data);
@@ -86,7 +86,7 @@ void WebHelpersTest::request()
     QCOMPARE(sent.timeoutMs, 1234);
 }
 
-void WebHelpersTest::decoding_data()
+void TestWebHelpers::decoding_data()
 {
     QTest::addColumn<HttpResult>("answer");
     QTest::addColumn<QString>("viaGbk");     // XMLHttpRequest: always GBK
@@ -117,7 +117,7 @@ void WebHelpersTest::decoding_data()
                                << QString() << QString();
 }
 
-void WebHelpersTest::decoding()
+void TestWebHelpers::decoding()
 {
     QFETCH(HttpResult, answer);
     QFETCH(QString, viaGbk);
@@ -129,7 +129,7 @@ void WebHelpersTest::decoding()
     QCOMPARE(http_text_charset(client, QStringLiteral("GET"), url, QString(), 3000), viaCharset);
 }
 
-void WebHelpersTest::openableUrl_data()
+void TestWebHelpers::openableUrl_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("opened"); // empty: refused
@@ -157,7 +157,7 @@ void WebHelpersTest::openableUrl_data()
     QTest::newRow("space in the host") << "http://a b/" << QString();
 }
 
-void WebHelpersTest::openableUrl()
+void TestWebHelpers::openableUrl()
 {
     QFETCH(QString, text);
     QFETCH(QString, opened);
@@ -165,5 +165,5 @@ void WebHelpersTest::openableUrl()
     QCOMPARE(is_openable_url(text), !opened.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(WebHelpersTest)
+QTEST_GUILESS_MAIN(TestWebHelpers)
 #include "test_web_helpers.moc"

@@ -7,7 +7,7 @@
 
 // The desktop is where the user's XDG configuration puts it, also when that
 // is not an existing folder, so that a failed export can say where it looked.
-class DesktopFolderTest : public QObject {
+class TestDesktopFolder : public QObject {
     Q_OBJECT
 
 private:
@@ -60,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DesktopFolderTest)
+QTEST_GUILESS_MAIN(TestDesktopFolder)
 #include "test_desktop_folder.moc"

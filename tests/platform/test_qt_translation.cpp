@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-class QtTranslationTest : public QObject {
+class TestQtTranslation : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -14,50 +14,50 @@ private Q_SLOTS:
     void installedForTheApplication();
 
 private:
-    QString m_qtDir;
-    QTemporaryDir m_appDir;
+    QString qtDir_;
+    QTemporaryDir appDir_;
 };
 
-void QtTranslationTest::initTestCase()
+void TestQtTranslation::initTestCase()
 {
-    m_qtDir = qt_translation_dirs(QString()).first();
-    QVERIFY2(QFile::exists(m_qtDir + QStringLiteral("/qtbase_zh_CN.qm")), qPrintable(m_qtDir));
-    QVERIFY(m_appDir.isValid());
-    QVERIFY(QDir(m_appDir.path()).mkdir(QStringLiteral("translations")));
-    QVERIFY(QFile::copy(m_qtDir + QStringLiteral("/qtbase_zh_CN.qm"),
-                        m_appDir.filePath(QStringLiteral("translations/qtbase_zh_CN.qm"))));
+    qtDir_ = qt_translation_dirs(QString()).first();
+    QVERIFY2(QFile::exists(qtDir_ + QStringLiteral("/qtbase_zh_CN.qm")), qPrintable(qtDir_));
+    QVERIFY(appDir_.isValid());
+    QVERIFY(QDir(appDir_.path()).mkdir(QStringLiteral("translations")));
+    QVERIFY(QFile::copy(qtDir_ + QStringLiteral("/qtbase_zh_CN.qm"),
+                        appDir_.filePath(QStringLiteral("translations/qtbase_zh_CN.qm"))));
 }
 
-void QtTranslationTest::firstFolderThatHasIt()
+void TestQtTranslation::firstFolderThatHasIt()
 {
-    const QStringList dirs = qt_translation_dirs(m_appDir.path());
+    const QStringList dirs = qt_translation_dirs(appDir_.path());
     QCOMPARE(dirs.size(), 2);
-    QCOMPARE(dirs.at(1), m_appDir.filePath(QStringLiteral("translations")));
+    QCOMPARE(dirs.at(1), appDir_.filePath(QStringLiteral("translations")));
 
     QTranslator fromQt;
-    QCOMPARE(QFileInfo(qt_translation_load(fromQt, dirs)).absolutePath(), QDir(m_qtDir).absolutePath());
+    QCOMPARE(QFileInfo(qt_translation_load(fromQt, dirs)).absolutePath(), QDir(qtDir_).absolutePath());
 
     // As in the Windows package, where Qt's own folder does not exist.
     QTranslator besideProgram;
     const QString loaded = qt_translation_load(
-        besideProgram, {m_appDir.filePath(QStringLiteral("no-such-folder")), dirs.at(1)});
-    QCOMPARE(loaded, m_appDir.filePath(QStringLiteral("translations/qtbase_zh_CN.qm")));
+        besideProgram, {appDir_.filePath(QStringLiteral("no-such-folder")), dirs.at(1)});
+    QCOMPARE(loaded, appDir_.filePath(QStringLiteral("translations/qtbase_zh_CN.qm")));
     QCOMPARE(besideProgram.translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
 }
 
-void QtTranslationTest::nothingFound()
+void TestQtTranslation::nothingFound()
 {
     QTranslator translator;
-    QVERIFY(qt_translation_load(translator, {QString(), m_appDir.path()}).isEmpty());
+    QVERIFY(qt_translation_load(translator, {QString(), appDir_.path()}).isEmpty());
     QVERIFY(translator.isEmpty());
 }
 
-void QtTranslationTest::installedForTheApplication()
+void TestQtTranslation::installedForTheApplication()
 {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("OK"));
     QVERIFY(!qt_translation_install().isEmpty());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
 }
 
-QTEST_GUILESS_MAIN(QtTranslationTest)
+QTEST_GUILESS_MAIN(TestQtTranslation)
 #include "test_qt_translation.moc"

@@ -15,7 +15,7 @@ QString readAll(const QString &path)
 
 } // namespace
 
-class SupportLogTest : public QObject {
+class TestSupportLog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -25,7 +25,7 @@ private Q_SLOTS:
     void enableDebugLetsEveryCategorysDetailThrough();
 };
 
-void SupportLogTest::cappedWithOneOlderFile()
+void TestSupportLog::cappedWithOneOlderFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("qimora.log"));
@@ -46,7 +46,7 @@ void SupportLogTest::cappedWithOneOlderFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-void SupportLogTest::oneLineAMessage()
+void TestSupportLog::oneLineAMessage()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("qimora.log"));
@@ -59,7 +59,7 @@ void SupportLogTest::oneLineAMessage()
     QCOMPARE(readAll(path).count(u'\n'), 1);
 }
 
-void SupportLogTest::onlyOurCategoriesAndWhatTheirRulesLetThrough()
+void TestSupportLog::onlyOurCategoriesAndWhatTheirRulesLetThrough()
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("data/Qimora")); // created on install
@@ -82,7 +82,7 @@ void SupportLogTest::onlyOurCategoriesAndWhatTheirRulesLetThrough()
     QVERIFY(!text.contains(QStringLiteral("after uninstall")));
 }
 
-void SupportLogTest::enableDebugLetsEveryCategorysDetailThrough()
+void TestSupportLog::enableDebugLetsEveryCategorysDetailThrough()
 {
     QTemporaryDir dir;
     const QString path = support_log_install(dir.path());
@@ -101,5 +101,5 @@ void SupportLogTest::enableDebugLetsEveryCategorysDetailThrough()
     QVERIFY(text.contains(QStringLiteral(" debug qimora.clipboard: clipboard detail\n")));
 }
 
-QTEST_GUILESS_MAIN(SupportLogTest)
+QTEST_GUILESS_MAIN(TestSupportLog)
 #include "test_support_log.moc"

@@ -8,7 +8,7 @@
 using Action = CommandLine::Action;
 Q_DECLARE_METATYPE(CommandLine::Action)
 
-class CommandLineTest : public QObject {
+class TestCommandLine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void logOption();
 };
 
-void CommandLineTest::parse_data()
+void TestCommandLine::parse_data()
 {
     QTest::addColumn<QStringList>("arguments"); // after the program name
     QTest::addColumn<Action>("action");
@@ -47,7 +47,7 @@ void CommandLineTest::parse_data()
                                     << "list.txt";
 }
 
-void CommandLineTest::parse()
+void TestCommandLine::parse()
 {
     QFETCH(QStringList, arguments);
     QFETCH(Action, action);
@@ -67,14 +67,14 @@ void CommandLineTest::parse()
         QVERIFY(parsed.reply.contains(QStringLiteral("--help")));
 }
 
-void CommandLineTest::helpHidesTheBenchmarkOption()
+void TestCommandLine::helpHidesTheBenchmarkOption()
 {
     const QString help = command_line_parse({"qimora", "--help"}).reply;
     QVERIFY(help.contains(QStringLiteral("--version")));
     QVERIFY(!help.contains(QStringLiteral("startup-markers")));
 }
 
-void CommandLineTest::logOption_data()
+void TestCommandLine::logOption_data()
 {
     QTest::addColumn<QStringList>("arguments"); // after the program name
     QTest::addColumn<Action>("action");
@@ -87,7 +87,7 @@ void CommandLineTest::logOption_data()
     QTest::newRow("misspelt") << QStringList{"--logs"} << Action::Refuse << false;
 }
 
-void CommandLineTest::logOption()
+void TestCommandLine::logOption()
 {
     QFETCH(QStringList, arguments);
     QFETCH(Action, action);
@@ -102,5 +102,5 @@ void CommandLineTest::logOption()
     QVERIFY2(help.contains(QStringLiteral("调试信息")), qPrintable(help));
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+QTEST_GUILESS_MAIN(TestCommandLine)
 #include "test_command_line.moc"

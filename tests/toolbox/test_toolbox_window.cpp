@@ -19,7 +19,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-class ToolboxWindowTest : public QObject {
+class TestToolboxWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -41,30 +41,30 @@ private:
     std::unique_ptr<WindowFixture> f_;
 };
 
-void ToolboxWindowTest::init()
+void TestToolboxWindow::init()
 {
     f_ = std::make_unique<WindowFixture>();
 }
 
-void ToolboxWindowTest::cleanup()
+void TestToolboxWindow::cleanup()
 {
     f_.reset();
 }
 
-ToolboxWindow *ToolboxWindowTest::open()
+ToolboxWindow *TestToolboxWindow::open()
 {
     f_->click(QStringLiteral("Cgjx"));
     return f_->find<ToolboxWindow>(QStringLiteral("toolbox"));
 }
 
-void ToolboxWindowTest::choose(const QString &combo, int index)
+void TestToolboxWindow::choose(const QString &combo, int index)
 {
     auto *box = f_->find<QComboBox>(combo);
     QVERIFY2(box, qPrintable(combo));
     box->setCurrentIndex(index);
 }
 
-void ToolboxWindowTest::buttonOpensOneNonModalWindow()
+void TestToolboxWindow::buttonOpensOneNonModalWindow()
 {
     // The button stands in the top bar right of the two custom buttons,
     // clear of them and inside the window.
@@ -90,7 +90,7 @@ void ToolboxWindowTest::buttonOpensOneNonModalWindow()
     QVERIFY(button->isEnabled());
 }
 
-void ToolboxWindowTest::filterCountFollowsTheConditions()
+void TestToolboxWindow::filterCountFollowsTheConditions()
 {
     open();
     choose(QStringLiteral("filterLottery"), 2);
@@ -113,7 +113,7 @@ void ToolboxWindowTest::filterCountFollowsTheConditions()
     QVERIFY(count->text().startsWith(QStringLiteral("条件有误")));
 }
 
-void ToolboxWindowTest::filterDrawClampsAndHandsOutLikeAPage()
+void TestToolboxWindow::filterDrawClampsAndHandsOutLikeAPage()
 {
     open();
     choose(QStringLiteral("filterLottery"), 0);
@@ -137,7 +137,7 @@ void ToolboxWindowTest::filterDrawClampsAndHandsOutLikeAPage()
     QCOMPARE(files.size(), 1);
 }
 
-void ToolboxWindowTest::contradictoryConditionsDrawNothing()
+void TestToolboxWindow::contradictoryConditionsDrawNothing()
 {
     open();
     choose(QStringLiteral("filterLottery"), 1);
@@ -159,7 +159,7 @@ void ToolboxWindowTest::contradictoryConditionsDrawNothing()
     QCOMPARE(f_->label(QStringLiteral("filterFirstCount"))->caption(), QStringLiteral("0"));
 }
 
-void ToolboxWindowTest::setOperationOverPastedLists()
+void TestToolboxWindow::setOperationOverPastedLists()
 {
     open();
     choose(QStringLiteral("setopsLottery"), 1);
@@ -187,7 +187,7 @@ void ToolboxWindowTest::setOperationOverPastedLists()
     QCOMPARE(f_->messages.shown[0].text, QStringLiteral("请至少填入两个列表"));
 }
 
-void ToolboxWindowTest::listsOverThePageLimitAreRefusedWhole()
+void TestToolboxWindow::listsOverThePageLimitAreRefusedWhole()
 {
     open();
     choose(QStringLiteral("setopsLottery"), 0);
@@ -209,7 +209,7 @@ void ToolboxWindowTest::listsOverThePageLimitAreRefusedWhole()
     QCOMPARE(f_->box(QStringLiteral("setopsResult"))->text(), before);
 }
 
-void ToolboxWindowTest::listFilesAreReadOrRefused()
+void TestToolboxWindow::listFilesAreReadOrRefused()
 {
     ToolboxWindow *tools = open();
     const QString path = f_->dir.filePath(QStringLiteral("list.txt"));
@@ -230,7 +230,7 @@ void ToolboxWindowTest::listFilesAreReadOrRefused()
     QVERIFY(f_->box(QStringLiteral("checkList"))->text().isEmpty());
 }
 
-void ToolboxWindowTest::checkTabulatesDraws()
+void TestToolboxWindow::checkTabulatesDraws()
 {
     ToolboxWindow *tools = open();
     choose(QStringLiteral("checkLottery"), 0);
@@ -258,7 +258,7 @@ void ToolboxWindowTest::checkTabulatesDraws()
     QVERIFY(!f_->find<HitPlot>(QStringLiteral("checkPlot"))->grab().isNull());
 }
 
-void ToolboxWindowTest::helpButtons_data()
+void TestToolboxWindow::helpButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("entry");
@@ -267,7 +267,7 @@ void ToolboxWindowTest::helpButtons_data()
     QTest::newRow("大底验证") << "checkHelp" << "工具箱大底验证说明";
 }
 
-void ToolboxWindowTest::helpButtons()
+void TestToolboxWindow::helpButtons()
 {
     QFETCH(QString, button);
     QFETCH(QString, entry);
@@ -280,5 +280,5 @@ void ToolboxWindowTest::helpButtons()
     QVERIFY(f_->messages.shown[0].text.size() > entry.size() + 40);
 }
 
-QTEST_MAIN(ToolboxWindowTest)
+QTEST_MAIN(TestToolboxWindow)
 #include "test_toolbox_window.moc"

@@ -134,7 +134,7 @@ BetConditions randomConditions(Rng &rng, const BetShape &s)
 
 } // namespace
 
-class BetFilterTest : public QObject {
+class TestBetFilter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void matchesNaiveFiltering_data();
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void unfilteredDrawListsAsThePageDoes();
 };
 
-void BetFilterTest::matchesNaiveFiltering_data()
+void TestBetFilter::matchesNaiveFiltering_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<int>("type");
@@ -162,7 +162,7 @@ void BetFilterTest::matchesNaiveFiltering_data()
     }
 }
 
-void BetFilterTest::matchesNaiveFiltering()
+void TestBetFilter::matchesNaiveFiltering()
 {
     // Random sets of conditions: the fast walk finds exactly the bets that
     // a check of every bet against the definitions finds, in page order.
@@ -195,7 +195,7 @@ void BetFilterTest::matchesNaiveFiltering()
     QVERIFY(nonTrivial >= rounds / 4);
 }
 
-void BetFilterTest::knownCounts_data()
+void TestBetFilter::knownCounts_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<int>("type");
@@ -240,7 +240,7 @@ void BetFilterTest::knownCounts_data()
     QTest::newRow("contradiction") << 0 << 5 << c << 0;
 }
 
-void BetFilterTest::knownCounts()
+void TestBetFilter::knownCounts()
 {
     QFETCH(int, lottery);
     QFETCH(int, type);
@@ -249,7 +249,7 @@ void BetFilterTest::knownCounts()
     QCOMPARE(filtered_count(tool_play(Lottery(lottery), type)->shape, conditions), count);
 }
 
-void BetFilterTest::parseRoute_data()
+void TestBetFilter::parseRoute_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("k");
@@ -261,7 +261,7 @@ void BetFilterTest::parseRoute_data()
     QTest::newRow("bad char") << "013" << 3 << false << "";
 }
 
-void BetFilterTest::parseRoute()
+void TestBetFilter::parseRoute()
 {
     QFETCH(QString, text);
     QFETCH(int, k);
@@ -277,7 +277,7 @@ void BetFilterTest::parseRoute()
     QCOMPARE(shown, routes);
 }
 
-void BetFilterTest::drawIsDistinctClampedAndFiltered()
+void TestBetFilter::drawIsDistinctClampedAndFiltered()
 {
     const ToolPlay *play = tool_play(Lottery::Pk10, 4);
     BetConditions c;
@@ -313,7 +313,7 @@ void BetFilterTest::drawIsDistinctClampedAndFiltered()
     QVERIFY(std::all_of(d.half.begin(), d.half.end(), [](std::uint8_t h) { return h == 0; }));
 }
 
-void BetFilterTest::drawIsUniformOverThePassingBets()
+void TestBetFilter::drawIsUniformOverThePassingBets()
 {
     // Drawing 3 of the 10 SSC two-star bets with first digit 7: each must
     // come up in close to 3/10 of the draws, and no other bet ever.
@@ -338,7 +338,7 @@ void BetFilterTest::drawIsUniformOverThePassingBets()
     }
 }
 
-void BetFilterTest::unfilteredDrawListsAsThePageDoes_data()
+void TestBetFilter::unfilteredDrawListsAsThePageDoes_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<int>("type");
@@ -351,7 +351,7 @@ void BetFilterTest::unfilteredDrawListsAsThePageDoes_data()
     QTest::newRow("pk10 前二 comma") << 2 << 2 << true;
 }
 
-void BetFilterTest::unfilteredDrawListsAsThePageDoes()
+void TestBetFilter::unfilteredDrawListsAsThePageDoes()
 {
     // Without conditions the pool is every bet in page order and each pick
     // follows the page's rule, so with the same seed the tool draws and
@@ -388,5 +388,5 @@ void BetFilterTest::unfilteredDrawListsAsThePageDoes()
     QCOMPARE(tool.firstCount, count - count / 2);
 }
 
-QTEST_GUILESS_MAIN(BetFilterTest)
+QTEST_GUILESS_MAIN(TestBetFilter)
 #include "test_bet_filter.moc"

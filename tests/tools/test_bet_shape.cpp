@@ -22,7 +22,7 @@ QString pageBet(const ToolPlay &play, int ordinal, const QList<QString> &c11x5Ta
 
 } // namespace
 
-class BetShapeTest : public QObject {
+class TestBetShape : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void ordinalsFollowThePages_data();
@@ -33,7 +33,7 @@ private Q_SLOTS:
     void parseNumberSet();
 };
 
-void BetShapeTest::ordinalsFollowThePages_data()
+void TestBetShape::ordinalsFollowThePages_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<int>("type");
@@ -47,7 +47,7 @@ void BetShapeTest::ordinalsFollowThePages_data()
     }
 }
 
-void BetShapeTest::ordinalsFollowThePages()
+void TestBetShape::ordinalsFollowThePages()
 {
     // Every bet's number, text and reading back agree with the list order
     // and the texts of the page that generates the play type.
@@ -71,7 +71,7 @@ void BetShapeTest::ordinalsFollowThePages()
     }
 }
 
-void BetShapeTest::parseBet_data()
+void TestBetShape::parseBet_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<int>("type");
@@ -94,7 +94,7 @@ void BetShapeTest::parseBet_data()
     QTest::newRow("pk10 letters") << 2 << 2 << "01 0a" << "";
 }
 
-void BetShapeTest::parseBet()
+void TestBetShape::parseBet()
 {
     QFETCH(int, lottery);
     QFETCH(int, type);
@@ -106,7 +106,7 @@ void BetShapeTest::parseBet()
     QCOMPARE(parsed ? bet_text(play->shape, *parsed) : QString(), bet);
 }
 
-void BetShapeTest::parseNumberSet_data()
+void TestBetShape::parseNumberSet_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<QString>("field");
@@ -121,7 +121,7 @@ void BetShapeTest::parseNumberSet_data()
     QTest::newRow("letters") << 2 << "1a" << false << 0u;
 }
 
-void BetShapeTest::parseNumberSet()
+void TestBetShape::parseNumberSet()
 {
     QFETCH(int, lottery);
     QFETCH(QString, field);
@@ -133,5 +133,5 @@ void BetShapeTest::parseNumberSet()
         QCOMPARE(uint(*parsed), mask);
 }
 
-QTEST_GUILESS_MAIN(BetShapeTest)
+QTEST_GUILESS_MAIN(TestBetShape)
 #include "test_bet_shape.moc"

@@ -38,7 +38,7 @@ bool naiveHit(const CheckPlay &play, const QList<int> &draw, const QString &bet)
 
 } // namespace
 
-class DrawCheckTest : public QObject {
+class TestDrawCheck : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void parsesDrawLines_data();
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void tableText();
 };
 
-void DrawCheckTest::parsesDrawLines_data()
+void TestDrawCheck::parsesDrawLines_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<QString>("line");
@@ -81,7 +81,7 @@ void DrawCheckTest::parsesDrawLines_data()
     QTest::newRow("pk10 eleven") << 2 << "11 9 8 7 6 5 4 3 2 1" << "" << "" << "号码11超出范围";
 }
 
-void DrawCheckTest::parsesDrawLines()
+void TestDrawCheck::parsesDrawLines()
 {
     QFETCH(int, lottery);
     QFETCH(QString, line);
@@ -102,7 +102,7 @@ void DrawCheckTest::parsesDrawLines()
     }
 }
 
-void DrawCheckTest::problemsKeepTheirLineNumbers()
+void TestDrawCheck::problemsKeepTheirLineNumbers()
 {
     // Empty lines count for the numbering but are no problem; any line end works.
     const DrawHistory h =
@@ -115,7 +115,7 @@ void DrawCheckTest::problemsKeepTheirLineNumbers()
     QCOMPARE(h.problems[1].line, 4);
 }
 
-void DrawCheckTest::hitRules_data()
+void TestDrawCheck::hitRules_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<QString>("play");
@@ -137,7 +137,7 @@ void DrawCheckTest::hitRules_data()
     QTest::newRow("pk10 前六") << 2 << "前六直选" << "10 9 8 7 6 5 4 3 2 1" << "10 09 08 07 06 05";
 }
 
-void DrawCheckTest::hitRules()
+void TestDrawCheck::hitRules()
 {
     QFETCH(int, lottery);
     QFETCH(QString, play);
@@ -154,14 +154,14 @@ void DrawCheckTest::hitRules()
     QCOMPARE(shown.join(QLatin1Char('|')), winners);
 }
 
-void DrawCheckTest::batchCheckMatchesNaiveRules_data()
+void TestDrawCheck::batchCheckMatchesNaiveRules_data()
 {
     QTest::addColumn<int>("lottery");
     for (int l = 0; l < 3; ++l)
         QTest::addRow("%d", l) << l;
 }
 
-void DrawCheckTest::batchCheckMatchesNaiveRules()
+void TestDrawCheck::batchCheckMatchesNaiveRules()
 {
     // Random draws against a random list, for every play type: hits, hit
     // count and the longest run of misses agree with the rule applied to
@@ -228,7 +228,7 @@ void DrawCheckTest::batchCheckMatchesNaiveRules()
     }
 }
 
-void DrawCheckTest::tableText()
+void TestDrawCheck::tableText()
 {
     const CheckPlay *play = checkPlay(Lottery::Ssc, QStringLiteral("后二直选"));
     const DrawHistory h = parse_draw_history(Lottery::Ssc, QStringLiteral("001 12345\r\n002 12378\r\n003 00000\r\n004 11145"));
@@ -248,5 +248,5 @@ void DrawCheckTest::tableText()
                             "共4期，中3期，中奖率75.00%，最长连续不中1期\r\n"));
 }
 
-QTEST_GUILESS_MAIN(DrawCheckTest)
+QTEST_GUILESS_MAIN(TestDrawCheck)
 #include "test_draw_check.moc"

@@ -68,7 +68,7 @@ std::vector<std::uint32_t> naiveOperation(const std::vector<std::vector<std::uin
 
 } // namespace
 
-class ListOpsTest : public QObject {
+class TestListOps : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sscCleaningFollowsThePage();
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void listFiles();
 };
 
-void ListOpsTest::sscCleaningFollowsThePage()
+void TestListOps::sscCleaningFollowsThePage()
 {
     // Entries and the cleaned length are what the SSC page's split finds;
     // the bets are its entries of exactly k digits.
@@ -107,7 +107,7 @@ void ListOpsTest::sscCleaningFollowsThePage()
     }
 }
 
-void ListOpsTest::lineCleaningFollowsThePage_data()
+void TestListOps::lineCleaningFollowsThePage_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<int>("kind");
@@ -117,7 +117,7 @@ void ListOpsTest::lineCleaningFollowsThePage_data()
     QTest::newRow("pk10") << 2 << int(ShapeKind::Arrangement) << 5;
 }
 
-void ListOpsTest::lineCleaningFollowsThePage()
+void TestListOps::lineCleaningFollowsThePage()
 {
     // With CR LF line ends, the entries are the lines the page's split
     // keeps; each is a bet exactly when its numbers read as one.
@@ -148,7 +148,7 @@ void ListOpsTest::lineCleaningFollowsThePage()
     QVERIFY(bets > 100);
 }
 
-void ListOpsTest::anyLineEndEndsALine()
+void TestListOps::anyLineEndEndsALine()
 {
     // A list saved with LF or CR alone still has a bet a line.
     const BetShape shape{Lottery::Pk10, ShapeKind::Arrangement, 2, 1, 10};
@@ -159,7 +159,7 @@ void ListOpsTest::anyLineEndEndsALine()
     QCOMPARE(bet_text(shape, bet_numbers(shape, int(list.ordinals[3]))), QStringLiteral("07 08"));
 }
 
-void ListOpsTest::operationsMatchNaiveSets()
+void TestListOps::operationsMatchNaiveSets()
 {
     Rng rng(17);
     const int total = 300;
@@ -187,7 +187,7 @@ void ListOpsTest::operationsMatchNaiveSets()
     }
 }
 
-void ListOpsTest::operationsOnASmallCase_data()
+void TestListOps::operationsOnASmallCase_data()
 {
     QTest::addColumn<int>("operation");
     QTest::addColumn<int>("atLeast");
@@ -201,7 +201,7 @@ void ListOpsTest::operationsOnASmallCase_data()
     QTest::newRow("in at least 2") << int(SetOperation::AtLeast) << 2 << "34 56 78";
 }
 
-void ListOpsTest::operationsOnASmallCase()
+void TestListOps::operationsOnASmallCase()
 {
     QFETCH(int, operation);
     QFETCH(int, atLeast);
@@ -220,7 +220,7 @@ void ListOpsTest::operationsOnASmallCase()
     QCOMPARE(r.distinct, (std::vector<int>{3, 2, 3}));
 }
 
-void ListOpsTest::listFiles_data()
+void TestListOps::listFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("read");
@@ -236,7 +236,7 @@ void ListOpsTest::listFiles_data()
     QTest::newRow("binary") << QByteArray("PK\x03\x04\x00\x00", 6) << false << "";
 }
 
-void ListOpsTest::listFiles()
+void TestListOps::listFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, read);
@@ -247,5 +247,5 @@ void ListOpsTest::listFiles()
         QCOMPARE(*decoded, text);
 }
 
-QTEST_GUILESS_MAIN(ListOpsTest)
+QTEST_GUILESS_MAIN(TestListOps)
 #include "test_list_ops.moc"
