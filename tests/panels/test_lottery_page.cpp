@@ -384,7 +384,8 @@ private Q_SLOTS:
         f.generate(c, QStringLiteral("6"));
         const QString oldFirst = f.gn(c.firstButton)->tag();
         const QString oldSecond = f.gn(c.secondButton)->tag();
-        QCOMPARE(betsOf(oldFirst).size(), 3);
+        // SSC lists its bets on one line, 11x5 and PK10 one bet a line.
+        QCOMPARE((lottery == 0 ? betsOf(oldFirst) : linesOf(oldFirst)).size(), 3);
         if (c.winCheck)
             f.canshu(c.win)->setText(QStringLiteral("123"));
         f.loop.yields = 0;
