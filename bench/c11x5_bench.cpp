@@ -4,6 +4,7 @@
 #include "bench_util.h"
 #include "c11x5/c11x5_bets.h"
 #include "lottery/line_big_base.h"
+#include "tools/bet_shape.h"
 #include "common/rng.h"
 
 #include <QString>
@@ -42,11 +43,11 @@ int main()
         for (bool comma : {false, true}) {
             const double ms = medianMs(201, [&] {
                 Rng rng;
-                const C11x5Bets bets = c11x5_draw_bets(type, play->maxCount, comma, rng);
+                const C11x5Bets bets = c11x5_bet_texts(c11x5_draw(type, play->maxCount, rng), comma);
                 sink = sink + bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
             });
             std::printf("  type %d count %4d %-5s %8.3f ms  %s\n", type, play->maxCount,
-                        comma ? "comma" : "line", ms, qPrintable(play->title.toString()));
+                        comma ? "comma" : "line", ms, qPrintable(tool_play(Lottery::C11x5, type)->title.toString()));
         }
     }
 

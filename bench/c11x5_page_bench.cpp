@@ -8,6 +8,7 @@
 #include "bench_window.h"
 
 #include "c11x5/c11x5_bets.h"
+#include "panels/page_layout.h"
 #include "lottery/line_big_base.h"
 #include "widgets/controls.h"
 #include "window/fmain.h"
@@ -69,9 +70,9 @@ int main(int argc, char *argv[])
 
     std::printf("11x5 page, click to text shown, largest count (median of 31 runs)\n");
     for (int type = 2; type <= 6; ++type) {
-        const C11x5Play *play = c11x5_play(type);
+        const ColumnLayout *play = c11x5_layout().columnOfType(type);
         for (bool comma : {false, true}) {
-            clickAndShow(comma ? play->commaButton : play->lineButton);
+            clickAndShow(comma ? play->commaSeparator : play->firstSeparator);
             const double ms = bench::medianMs(
                 31, [&] { clickAndShow(play->startButton); },
                 [&] { box(play->countBox)->setText(QString::number(play->maxCount)); });

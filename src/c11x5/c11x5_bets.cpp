@@ -1,7 +1,6 @@
 #include "c11x5/c11x5_bets.h"
 
 #include "lottery/bet_text.h"
-#include "common/rng.h"
 
 #include <algorithm>
 #include <array>
@@ -10,13 +9,14 @@
 
 namespace {
 
+// One row a play type. A new one takes a row here and a column row in the
+// page's layout; its bets are listed from its bet table like the others'.
 constexpr std::array<C11x5Play, 5> kPlays{{
-    {2, 2, true, 110, 109, 8, 7, 3, 4, 21, 22, 16, 17, 18, u"11x5前二直选", u"前二直选随机出号"},
-    {3, 3, true, 990, 989, 11, 10, 5, 6, 30, 31, 25, 26, 27, u"11x5前三直选", u"前三直选随机出号"},
-    {4, 3, false, 165, 164, 14, 13, 7, 8, 39, 40, 34, 35, 36, u"11x5任三星组选",
-     u"前三/任选三组选随机出号"},
-    {5, 4, false, 330, 329, 17, 16, 9, 10, 48, 49, 43, 44, 45, u"11x5任四星组选", u"任选四随机出号"},
-    {6, 5, false, 462, 461, 20, 19, 11, 12, 57, 58, 52, 53, 54, u"11x5任五星组选", u"任选五随机出号"},
+    {2, 2, true, 110, 109},
+    {3, 3, true, 990, 989},
+    {4, 3, false, 165, 164},
+    {5, 4, false, 330, 329},
+    {6, 5, false, 462, 461},
 }};
 
 constexpr int kTop = 11;
@@ -73,28 +73,7 @@ C11x5Draw c11x5_draw(int type, int count, Rng &rng)
 {
     C11x5Draw out;
     out.bets = c11x5_bet_table(type);
-    const int n = int(out.bets.size());
-    count = std::clamp(count, 0, n);
-
-    std::vector<std::uint32_t> pool(static_cast<std::size_t>(n));
-    for (int b = 0; b < n; ++b)
-        pool[std::size_t(b)] = std::uint32_t(b);
-    out.half.assign(static_cast<std::size_t>(n), 0);
-
-    std::uint32_t left = std::uint32_t(n);
-    for (int m = 1; m <= count; ++m) {
-        const std::uint32_t at = rng.below(left);
-        const std::uint32_t b = pool[at];
-        pool[at] = pool[left - 1];
-        --left;
-        if (m % 2 == 1) {
-            out.half[b] = 1;
-            ++out.firstCount;
-        } else {
-            out.half[b] = 2;
-            ++out.secondCount;
-        }
-    }
+    static_cast<HalfMarks &>(out) = draw_halves(int(out.bets.size()), count, rng);
     return out;
 }
 
@@ -121,9 +100,4 @@ C11x5Bets c11x5_bet_texts(const C11x5Draw &draw, bool comma)
     out.firstCount = draw.firstCount;
     out.secondCount = draw.secondCount;
     return out;
-}
-
-C11x5Bets c11x5_draw_bets(int type, int count, bool comma, Rng &rng)
-{
-    return c11x5_bet_texts(c11x5_draw(type, count, rng), comma);
 }

@@ -2,6 +2,8 @@
 // 11x5 bets: a draw is five different numbers out of 01..11. The five play
 // types either keep the numbers in position order (direct selection) or list
 // a set of different numbers in ascending order (group and any-N).
+#include "lottery/draw.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -11,23 +13,14 @@
 
 class Rng;
 
+// The rules of one play type. Where its column stands on the page is the
+// page's own business.
 struct C11x5Play {
     int type;          // 2..6, the code the start buttons pass on
     int numbers;       // numbers in one bet
     bool ordered;      // true: position order (direct selection); false: ascending set
     int betCount;      // N, every bet the play type allows
     int maxCount;      // N - 1, so a generation always leaves one bet undrawn
-    int countBox;      // T_11x5_canshu indexes
-    int outputBox;
-    int firstLabel;    // L_11x5_zhushu indexes of the half sizes
-    int secondLabel;
-    int firstButton;   // C_11x5_gn indexes whose tags keep the halves
-    int secondButton;
-    int lineButton;    // C_11x5_gn separator pair: "换行", then "逗号"
-    int commaButton;
-    int startButton;   // C_11x5_gn "开始出号"
-    QStringView exportName; // file-name stem of "导出"
-    QStringView title;      // the column's title label
 };
 
 // The play type's row, or nullptr for a type outside 2..6.
@@ -51,26 +44,16 @@ struct C11x5Bets {
 // One generation's draw, before its texts are built: the page shows the
 // half sizes and lets the window repaint before it reads the separator and
 // lists the bets.
-struct C11x5Draw {
-    QList<QString> bets;       // the play type's bet table
-    std::vector<std::uint8_t> half; // by bet number: 0 not drawn, 1 first half, 2 second half
-    int firstCount = 0;
-    int secondCount = 0;
+// half is indexed by bet number: 0 not drawn, 1 first half, 2 second half.
+struct C11x5Draw : HalfMarks {
+    QList<QString> bets; // the play type's bet table
 };
 
-// Draws count different bets of the play type uniformly without replacement
-// (each pick uniform over the bet numbers that remain, the pick replaced by
-// the pool's last entry) and deals odd draws to the first half, even draws
-// to the second. count is held to 0..N; an unknown type gives nothing.
+// Draws count different bets of the play type with draw_halves over its bet
+// numbers: odd draws to the first half, even draws to the second. count is
+// held to 0..N; an unknown type gives nothing.
 C11x5Draw c11x5_draw(int type, int count, Rng &rng);
 
 // The three lists of a draw, in bet-number order, one bet a line with CR LF
 // after each, each bet followed by "," in comma mode.
 C11x5Bets c11x5_bet_texts(const C11x5Draw &draw, bool comma);
-
-// Draws count different bets of the play type uniformly without replacement
-// (each pick uniform over the bet numbers that remain, the pick replaced by
-// the pool's last entry), deals odd draws to the first half and even draws
-// to the second, and lists them one a line, each followed by "," in comma
-// mode. count is held to 0..N; an unknown type gives nothing.
-C11x5Bets c11x5_draw_bets(int type, int count, bool comma, Rng &rng);

@@ -44,15 +44,6 @@ int count_from_text(QStringView text, int min, int max)
     return int(value);
 }
 
-QString bets_text_format(QString text, int mode, const QString &separator)
-{
-    while (text.contains(QStringLiteral("  ")))
-        text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    if (mode == 1)
-        text.replace(QLatin1Char(' '), separator);
-    return text;
-}
-
 QString bets_list_join(const QList<QString> &bets, const std::vector<std::int32_t> &flags,
                        int first, int last, int mode, const QString &separator)
 {

@@ -116,16 +116,35 @@ LineBigBase line_big_base_split(QStringView text, bool comma)
     return result;
 }
 
+namespace {
+
+QString tooManyText(qint64 entries, qint64 maxEntries)
+{
+    return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴").arg(entries).arg(maxEntries);
+}
+
+QString tooLongText(qint64 chars, qint64 maxChars)
+{
+    return QStringLiteral("大底共有%1个字符，超过了%2个字符的上限，请分批粘贴").arg(chars).arg(maxChars);
+}
+
+} // namespace
+
+QString big_base_refusal(qint64 entries, qint64 chars, qint64 maxEntries, qint64 maxChars)
+{
+    if (entries > maxEntries)
+        return tooManyText(entries, maxEntries);
+    if (chars > maxChars)
+        return tooLongText(chars, maxChars);
+    return {};
+}
+
 QString line_big_base_too_many_message(int accepted)
 {
-    return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴")
-        .arg(accepted)
-        .arg(kLineBigBaseCapacity);
+    return tooManyText(accepted, kLineBigBaseCapacity);
 }
 
 QString line_big_base_too_long_message(qsizetype chars)
 {
-    return QStringLiteral("大底共有%1个字符，超过了%2个字符的上限，请分批粘贴")
-        .arg(chars)
-        .arg(kLineBigBaseCharCapacity);
+    return tooLongText(chars, kLineBigBaseCharCapacity);
 }

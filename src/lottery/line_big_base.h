@@ -37,6 +37,11 @@ struct LineBigBase {
 // One pass over the text; the texts are written once.
 LineBigBase line_big_base_split(QStringView text, bool comma);
 
+// The notice that refuses a cleaned big base of `entries` entries in `chars`
+// characters for going past maxEntries or maxChars, the entries checked
+// first; an empty text when the big base is within both. Every page's
+// "粘贴大底" and the tools refuse in these words.
+QString big_base_refusal(qint64 entries, qint64 chars, qint64 maxEntries, qint64 maxChars);
 // The notice for a refused big base of `accepted` entries.
 QString line_big_base_too_many_message(int accepted);
 // The notice for a refused big base whose kept list has `chars` characters.

@@ -14,11 +14,106 @@
 
 #include <QStringList>
 
-LotteryPage::LotteryPage(QWidget *parent, int pageIndex, ArrayNames names, Services &services, mycode &code)
-    : VbPicture(parent), services_(services), code_(code), names_(std::move(names))
+LotteryPage::LotteryPage(QWidget *parent, const PageLayout &layout, Services &services, mycode &code)
+    : VbPicture(parent), services_(services), code_(code), layout_(layout)
 {
-    setObjectName(elementName(QStringLiteral("Pic_di"), pageIndex));
+    setObjectName(elementName(QStringLiteral("Pic_di"), layout_.pageIndex));
     setGeometry(twipRect(0, 458, 17775, 8775));
+    buildDansPanel();
+    buildBigBase();
+    for (const ColumnLayout &column : layout_.columns)
+        buildColumn(column);
+}
+
+void LotteryPage::gn_dispatch(int index)
+{
+    if (dans_action(index) || big_base_action(index))
+        return;
+    if (const ColumnLayout *column = layout_.columnOfButton(index))
+        column_action(index, *column);
+}
+
+bool LotteryPage::dans_action(int index)
+{
+    for (const DansRow &row : layout_.dans.rows) {
+        if (index == row.pickButton) {
+            dans_pick(row.box, layout_.dans.pool.toString(), row.k, layout_.dans.noSpaces);
+            return true;
+        }
+        if (index == row.copyButton) {
+            code_.data_cpp(canshu(row.box)->text());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LotteryPage::big_base_action(int index)
+{
+    const BigBaseLayout &big = layout_.bigBase;
+    if (index == big.clearButton) {
+        result_box_reset(big.box);
+        clear_texts_by_list(index_list({big.firstBox, big.secondBox}));
+        zero_counts_by_list(index_list({big.countLabel, big.firstLabel, big.secondLabel}));
+    } else if (index == big.pasteButton) {
+        splitBigBase();
+    } else if (index == big.firstSeparator) {
+        separator_toggle(index, big.commaSeparator);
+    } else if (index == big.commaSeparator) {
+        separator_toggle(index, big.firstSeparator);
+    } else if (index == big.copyFirst) {
+        code_.data_cpp(canshu(big.firstBox)->text());
+    } else if (index == big.copySecond) {
+        code_.data_cpp(canshu(big.secondBox)->text());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void LotteryPage::start_play(int type)
+{
+    const ColumnLayout *column = layout_.columnOfType(type);
+    if (!column)
+        return;
+    if (const int count = start_count(column->countBox, column->maxCount))
+        make_bets(count, type);
+}
+
+void LotteryPage::make_bets(int count, int type)
+{
+    const ColumnLayout *column = layout_.columnOfType(type);
+    if (!column)
+        return;
+    canshu(column->resultBox)->setForeColor(colors::content);
+
+    Rng rng;
+    HalfMarks marks = draw_halves(betPoolSize(type), count, rng);
+    show_half_sizes(column->firstLabel, column->secondLabel, marks.firstCount, marks.secondCount);
+
+    // The separator may have been switched while the window was working.
+    const bool comma = comma_mode(column->firstSeparator, column->commaSeparator) == 1;
+    publish_bets(column->resultBox, column->copyFirstButton, column->copySecondButton,
+                 writeBets(type, std::move(marks), comma));
+}
+
+void LotteryPage::win_check(int index)
+{
+    if (!layout_.winCheck)
+        return;
+    const ColumnLayout *column = layout_.columnOfWinBox(index);
+    if (!column)
+        return;
+    const QString typed = canshu(index)->text();
+    // A box showing its placeholder holds no bets: "2---98注" must not win.
+    const QString results = shows_placeholder(column->resultBox) ? QString() : canshu(column->resultBox)->text();
+    dj(column->winLabel)->setCaption(
+        winCaption(column->type, typed, results, generated_grid(column->resultBox, results)));
+}
+
+QString LotteryPage::winCaption(int, QStringView, QStringView, const BetGrid *) const
+{
+    return {};
 }
 
 void LotteryPage::clear_texts_by_list(QStringView list)
@@ -134,7 +229,7 @@ VbPicture *LotteryPage::addPanel(QWidget *parent, QRect r, const QString &name)
 VbButton *LotteryPage::addButton(int index, QWidget *parent, const QString &caption, QRect r, quint32 color)
 {
     auto *button = new VbButton(caption, parent);
-    button->setObjectName(elementName(names_.buttons, index));
+    button->setObjectName(elementName(layout_.buttons.toString(), index));
     button->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
     button->setBackColor(color);
     buttons_.insert(index, button);
@@ -145,7 +240,7 @@ VbButton *LotteryPage::addButton(int index, QWidget *parent, const QString &capt
 VbLineBox *LotteryPage::addLineBox(int index, QWidget *parent, QRect r)
 {
     auto *box = new VbLineBox(parent);
-    box->setObjectName(elementName(names_.texts, index));
+    box->setObjectName(elementName(layout_.texts.toString(), index));
     box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
     texts_.insert(index, box);
     connect(box, &QLineEdit::textChanged, this, [this, index] { Q_EMIT textChanged(index); });
@@ -155,7 +250,7 @@ VbLineBox *LotteryPage::addLineBox(int index, QWidget *parent, QRect r)
 VbListBox *LotteryPage::addMemoBox(int index, QWidget *parent, QRect r)
 {
     auto *box = new VbListBox(parent);
-    box->setObjectName(elementName(names_.texts, index));
+    box->setObjectName(elementName(layout_.texts.toString(), index));
     box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
     texts_.insert(index, box);
     connect(box, &VbListBox::textChanged, this, [this, box, index] {
@@ -170,7 +265,7 @@ VbListBox *LotteryPage::addMemoBox(int index, QWidget *parent, QRect r)
 VbLabel *LotteryPage::addCount(int index, QWidget *parent, int left, int top)
 {
     auto *label = new VbLabel(QStringLiteral("0"), parent);
-    label->setObjectName(elementName(names_.counts, index));
+    label->setObjectName(elementName(layout_.counts.toString(), index));
     label->move(twips(left), twips(top));
     label->setMinimumWidth(twips(600));
     // Half-width digits, six pixels each as the layout was drawn for: a
@@ -187,7 +282,7 @@ VbLabel *LotteryPage::addCount(int index, QWidget *parent, int left, int top)
 VbLabel *LotteryPage::addWinLabel(int index, QWidget *parent, int left, int top)
 {
     auto *label = new VbLabel(QStringLiteral("中奖查询"), parent);
-    label->setObjectName(elementName(names_.winLabels, index));
+    label->setObjectName(elementName(layout_.winLabels.toString(), index));
     label->move(twips(left), twips(top));
     label->setMinimumWidth(twips(750));
     winLabels_.insert(index, label);
@@ -214,31 +309,36 @@ void LotteryPage::setPlaceholder(int box, const QString &placeholderWithBreak, q
     t->setText(placeholderWithBreak);
 }
 
-void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexes &ix, int maxCount,
-                              quint32 placeholderColor, const QString &firstSeparatorCaption)
+QString LotteryPage::resultPlaceholder(int maxCount)
 {
-    VbPicture *column = addPanel(this, QRect(left, 30, 2655, 8685));
+    return QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxCount);
+}
+
+void LotteryPage::buildColumn(const ColumnLayout &ix)
+{
+    const QString title = ix.title.toString();
+    VbPicture *column = addPanel(this, QRect(ix.left, 30, 2655, 8685));
     addCaption(column, title, 60, 60);
 
     VbListBox *result = addMemoBox(ix.resultBox, column, QRect(30, 300, 2565, 6225));
     QPalette pal = result->palette();
     pal.setColor(QPalette::Base, colors::toQColor(colors::white));
     result->setPalette(pal);
-    setPlaceholder(ix.resultBox,
-                   QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxCount), placeholderColor);
+    setPlaceholder(ix.resultBox, resultPlaceholder(ix.maxCount), layout_.placeholderColor);
 
     VbPicture *strip = addPanel(column, QRect(30, 6540, 2565, 2085));
     addCaption(strip, QStringLiteral("设置注数"), 30, 90);
     VbLineBox *count = addLineBox(ix.countBox, strip, QRect(810, 60, 1065, 270));
-    addButton(ix.clearButton, strip, QStringLiteral("清空"), QRect(1890, 30, 585, 315));
+    addButton(ix.clearButton, strip, QStringLiteral("清空"), QRect(1890, ix.raisedClear ? 0 : 30, 585, 315));
 
     addWinLabel(ix.winLabel, strip, 60, 390);
     addLineBox(ix.winBox, strip, QRect(810, 360, 1065, 255));
     if (ix.helpButton >= 0)
-        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(1920, 330, 585, 315));
+        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(ix.raisedClear ? 1890 : 1920, 330, 585, 315));
 
     addCaption(strip, QStringLiteral("输出格式"), 60, 720);
-    addButton(ix.firstSeparator, strip, firstSeparatorCaption, QRect(810, 660, 585, 315), colors::green);
+    addButton(ix.firstSeparator, strip, layout_.firstSeparatorCaption.toString(), QRect(810, 660, 585, 315),
+              colors::green);
     addButton(ix.commaSeparator, strip, QStringLiteral("逗号"), QRect(1410, 660, 585, 315));
 
     addButton(ix.startButton, strip, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315), colors::green);
@@ -251,6 +351,9 @@ void LotteryPage::buildColumn(int left, const QString &title, const ColumnIndexe
     addCount(ix.firstLabel, strip, 1860, 1410);
     addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315));
     addCount(ix.secondLabel, strip, 1860, 1770);
+
+    if (!layout_.winCheck)
+        canshu(ix.winBox)->setText(QStringLiteral("不支持"));
 
     // Enter in the count box starts the column as "开始出号" would, and not
     // while that button is off because the column is still at work.
@@ -280,24 +383,27 @@ void LotteryPage::nameBox(int box, const QString &name)
         widget->setAccessibleName(name);
 }
 
-void LotteryPage::buildDansPanel(int panelIndex, const QStringList &captions, int firstButton, int rowPitch)
+void LotteryPage::buildDansPanel()
 {
-    const int rows = int(captions.size());
-    VbPicture *panel = addPanel(this, QRect(30, 1230, 4245, 60 + rowPitch * rows),
-                                elementName(QStringLiteral("Pic_k"), panelIndex));
-    for (int r = 0; r < rows; ++r) {
-        const int top = 30 + rowPitch * r;
-        addCaption(panel, captions[r], 60, top + 45);
-        addLineBox(r, panel, QRect(1200, top, 1605, 300));
-        nameBox(r, captions[r]);
-        addButton(firstButton + 2 * r, panel, QStringLiteral("出胆"), QRect(2850, top, 675, 300));
-        addButton(firstButton + 2 * r + 1, panel, QStringLiteral("复制"), QRect(3540, top, 675, 300));
+    const DansLayout &dans = layout_.dans;
+    VbPicture *panel = addPanel(this, QRect(30, 1230, 4245, dans.height),
+                                elementName(QStringLiteral("Pic_k"), dans.panelIndex));
+    int top = 30;
+    for (const DansRow &row : dans.rows) {
+        const QString caption = row.caption.toString();
+        addCaption(panel, caption, 60, top + 45);
+        addLineBox(row.box, panel, QRect(1200, top, 1605, 300));
+        nameBox(row.box, caption);
+        addButton(row.pickButton, panel, QStringLiteral("出胆"), QRect(2850, top, 675, 300));
+        addButton(row.copyButton, panel, QStringLiteral("复制"), QRect(3540, top, 675, 300));
+        top += dans.rowPitch;
     }
 }
 
-void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString &placeholder,
-                               const QString &firstSeparatorCaption)
+void LotteryPage::buildBigBase()
 {
+    const BigBaseLayout &ix = layout_.bigBase;
+    const QRect r = ix.panel;
     VbPicture *panel = addPanel(this, r);
     const int h = r.height();
     addCaption(panel, QStringLiteral("把大底号码平均分为2份"), 60, 60);
@@ -305,7 +411,7 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
     addCaption(panel, QStringLiteral("注意：在软件顶部选择对应的玩法再【粘贴】大底"), 60, 420);
     const int boxTop = 810 - (2475 - h);
     addMemoBox(ix.box, panel, QRect(30, boxTop, 4005, h - boxTop - 390));
-    setPlaceholder(ix.box, placeholder + QStringLiteral("\r\n"), colors::silver);
+    setPlaceholder(ix.box, ix.placeholder.toString() + QStringLiteral("\r\n"), colors::silver);
     nameBox(ix.box, QStringLiteral("大底"));
     const int rowTop = h - 375;
     addButton(ix.pasteButton, panel, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315));
@@ -313,7 +419,8 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
     // Clear of the "注数:" caption before it, which is wider than 390 twips.
     addCount(ix.countLabel, panel, 1590, rowTop + 60);
     addCaption(panel, QStringLiteral("输出格式:"), 2205, rowTop + 60);
-    addButton(ix.firstSeparator, panel, firstSeparatorCaption, QRect(3030, rowTop + 30, 585, 300), colors::green);
+    addButton(ix.firstSeparator, panel, layout_.firstSeparatorCaption.toString(), QRect(3030, rowTop + 30, 585, 300),
+              colors::green);
     addButton(ix.commaSeparator, panel, QStringLiteral("逗号"), QRect(3630, rowTop + 30, 585, 300));
 
     const struct {
@@ -337,34 +444,33 @@ void LotteryPage::buildBigBase(QRect r, const BigBaseIndexes &ix, const QString 
     }
 }
 
-bool LotteryPage::column_action(int index, const ColumnIndexes &ix, bool hasWinCheck, const QString &exportName,
-                                const std::function<void()> &start)
+void LotteryPage::column_action(int index, const ColumnLayout &ix)
 {
+    const bool win = layout_.winCheck;
     const QString labels = index_list({ix.firstLabel, ix.secondLabel});
     if (index == ix.clearButton) {
-        clear_texts_by_list(hasWinCheck ? index_list({ix.resultBox, ix.countBox, ix.winBox})
-                                        : index_list({ix.resultBox, ix.countBox}));
+        clear_texts_by_list(win ? index_list({ix.resultBox, ix.countBox, ix.winBox})
+                                : index_list({ix.resultBox, ix.countBox}));
         zero_counts_by_list(labels);
         result_box_reset(ix.resultBox);
+    } else if (index == ix.helpButton) {
+        show_help(ix.helpEntry.toString());
     } else if (index == ix.firstSeparator) {
         separator_toggle(index, ix.commaSeparator);
     } else if (index == ix.commaSeparator) {
         separator_toggle(index, ix.firstSeparator);
     } else if (index == ix.startButton) {
         // The typed count stays: the start reads it.
-        clear_texts_by_list(hasWinCheck ? index_list({ix.resultBox, ix.winBox}) : index_list({ix.resultBox}));
+        clear_texts_by_list(win ? index_list({ix.resultBox, ix.winBox}) : index_list({ix.resultBox}));
         zero_counts_by_list(labels);
-        start();
+        start_play(ix.type);
     } else if (index == ix.copyAllButton) {
         code_.data_cpp(canshu(ix.resultBox)->text());
     } else if (index == ix.exportButton) {
-        export_result(ix.resultBox, ix.firstLabel, ix.secondLabel, exportName);
+        exportColumn(ix);
     } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
         code_.data_cpp(buttonTag(index));
-    } else {
-        return false;
     }
-    return true;
 }
 
 void LotteryPage::show_half_sizes(int firstLabel, int secondLabel, int firstCount, int secondCount)
@@ -374,15 +480,14 @@ void LotteryPage::show_half_sizes(int firstLabel, int secondLabel, int firstCoun
     services_.loop->yield();
 }
 
-void LotteryPage::publish_bets(int resultBox, int firstButton, int secondButton, const QString &all,
-                               const QString &firstHalf, const QString &secondHalf, const BetGrid &grid)
+void LotteryPage::publish_bets(int resultBox, int firstButton, int secondButton, const PageBets &bets)
 {
     TextBox *box = canshu(resultBox);
-    code_.text_Send_data(all, box);
-    if (grid.betLength > 0)
-        generated_.insert(resultBox, {box->text(), grid});
-    gn(firstButton)->setTag(firstHalf);
-    gn(secondButton)->setTag(secondHalf);
+    code_.text_Send_data(bets.all, box);
+    if (bets.grid.betLength > 0)
+        generated_.insert(resultBox, {box->text(), bets.grid});
+    gn(firstButton)->setTag(bets.firstHalf);
+    gn(secondButton)->setTag(bets.secondHalf);
 }
 
 const BetGrid *LotteryPage::generated_grid(int box, const QString &shown) const
@@ -411,8 +516,9 @@ void LotteryPage::show_help(const QString &name)
     services_.messages->show(help_message(services_.helpText, name), QString::fromUtf16(kHelpTitle));
 }
 
-void LotteryPage::line_big_base_split(const BigBaseIndexes &ix)
+void LotteryPage::line_big_base_split()
 {
+    const BigBaseLayout &ix = layout_.bigBase;
     TextBox *all = canshu(ix.box);
     TextBox *first = canshu(ix.firstBox);
     TextBox *second = canshu(ix.secondBox);

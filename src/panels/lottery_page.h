@@ -1,9 +1,13 @@
 #pragma once
-// What the three lottery pages share: their indexed control arrays, the
-// builders that lay out their left column and play-type columns on one grid,
-// and the small panel operations (clear, zero, reset, recolour, read the
-// count and the separator) that their dispatchers call.
+// What the three lottery pages share: their indexed control arrays, built
+// from the page's layout table (panels/page_layout.h), the one dispatcher
+// that serves the dans rows, the big base and every play-type column, and
+// the small panel operations (clear, zero, reset, recolour, read the count
+// and the separator) it runs. A page adds only what is its own: how its
+// bets are counted and written, its win check and its big-base split.
 #include "lottery/bet_grid.h"
+#include "lottery/draw.h"
+#include "panels/page_layout.h"
 #include "widgets/controls.h"
 #include "widgets/list_box.h"
 
@@ -11,43 +15,43 @@
 #include <QString>
 #include <QStringView>
 
-#include <functional>
-
 #include <initializer_list>
 
 struct Services;
 class mycode;
 
-// The element indexes of one play-type column. helpButton is -1 where the
-// column has no "说明" button; winBox is the win-check (or "不支持") box.
-struct ColumnIndexes {
-    int resultBox, countBox, winBox;
-    int clearButton, helpButton, firstSeparator, commaSeparator;
-    int startButton, copyAllButton, exportButton, copyFirstButton, copySecondButton;
-    int firstLabel, secondLabel;
-    int winLabel; // element of the page's win-check label array
-};
-
-struct ArrayNames {
-    QString buttons;   // "C_ssc_gn"
-    QString texts;     // "T_ssc_canshu"
-    QString counts;    // "Lssc_zhushu"
-    QString winLabels; // "Lssc_dj"
-};
-
 // Sets the back colour of a, then that of b.
 void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB);
+
+// The three lists a generation hands out, as its lottery writes them.
+struct PageBets {
+    QString all;        // into the result box
+    QString firstHalf;  // into the tag of "复制前一半.注数="
+    QString secondHalf; // into the tag of "复制后一半.注数="
+    BetGrid grid;       // where the bets stand in `all`, for a win check
+};
 
 class LotteryPage : public VbPicture {
     Q_OBJECT
 public:
-    LotteryPage(QWidget *parent, int pageIndex, ArrayNames names, Services &services, mycode &code);
-
     VbButton *gn(int index) const { return buttons_.value(index); }
     TextBox *canshu(int index) const { return texts_.value(index); }
     VbLabel *zhushu(int index) const { return counts_.value(index); }
     VbLabel *dj(int index) const { return winLabels_.value(index); }
-    const ArrayNames &names() const { return names_; }
+    const PageLayout &layout() const { return layout_; }
+
+    // A click on element `index` of the page's button array: a dans row, the
+    // big base or a play-type column acts as its layout row says; an index
+    // of no control does nothing.
+    void gn_dispatch(int index);
+    // "开始出号" of play type `type`: reads and clamps the count, refuses 0
+    // and 1 with a message, else generates.
+    void start_play(int type);
+    // One generation of count bets into the column of play type `type`.
+    void make_bets(int count, int type);
+    // Runs on every change of a text box; acts for the win-check boxes of a
+    // page that checks wins.
+    void win_check(int index);
 
     // Shared panel operations over this page's arrays.
     void clear_texts_by_list(QStringView list);
@@ -72,14 +76,9 @@ public:
     // The text of a button's tag.
     QString buttonTag(int index) const;
 
-    // The buttons every play-type column shares: "清空" (result, count and,
-    // where the column has one, win-check box emptied, half sizes zeroed,
-    // placeholder back in silver), the separator pair, "开始出号" (result and
-    // win-check box emptied, half sizes zeroed, then `start`), "全部复制",
-    // "导出" under exportName and the two half copies. False for any other
-    // button of the column (its "说明"), which the page handles itself.
-    bool column_action(int index, const ColumnIndexes &ix, bool hasWinCheck, const QString &exportName,
-                       const std::function<void()> &start);
+    // The placeholder of a result box whose column takes up to maxCount
+    // bets, as the box shows it at start.
+    static QString resultPlaceholder(int maxCount);
 
     // Every generation shows its half sizes and lets the window repaint once
     // before its lists are built (the separator is read after that).
@@ -87,8 +86,7 @@ public:
     // Every generation ends alike: the list into the result box in one step,
     // the halves into the tags of the two half buttons. The grid says where
     // the bets stand in the list, for pages with a win check.
-    void publish_bets(int resultBox, int firstButton, int secondButton, const QString &all,
-                      const QString &firstHalf, const QString &secondHalf, const BetGrid &grid = {});
+    void publish_bets(int resultBox, int firstButton, int secondButton, const PageBets &bets);
     // The grid of the list the last generation wrote into result box `box`,
     // while `shown`, the box's text, is still that very list (the same
     // string, not an equal one); nullptr once anything else was written or
@@ -113,9 +111,30 @@ Q_SIGNALS:
     void textChanged(int index);
 
 protected:
+    // Builds the whole page from its layout table.
+    LotteryPage(QWidget *parent, const PageLayout &layout, Services &services, mycode &code);
+
+    // What each lottery does its own way.
+    // The number of different bets of a play type: the pool a generation
+    // draws from.
+    virtual int betPoolSize(int type) const = 0;
+    // The lists of a generation's draw, in the lottery's order and form.
+    virtual PageBets writeBets(int type, HalfMarks marks, bool comma) const = 0;
+    // "导出" of a column, through the page's own export procedure.
+    virtual void exportColumn(const ColumnLayout &column) = 0;
+    // "粘贴大底".
+    virtual void splitBigBase() = 0;
+    // The win label's caption for typed text against the results; only
+    // asked on pages whose layout checks wins.
+    virtual QString winCaption(int type, QStringView typed, QStringView results, const BetGrid *grid) const;
+
+    // "粘贴大底" of the pages whose big base takes one bet a line (11x5, PK10).
+    void line_big_base_split();
+
     Services &services_;
     mycode &code_;
 
+private:
     // Builders; positions in twips relative to the parent panel.
     VbPicture *addPanel(QWidget *parent, QRect twipsRect, const QString &name = {});
     VbButton *addButton(int index, QWidget *parent, const QString &caption, QRect twipsRect,
@@ -132,26 +151,24 @@ protected:
     // Puts the placeholder into a box and its tag.
     void setPlaceholder(int box, const QString &placeholderWithBreak, quint32 color);
 
-    // One play-type column at x (twips), with its title, result box and
-    // control strip; firstSeparatorCaption is "空格" or "换行".
-    void buildColumn(int left, const QString &title, const ColumnIndexes &ix, int maxCount,
-                     quint32 placeholderColor, const QString &firstSeparatorCaption);
-    // The dans panel Pic_k: one row a caption, with box r and buttons
-    // firstButton + 2r ("出胆") and + 2r + 1 ("复制").
-    void buildDansPanel(int panelIndex, const QStringList &captions, int firstButton, int rowPitch);
+    // One play-type column with its title, result box and control strip.
+    void buildColumn(const ColumnLayout &column);
+    // The dans panel Pic_k: one row a caption, its box, "出胆" and "复制".
+    void buildDansPanel();
     // The big-base panel and the two half panels below it.
-    struct BigBaseIndexes {
-        int box, firstBox, secondBox;
-        int clearButton, pasteButton, firstSeparator, commaSeparator, copyFirst, copySecond;
-        int countLabel, firstLabel, secondLabel;
-    };
-    void buildBigBase(QRect panelTwips, const BigBaseIndexes &ix, const QString &placeholder,
-                      const QString &firstSeparatorCaption);
-    // "粘贴大底" of the pages whose big base takes one bet a line (11x5, PK10).
-    void line_big_base_split(const BigBaseIndexes &ix);
+    void buildBigBase();
 
-private:
-    ArrayNames names_;
+    // The left column's dans rows and big base; false for any other index.
+    bool dans_action(int index);
+    bool big_base_action(int index);
+    // The buttons every play-type column shares: "清空" (result, count and,
+    // where the page checks wins, win-check box emptied, half sizes zeroed,
+    // placeholder back in silver), the separator pair, "开始出号" (result and
+    // win-check box emptied, half sizes zeroed, then the start), "全部复制",
+    // "导出", the two half copies and "说明".
+    void column_action(int index, const ColumnLayout &column);
+
+    const PageLayout &layout_;
     QHash<int, VbButton *> buttons_;
     QHash<int, TextBox *> texts_;
     QHash<int, VbLabel *> counts_;

@@ -1,20 +1,23 @@
 #pragma once
-// The SSC page: dans, big base with its halves, and the two- to five-star
-// direct-selection columns; every button of the page enters ssc_gn_dispatch.
+// The SSC page: its layout table (ssc_layout) plus what is its own: n-digit
+// bets written on one line (five-star four a line), the win check and the
+// big-base split that takes runs of digits.
 #include "panels/lottery_page.h"
-
-struct SscPlay;
 
 class SscPage : public LotteryPage {
     Q_OBJECT
 public:
     SscPage(QWidget *parent, Services &services, mycode &code);
 
-    void ssc_gn_dispatch(int index);
-    void ssc_start(int type);
-    void ssc_make_bets(int count, const SscPlay &play);
-    // Runs on every change of an SSC text box; acts for the win-check boxes.
-    void ssc_win_check(int index);
+    // The procedures the page is known by.
+    void ssc_gn_dispatch(int index) { gn_dispatch(index); }
+    void ssc_start(int type) { start_play(type); }
+    void ssc_make_bets(int count, int type) { make_bets(count, type); }
+    void ssc_win_check(int index) { win_check(index); }
+    void export_result_ssc(int box, int firstLabel, int secondLabel, const QString &name)
+    {
+        export_result(box, firstLabel, secondLabel, name);
+    }
     // "粘贴大底": the clipboard's entries, their count and the two halves.
     void ssc_big_base_split();
 
@@ -22,10 +25,6 @@ public:
     void zero_counts_by_list_ssc(QStringView list) { zero_counts_by_list(list); }
     void result_box_reset_ssc(int index) { result_box_reset(index); }
     int comma_mode_ssc(int a, int b) const { return comma_mode(a, b); }
-
-    // The placeholders, as the boxes show them at start.
-    static QString resultPlaceholder(int maxCount);
-    static const QString bigBasePlaceholder;
 
     // The most a big-base split takes: 200,000 entries (two halves of
     // 100,000), and no more characters than 200,000 five-digit bets with
@@ -38,6 +37,10 @@ public:
     // characters, or an empty text when the split can take it.
     static QString bigBaseRefusal(qint64 entries, qint64 chars);
 
-private:
-    void buildLayout();
+protected:
+    int betPoolSize(int type) const override;
+    PageBets writeBets(int type, HalfMarks marks, bool comma) const override;
+    void exportColumn(const ColumnLayout &column) override;
+    void splitBigBase() override { ssc_big_base_split(); }
+    QString winCaption(int type, QStringView typed, QStringView results, const BetGrid *grid) const override;
 };

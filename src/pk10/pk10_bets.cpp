@@ -1,7 +1,5 @@
 #include "pk10/pk10_bets.h"
 
-#include "common/rng.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -12,17 +10,14 @@
 
 namespace {
 
+// One row a play type. A new one takes a row here, a column row in the
+// page's layout and, for a k beyond 2..6, a case in writeMarked.
 constexpr std::array<Pk10Play, 5> kPlays{{
-    {2, 2, 90, 89, 8, 9, 10, 3, 4, 0, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-     u"前二直选", u"PK10前二直选中奖查询"},
-    {3, 3, 720, 719, 11, 12, 13, 5, 6, 1, 25, 26, 27, 28, 29, 30, 31, 32, 33,
-     u"前三直选", u"PK10前三直选中奖查询"},
-    {4, 4, 5040, 5039, 14, 15, 16, 7, 8, 2, 34, 35, 36, 37, 38, 39, 40, 41, 42,
-     u"前四直选", u"PK10前四直选中奖查询"},
-    {5, 5, 30240, 30239, 17, 18, 19, 9, 10, 3, 43, 44, 45, 46, 47, 48, 49, 50, 51,
-     u"前五直选", u"PK10前五直选中奖查询"},
-    {6, 6, 151200, 151199, 20, 21, 22, 11, 12, 4, 52, 53, 54, 55, 56, 57, 58, 59, 60,
-     u"前六直选", u"PK10前六直选中奖查询"},
+    {2, 2, 90, 89},
+    {3, 3, 720, 719},
+    {4, 4, 5040, 5039},
+    {5, 5, 30240, 30239},
+    {6, 6, 151200, 151199},
 }};
 
 constexpr int kNumbers = 10;
@@ -143,15 +138,6 @@ const Pk10Play *pk10_play(int type)
     return nullptr;
 }
 
-const Pk10Play *pk10_play_by_win_box(int box)
-{
-    for (const Pk10Play &p : kPlays) {
-        if (p.winBox == box)
-            return &p;
-    }
-    return nullptr;
-}
-
 QString pk10_bet_text(int k, int ordinal)
 {
     const Pk10Play *play = pk10_play(k);
@@ -181,28 +167,14 @@ Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng)
     const Pk10Play *play = pk10_play(k);
     if (!play)
         return bets;
-    const int total = play->total;
-    count = std::clamp(count, 0, total);
-
-    // Pool of undrawn ordinals; which half each drawn ordinal went to
-    // (0 not drawn, 1 first, 2 second).
-    std::vector<std::uint32_t> pool(static_cast<std::size_t>(total));
-    std::iota(pool.begin(), pool.end(), std::uint32_t(0));
-    std::vector<std::uint8_t> half(static_cast<std::size_t>(total), 0);
-    std::uint32_t left = std::uint32_t(total);
-    for (int l = 1; l <= count; ++l) {
-        const std::uint32_t j = rng.below(left);
-        const std::uint32_t o = pool[j];
-        pool[j] = pool[left - 1];
-        --left;
-        half[o] = (l % 2 == 1) ? 1 : 2;
-    }
-    bets.firstCount = count - count / 2;
-    bets.secondCount = count / 2;
+    HalfMarks marks = draw_halves(play->total, count, rng);
+    bets.firstCount = marks.firstCount;
+    bets.secondCount = marks.secondCount;
+    count = marks.firstCount + marks.secondCount;
     if (count == 0)
         return bets;
 
-    writeMarked(k, half, count, comma, bets);
+    writeMarked(k, marks.half, count, comma, bets);
     return bets;
 }
 

@@ -3,6 +3,7 @@
 // positions; a 前k直选 bet names the numbers of the first k positions in
 // order, so it holds k different numbers, e.g. "03 10 01" for 前三直选.
 #include "lottery/bet_grid.h"
+#include "lottery/draw.h"
 
 #include <QString>
 #include <QStringView>
@@ -12,37 +13,17 @@
 
 class Rng;
 
+// The rules of one play type. Where its column stands on the page is the
+// page's own business.
 struct Pk10Play {
     int type;          // 2..6, passed by the column's "开始出号" to the start
     int k;             // numbers per bet (equal to type)
     int total;         // all possible bets: 10 x 9 x ... x (11 - k)
     int maxCount;      // total - 1: a run always leaves one bet undrawn
-    // T_pk_canshu indexes
-    int resultBox;
-    int countBox;
-    int winBox;
-    // L_pk_zhushu indexes of the half sizes, Lpk_dj index of the win label
-    int firstLabel;
-    int secondLabel;
-    int winLabel;
-    // C_pk_gn indexes of the column's buttons
-    int clearButton;
-    int helpButton;
-    int lineButton;    // "换行"
-    int commaButton;   // "逗号"
-    int startButton;
-    int copyAllButton;
-    int exportButton;
-    int firstButton;   // tags keep the halves of the last run
-    int secondButton;
-    QStringView name;     // play-type name, also the export file's name
-    QStringView helpName; // help entry behind the column's "说明"
 };
 
 // The play type's row, or nullptr for a type outside 2..6.
 const Pk10Play *pk10_play(int type);
-// The row whose win-check box is T_pk_canshu(box), or nullptr.
-const Pk10Play *pk10_play_by_win_box(int box);
 
 // Bet number `ordinal` (0 .. total - 1) of 前k直选, in ascending text order:
 // ordinal 0 of 前二直选 is "01 02", ordinal 89 is "10 09". Empty when k or
@@ -58,10 +39,8 @@ struct Pk10Bets {
     BetGrid grid;       // where the bets stand in `all`
 };
 
-// Draws count different 前k直选 bets uniformly without replacement (each
-// pick uniform over the ordinals left, the pick replaced by the pool's last
-// entry), deals odd draws to the first half and even draws to the second,
-// and lists each set in ascending order: a bet a line, every line ended by
+// Draws count different 前k直选 bets with draw_halves over the ordinals (odd
+// draws to the first half, even draws to the second) and lists each set in ascending order: a bet a line, every line ended by
 // CR LF, with "," before the break in comma mode. No bet drawn gives empty
 // texts. count is limited to 0..total; k must be 2..6 (else all empty).
 Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng);

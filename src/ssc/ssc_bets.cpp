@@ -1,7 +1,5 @@
 #include "ssc/ssc_bets.h"
 
-#include "common/rng.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,11 +7,13 @@
 
 namespace {
 
+// One row a play type. A new one takes a row here, a column row in the
+// page's layout and, if its bets are not n plain digits, its own writer.
 constexpr std::array<SscPlay, 4> kPlays{{
-    {2, 98, 8, 7, 15, 16, 3, 4, 20, 21, false},
-    {3, 998, 11, 10, 23, 24, 5, 6, 28, 29, false},
-    {4, 9998, 14, 13, 31, 32, 7, 8, 36, 37, false},
-    {5, 99998, 17, 16, 39, 40, 9, 10, 44, 45, true},
+    {2, 2, 100, 98, false},
+    {3, 3, 1000, 998, false},
+    {4, 4, 10000, 9998, false},
+    {5, 5, 100000, 99998, true},
 }};
 
 } // namespace
@@ -32,28 +32,9 @@ SscDraw ssc_draw(int n, int count, Rng &rng)
     int poolSize = 1;
     for (int i = 0; i < n; ++i)
         poolSize *= 10;
-
-    std::vector<std::uint32_t> pool(static_cast<std::size_t>(poolSize));
-    for (int v = 0; v < poolSize; ++v)
-        pool[std::size_t(v)] = std::uint32_t(v);
-
     SscDraw draw;
+    static_cast<HalfMarks &>(draw) = draw_halves(poolSize, count, rng);
     draw.n = n;
-    draw.half.assign(static_cast<std::size_t>(poolSize), 0);
-    std::uint32_t left = std::uint32_t(poolSize);
-    for (int k = 1; k <= count; ++k) {
-        const std::uint32_t j = rng.below(left);
-        const std::uint32_t v = pool[j];
-        pool[j] = pool[left - 1];
-        --left;
-        if (k % 2 == 1) {
-            draw.half[v] = 1;
-            ++draw.firstCount;
-        } else {
-            draw.half[v] = 2;
-            ++draw.secondCount;
-        }
-    }
     return draw;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // SSC direct-selection bets: an n-star bet is n decimal digits, zero-padded.
 #include "lottery/bet_grid.h"
+#include "lottery/draw.h"
 
 #include <QString>
 
@@ -9,17 +10,13 @@
 
 class Rng;
 
+// The rules of one play type. Where its column stands on the page is the
+// page's own business.
 struct SscPlay {
-    int type;          // 2..5, the n of n-star
-    int maxCount;      // 98, 998, 9998, 99998
-    int countBox;      // T_ssc_canshu index
-    int resultBox;     // T_ssc_canshu index
-    int spaceButton;   // C_ssc_gn index of the separator pair's first button
-    int commaButton;
-    int firstLabel;    // Lssc_zhushu indexes of the half sizes
-    int secondLabel;
-    int firstButton;   // C_ssc_gn indexes whose tags keep the halves
-    int secondButton;
+    int type;          // 2..5, the code the column's start passes on
+    int digits;        // n of n-star: digits in a bet
+    int poolSize;      // 10^n bets
+    int maxCount;      // poolSize - 2: 98, 998, 9998, 99998
     bool wrapped;      // five-star lists four bets a line
 };
 
@@ -28,11 +25,8 @@ const SscPlay *ssc_play(int type);
 
 // One generation's draw: which half each value went to (0 not drawn,
 // 1 first half, 2 second half), indexed by the bet's value.
-struct SscDraw {
+struct SscDraw : HalfMarks {
     int n = 0;
-    std::vector<std::uint8_t> half;
-    int firstCount = 0;
-    int secondCount = 0;
 };
 
 struct SscBets {
@@ -44,10 +38,9 @@ struct SscBets {
     BetGrid grid;       // where the bets stand in `all`
 };
 
-// Draws count distinct n-digit bets uniformly without replacement (each pick
-// uniform over the pool that remains, the pick replaced by the pool's last
-// entry) and deals odd draws to the first half, even draws to the second.
-// count must lie within 0..10^n.
+// Draws count distinct n-digit bets with draw_halves over the 10^n values:
+// odd draws to the first half, even draws to the second. count is held to
+// 0..10^n.
 SscDraw ssc_draw(int n, int count, Rng &rng);
 
 // The three texts of a draw, ascending, with "," (comma) or " " between bets;

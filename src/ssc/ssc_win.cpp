@@ -1,15 +1,6 @@
 #include "ssc/ssc_win.h"
 
-#include <array>
-
 namespace {
-
-constexpr std::array<SscWinBox, 4> kWinBoxes{{
-    {9, 7, 2, 0},
-    {12, 10, 3, 1},
-    {15, 13, 4, 2},
-    {18, 16, 5, 3},
-}};
 
 bool is_digit(QChar c)
 {
@@ -41,15 +32,6 @@ bool has_whole_bet(QStringView text, QStringView bet)
 }
 
 } // namespace
-
-const SscWinBox *ssc_win_box(int checkBoxIndex)
-{
-    for (const SscWinBox &box : kWinBoxes) {
-        if (box.checkBox == checkBoxIndex)
-            return &box;
-    }
-    return nullptr;
-}
 
 QString ssc_win_caption(QStringView typed, int n, QStringView resultText, const BetGrid *grid)
 {

@@ -5,17 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-struct SscWinBox {
-    int checkBox;  // T_ssc_canshu index of the win-check box
-    int resultBox; // T_ssc_canshu index of the column's result box
-    int digits;    // n of the n-star column
-    int label;     // Lssc_dj index of the column's answer label
-};
-
-// The column whose win-check box has this T_ssc_canshu index (9, 12, 15 or
-// 18), or nullptr when the box is not a win-check box.
-const SscWinBox *ssc_win_box(int checkBoxIndex);
-
 // The label caption for typed text t against the result box's text:
 // "中奖查询" unless t has exactly n characters; then "中奖了:)" when t is n
 // ASCII digits standing in the result text as a whole bet (not touching

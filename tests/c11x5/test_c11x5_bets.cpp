@@ -21,6 +21,12 @@ QStringList lines(const QString &text)
     return text.chopped(2).split(QStringLiteral("\r\n"));
 }
 
+// A draw and its lists, as one generation of the page makes them.
+C11x5Bets drawBets(int type, int count, bool comma, Rng &rng)
+{
+    return c11x5_bet_texts(c11x5_draw(type, count, rng), comma);
+}
+
 } // namespace
 
 class C11x5BetsTest : public QObject {
@@ -43,39 +49,23 @@ void C11x5BetsTest::playTable_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("n");
-    QTest::addColumn<QList<int>>("indexes"); // count, output, labels, half buttons, pair, start
-    QTest::addColumn<QString>("exportName");
-    QTest::addColumn<QString>("title");
-    QTest::addRow("前二直选") << 2 << 110 << QList<int>{8, 7, 3, 4, 21, 22, 16, 17, 18}
-                          << QStringLiteral("11x5前二直选") << QStringLiteral("前二直选随机出号");
-    QTest::addRow("前三直选") << 3 << 990 << QList<int>{11, 10, 5, 6, 30, 31, 25, 26, 27}
-                          << QStringLiteral("11x5前三直选") << QStringLiteral("前三直选随机出号");
-    QTest::addRow("组选三") << 4 << 165 << QList<int>{14, 13, 7, 8, 39, 40, 34, 35, 36}
-                         << QStringLiteral("11x5任三星组选") << QStringLiteral("前三/任选三组选随机出号");
-    QTest::addRow("任选四") << 5 << 330 << QList<int>{17, 16, 9, 10, 48, 49, 43, 44, 45}
-                         << QStringLiteral("11x5任四星组选") << QStringLiteral("任选四随机出号");
-    QTest::addRow("任选五") << 6 << 462 << QList<int>{20, 19, 11, 12, 57, 58, 52, 53, 54}
-                         << QStringLiteral("11x5任五星组选") << QStringLiteral("任选五随机出号");
+    QTest::addRow("前二直选") << 2 << 110;
+    QTest::addRow("前三直选") << 3 << 990;
+    QTest::addRow("组选三") << 4 << 165;
+    QTest::addRow("任选四") << 5 << 330;
+    QTest::addRow("任选五") << 6 << 462;
 }
 
 void C11x5BetsTest::playTable()
 {
     QFETCH(int, type);
     QFETCH(int, n);
-    QFETCH(QList<int>, indexes);
-    QFETCH(QString, exportName);
-    QFETCH(QString, title);
 
     const C11x5Play *p = c11x5_play(type);
     QVERIFY(p);
     QCOMPARE(p->betCount, n);
     QCOMPARE(p->maxCount, n - 1);
     QCOMPARE(c11x5_bet_table(type).size(), n);
-    const QList<int> got{p->countBox,    p->outputBox,    p->firstLabel, p->secondLabel, p->firstButton,
-                         p->secondButton, p->lineButton, p->commaButton, p->startButton};
-    QCOMPARE(got, indexes);
-    QCOMPARE(p->exportName.toString(), exportName);
-    QCOMPARE(p->title.toString(), title);
 
     QVERIFY(!c11x5_play(1));
     QVERIFY(!c11x5_play(7));
@@ -163,7 +153,7 @@ void C11x5BetsTest::draw()
 
     const QList<QString> table = c11x5_bet_table(type);
     Rng rng(std::uint64_t(count) * 7 + std::uint64_t(type));
-    const C11x5Bets bets = c11x5_draw_bets(type, count, comma, rng);
+    const C11x5Bets bets = drawBets(type, count, comma, rng);
 
     QCOMPARE(bets.firstCount, (count + 1) / 2);
     QCOMPARE(bets.secondCount, count / 2);
@@ -231,15 +221,15 @@ void C11x5BetsTest::seededDrawFollowsThePool()
     }
 
     Rng rng(20240601);
-    const C11x5Bets bets = c11x5_draw_bets(type, count, true, rng);
+    const C11x5Bets bets = drawBets(type, count, true, rng);
     QCOMPARE(bets.all, all);
     QCOMPARE(bets.firstHalf, first);
     QCOMPARE(bets.secondHalf, second);
 
     Rng again(20240601);
-    QCOMPARE(c11x5_draw_bets(type, count, true, again).all, all);
+    QCOMPARE(drawBets(type, count, true, again).all, all);
     Rng empty(1);
-    const C11x5Bets none = c11x5_draw_bets(type, 0, false, empty);
+    const C11x5Bets none = drawBets(type, 0, false, empty);
     QVERIFY(none.all.isEmpty() && none.firstHalf.isEmpty() && none.secondHalf.isEmpty());
 }
 
@@ -253,7 +243,7 @@ void C11x5BetsTest::missingBetIsUniform()
     std::vector<int> missing(std::size_t(p->betCount), 0);
     for (int seed = 1; seed <= runs; ++seed) {
         Rng rng(static_cast<std::uint64_t>(seed));
-        const QStringList drawn = lines(c11x5_draw_bets(type, p->maxCount, false, rng).all);
+        const QStringList drawn = lines(drawBets(type, p->maxCount, false, rng).all);
         QCOMPARE(drawn.size(), p->maxCount);
         // The list is in bet-number order, so the gap is where it first
         // leaves the table.
@@ -294,7 +284,7 @@ void C11x5BetsTest::textsOfOneDraw()
     QCOMPARE(lines.secondCount, 4);
 
     Rng again(77);
-    QCOMPARE(c11x5_draw_bets(5, 9, true, again).all, commas.all);
+    QCOMPARE(drawBets(5, 9, true, again).all, commas.all);
     QVERIFY(c11x5_draw(9, 3, rng).bets.isEmpty());
     QVERIFY(c11x5_bet_texts(c11x5_draw(9, 3, rng), false).all.isEmpty());
 }

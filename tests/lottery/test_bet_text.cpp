@@ -42,15 +42,6 @@ private Q_SLOTS:
         QCOMPARE(count_from_text(text, 0, max), expected);
     }
 
-    void betsTextFormat()
-    {
-        const QString spaced = QStringLiteral("12  345   678");
-        QCOMPARE(bets_text_format(spaced, 0, QStringLiteral(",")), QStringLiteral("12 345 678"));
-        QCOMPARE(bets_text_format(spaced, 1, QStringLiteral(",")), QStringLiteral("12,345,678"));
-        // Ends are not trimmed here.
-        QCOMPARE(bets_text_format(QStringLiteral("  1  "), 1, QStringLiteral(",")), QStringLiteral(",1,"));
-    }
-
     void betsListJoin()
     {
         const QList<QString> bets{QStringLiteral("01 02"), QStringLiteral("01 03"), QStringLiteral("02 01")};

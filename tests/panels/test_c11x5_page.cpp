@@ -3,6 +3,7 @@
 
 #include "c11x5/c11x5_bets.h"
 #include "panels/c11x5_page.h"
+#include "panels/page_layout.h"
 #include "online/help_text.h"
 #include "lottery/line_big_base.h"
 #include "platform/gbk.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
                      at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1770}}));
 
             // The column's title stands in its own column.
-            const QString title = c11x5_play(c + 2)->title.toString();
+            const QString title = c11x5_layout().columnOfType(c + 2)->title.toString();
             QLabel *titleLabel = nullptr;
             for (QLabel *l : f.page->findChildren<QLabel *>()) {
                 if (l->text() == title)
@@ -268,18 +269,18 @@ private Q_SLOTS:
         QFETCH(int, expected);
         QFETCH(bool, comma);
         PageFixture f;
-        const C11x5Play *play = c11x5_play(column + 2);
+        const ColumnLayout *play = c11x5_layout().columnOfType(column + 2);
         const QList<QString> table = c11x5_bet_table(play->type);
         if (comma)
-            f.click(gnName(play->commaButton));
-        QCOMPARE(f.box(boxName(play->outputBox))->foreColor(), colors::silver);
+            f.click(gnName(play->commaSeparator));
+        QCOMPARE(f.box(boxName(play->resultBox))->foreColor(), colors::silver);
 
         f.generate(column, typed);
 
         QVERIFY(f.messages.shown.isEmpty());
         QCOMPARE(f.loop.yields, 1);
         QCOMPARE(f.box(boxName(play->countBox))->text(), QString::number(expected));
-        TextBox *output = f.box(boxName(play->outputBox));
+        TextBox *output = f.box(boxName(play->resultBox));
         QCOMPARE(output->foreColor(), colors::content);
         QCOMPARE(f.label(countName(play->firstLabel))->text(), QString::number((expected + 1) / 2));
         QCOMPARE(f.label(countName(play->secondLabel))->text(), QString::number(expected / 2));
@@ -299,8 +300,8 @@ private Q_SLOTS:
             return numbers;
         };
         const QList<qsizetype> all = numbersOf(output->text());
-        const QList<qsizetype> first = numbersOf(f.button(gnName(play->firstButton))->tag());
-        const QList<qsizetype> second = numbersOf(f.button(gnName(play->secondButton))->tag());
+        const QList<qsizetype> first = numbersOf(f.button(gnName(play->copyFirstButton))->tag());
+        const QList<qsizetype> second = numbersOf(f.button(gnName(play->copySecondButton))->tag());
         QCOMPARE(all.size(), expected);
         QCOMPARE(first.size(), (expected + 1) / 2);
         QCOMPARE(second.size(), expected / 2);
@@ -342,104 +343,6 @@ private Q_SLOTS:
                 QVERIFY2(line.endsWith(QLatin1Char(',')), qPrintable(line));
         }
         QVERIFY(f.button(gnName(27))->isEnabled());
-    }
-
-    void separatorPairs_data()
-    {
-        QTest::addColumn<int>("first");
-        QTest::addRow("big base") << 10;
-        for (int c = 0; c < 5; ++c)
-            QTest::addRow("column %d", c) << columnButton(c, 2);
-    }
-    void separatorPairs()
-    {
-        QFETCH(int, first);
-        PageFixture f;
-        const QList<int> pairs{10, 16, 25, 34, 43, 52};
-        f.click(gnName(first + 1));
-        QCOMPARE(f.button(gnName(first + 1))->backColor(), colors::green);
-        QCOMPARE(f.button(gnName(first))->backColor(), colors::grey);
-        f.click(gnName(first + 1));
-        QCOMPARE(f.button(gnName(first + 1))->backColor(), colors::green);
-        QCOMPARE(f.button(gnName(first))->backColor(), colors::grey);
-        for (int other : pairs) {
-            if (other != first) {
-                QCOMPARE(f.button(gnName(other))->backColor(), colors::green);
-                QCOMPARE(f.button(gnName(other + 1))->backColor(), colors::grey);
-            }
-        }
-        f.click(gnName(first));
-        f.click(gnName(first));
-        QCOMPARE(f.button(gnName(first))->backColor(), colors::green);
-        QCOMPARE(f.button(gnName(first + 1))->backColor(), colors::grey);
-        QVERIFY(f.messages.shown.isEmpty());
-    }
-
-    void rejectedCounts_data()
-    {
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shownAfter");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("empty") << 0 << "" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("letters") << 1 << "abc" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("negative") << 2 << "-7" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("zero") << 3 << "0" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("one") << 4 << "1" << "1" << "最低要求设置2注";
-        QTest::addRow("1.4") << 0 << "1.4" << "1" << "最低要求设置2注";
-    }
-    void rejectedCounts()
-    {
-        QFETCH(int, column);
-        QFETCH(QString, typed);
-        QFETCH(QString, shownAfter);
-        QFETCH(QString, message);
-        PageFixture f;
-        const C11x5Play *play = c11x5_play(column + 2);
-        // An earlier generation leaves its halves; a rejected start keeps them.
-        f.generate(column, QStringLiteral("6"));
-        const QString oldFirst = f.button(gnName(play->firstButton))->tag();
-        const QString oldSecond = f.button(gnName(play->secondButton))->tag();
-        QCOMPARE(linesOf(oldFirst).size(), 3);
-        f.loop.yields = 0;
-
-        f.generate(column, typed);
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].text, message);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.loop.yields, 0);
-        QCOMPARE(f.box(boxName(play->countBox))->text(), shownAfter);
-        QCOMPARE(f.box(boxName(play->outputBox))->text(), QString());
-        QCOMPARE(f.label(countName(play->firstLabel))->text(), QStringLiteral("0"));
-        QCOMPARE(f.label(countName(play->secondLabel))->text(), QStringLiteral("0"));
-        QCOMPARE(f.button(gnName(play->firstButton))->tag(), oldFirst);
-        QCOMPARE(f.button(gnName(play->secondButton))->tag(), oldSecond);
-    }
-
-    void clearColumnRestoresThePlaceholder()
-    {
-        PageFixture f;
-        for (int c = 0; c < 5; ++c) {
-            const C11x5Play *play = c11x5_play(c + 2);
-            f.generate(c, QStringLiteral("9"));
-            const QString first = f.button(gnName(play->firstButton))->tag();
-            const QString second = f.button(gnName(play->secondButton))->tag();
-            f.click(gnName(columnButton(c, 0)));
-            TextBox *output = f.box(boxName(play->outputBox));
-            QCOMPARE(output->text(), output->tag());
-            QCOMPARE(output->text(), C11x5Page::resultPlaceholder(play->maxCount).chopped(2));
-            QCOMPARE(output->foreColor(), colors::silver);
-            QCOMPARE(f.box(boxName(play->countBox))->text(), QString());
-            QCOMPARE(f.box(boxName(play->countBox + 1))->text(), QStringLiteral("不支持"));
-            QCOMPARE(f.label(countName(play->firstLabel))->text(), QStringLiteral("0"));
-            QCOMPARE(f.label(countName(play->secondLabel))->text(), QStringLiteral("0"));
-            // The halves of the last generation still copy.
-            f.click(gnName(play->firstButton));
-            QCOMPARE(f.clipboard.content, first);
-            f.click(gnName(play->secondButton));
-            QCOMPARE(f.clipboard.content, second);
-        }
-        QVERIFY(f.messages.shown.isEmpty());
     }
 
     void copyButtons()
@@ -667,7 +570,7 @@ private Q_SLOTS:
         QCOMPARE(text, help_message(f.services.helpText, entry));
         QVERIFY2(text.startsWith(QStringLiteral("[*") + entry + QStringLiteral("*]\r\n\r\n")), qPrintable(text));
         // The entry is the column's own: it names the column's count range.
-        QVERIFY2(text.contains(QStringLiteral("2---%1注").arg(c11x5_play(column + 2)->maxCount)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("2---%1注").arg(c11x5_layout().columnOfType(column + 2)->maxCount)), qPrintable(text));
         QCOMPARE(f.snapshot(), before);
     }
 

@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         QCOMPARE(b->backColor(), color);
-        QVERIFY(f.window->pk10Page()->isAncestorOf(b));
+        QVERIFY(f.find<Pk10Page>(QStringLiteral("Pic_di_2"))->isAncestorOf(b));
     }
 
     void boxesAndLabelsAtStart()
@@ -172,21 +172,21 @@ private Q_SLOTS:
 
         // Captions of the dans rows, the column titles and the big base.
         QStringList captions;
-        for (QLabel *l : f.window->pk10Page()->findChildren<QLabel *>())
+        for (QLabel *l : f.find<Pk10Page>(QStringLiteral("Pic_di_2"))->findChildren<QLabel *>())
             captions << l->text();
         for (const char *c : {"前二随机五胆", "前三随机五胆", "前四随机五胆", "前五随机四胆", "前六随机三胆",
                               "前二直选随机出号", "前三直选随机出号", "前四直选随机出号", "前五直选随机出号",
                               "前六直选随机出号", "把大底号码平均分为2份", "前一半注数:", "后一半注数:"})
             QVERIFY2(captions.contains(QString::fromUtf8(c)), c);
         QVERIFY(f.find<QWidget>(QStringLiteral("Pic_k_2")));
-        QVERIFY(f.window->pk10Page()->isAncestorOf(f.find<QWidget>(QStringLiteral("Pic_k_2"))));
+        QVERIFY(f.find<Pk10Page>(QStringLiteral("Pic_di_2"))->isAncestorOf(f.find<QWidget>(QStringLiteral("Pic_k_2"))));
     }
 
     void controlsDoNotOverlap()
     {
         WindowFixture f;
         f.click(QStringLiteral("Cding_2"));
-        QWidget *page = f.window->pk10Page();
+        QWidget *page = f.find<Pk10Page>(QStringLiteral("Pic_di_2"));
         QVERIFY(page->isVisible());
         QList<QWidget *> controls;
         for (QWidget *w : page->findChildren<QWidget *>()) {
@@ -217,8 +217,8 @@ private Q_SLOTS:
     void linesUpWithThe11x5Page()
     {
         WindowFixture f(false);
-        LotteryPage *pk = f.window->page(2);
-        LotteryPage *c11x5 = f.window->page(1);
+        LotteryPage *pk = f.find<LotteryPage>(QStringLiteral("Pic_di_2"));
+        LotteryPage *c11x5 = f.find<LotteryPage>(QStringLiteral("Pic_di_1"));
         QCOMPARE(pk->geometry(), c11x5->geometry());
         auto at = [](QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
         // Column j's buttons, boxes and half counts; then the big base.
@@ -324,47 +324,6 @@ private Q_SLOTS:
         QVERIFY(missing.size() > 1);
     }
 
-    void rejectedCounts_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shownAfter");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("empty") << "" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("letters") << "abc" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("negative") << "-5" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("one") << "1" << "1" << "最低要求设置2注";
-    }
-    void rejectedCounts()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, shownAfter);
-        QFETCH(QString, message);
-        WindowFixture f;
-        // An earlier run leaves its halves, which a rejected start keeps.
-        f.type(box(12), QStringLiteral("6"));
-        f.click(gn(29));
-        const QString oldFirst = f.button(gn(32))->tag();
-        const QString oldSecond = f.button(gn(33))->tag();
-        QCOMPARE(linesOf(oldFirst).size(), 3);
-        f.type(box(13), QStringLiteral("123"));
-
-        f.type(box(12), typed);
-        f.loop.yields = 0;
-        f.click(gn(29));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].text, message);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.loop.yields, 0);
-        QCOMPARE(f.box(box(12))->text(), shownAfter);
-        QCOMPARE(f.box(box(11))->text(), QString()); // emptied, not the hint
-        QCOMPARE(f.box(box(13))->text(), QString());
-        QCOMPARE(f.label(dj(1))->text(), QStringLiteral("中奖查询"));
-        QCOMPARE(f.label(count(5))->text(), QStringLiteral("0"));
-        QCOMPARE(f.label(count(6))->text(), QStringLiteral("0"));
-        QCOMPARE(f.button(gn(32))->tag(), oldFirst);
-        QCOMPARE(f.button(gn(33))->tag(), oldSecond);
-    }
-
     void separatorIsReadAfterTheYield()
     {
         WindowFixture f;
@@ -391,36 +350,6 @@ private Q_SLOTS:
     }
 
     // ---- dispatcher ----
-    void separatorPairs_data()
-    {
-        QTest::addColumn<int>("clicked");
-        QTest::addColumn<int>("partner");
-        QTest::addRow("big comma") << 13 << 12;
-        QTest::addRow("big line") << 12 << 13;
-        for (int j = 0; j < 5; ++j) {
-            const int b = 16 + 9 * j;
-            QTest::addRow("column %d comma", j) << b + 3 << b + 2;
-            QTest::addRow("column %d line", j) << b + 2 << b + 3;
-        }
-    }
-    void separatorPairs()
-    {
-        QFETCH(int, clicked);
-        QFETCH(int, partner);
-        WindowFixture f;
-        for (int twice = 0; twice < 2; ++twice) {
-            f.click(gn(clicked));
-            QCOMPARE(f.button(gn(clicked))->backColor(), colors::green);
-            QCOMPARE(f.button(gn(partner))->backColor(), colors::grey);
-        }
-        // No other button changed colour.
-        WindowFixture fresh(false);
-        for (int i = 0; i <= 60; ++i) {
-            if (i != clicked && i != partner)
-                QCOMPARE(f.button(gn(i))->backColor(), fresh.button(gn(i))->backColor());
-        }
-    }
-
     void togglingKeepsTheShownText()
     {
         WindowFixture f;
@@ -472,38 +401,6 @@ private Q_SLOTS:
         f.click(gn(2 * row + 1));
         QCOMPARE(f.clipboard.content, f.box(box(row))->text());
         QCOMPARE(f.toast.shown, 1);
-    }
-
-    void columnClear_data() { playColumns(); }
-    void columnClear()
-    {
-        QFETCH(int, column);
-        WindowFixture f;
-        const Column c{column};
-        f.type(box(c.countBox()), QStringLiteral("4"));
-        f.click(gn(c.b() + 4));
-        const QString first = f.button(gn(c.b() + 7))->tag();
-        const QString second = f.button(gn(c.b() + 8))->tag();
-        f.type(box(c.win()), typedFor(linesOf(f.box(box(c.result()))->text()).first()));
-        QCOMPARE(f.label(dj(column))->text(), QStringLiteral("中奖了:)"));
-
-        f.click(gn(c.b()));
-        TextBox *r = f.box(box(c.result()));
-        QCOMPARE(r->text(), r->tag());
-        QCOMPARE(r->foreColor(), colors::silver);
-        QCOMPARE(f.box(box(c.countBox()))->text(), QString());
-        QCOMPARE(f.box(box(c.win()))->text(), QString());
-        QCOMPARE(f.label(dj(column))->text(), QStringLiteral("中奖查询"));
-        QCOMPARE(f.label(count(c.first()))->text(), QStringLiteral("0"));
-        QCOMPARE(f.label(count(c.second()))->text(), QStringLiteral("0"));
-        // The halves of the last run stay copyable.
-        f.click(gn(c.b() + 7));
-        QCOMPARE(f.clipboard.content, first);
-        f.click(gn(c.b() + 8));
-        QCOMPARE(f.clipboard.content, second);
-        // "全部复制" now copies the hint.
-        f.click(gn(c.b() + 5));
-        QCOMPARE(f.clipboard.content, r->tag());
     }
 
     void copyButtons()

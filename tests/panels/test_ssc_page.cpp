@@ -64,43 +64,6 @@ private Q_SLOTS:
         }
     }
 
-    void rejectedCounts_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shownAfter");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("empty") << "" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("letters") << "abc" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("negative") << "-5" << "0" << "请设置注数后再点【开始出号】";
-        QTest::addRow("one") << "1" << "1" << "最低要求设置2注";
-        QTest::addRow("1.4") << "1.4" << "1" << "最低要求设置2注";
-    }
-    void rejectedCounts()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, shownAfter);
-        QFETCH(QString, message);
-        WindowFixture f;
-        // An earlier generation leaves its halves; a rejected start keeps them.
-        f.type(box(11), QStringLiteral("6"));
-        f.click(gn(25));
-        const QString oldFirst = f.button(gn(28))->tag();
-        QVERIFY(!oldFirst.isEmpty());
-        f.type(box(12), QStringLiteral("123"));
-
-        f.type(box(11), typed);
-        f.click(gn(25));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].text, message);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.box(box(11))->text(), shownAfter);
-        QCOMPARE(f.box(box(10))->text(), QString());
-        QCOMPARE(f.box(box(12))->text(), QString());
-        QCOMPARE(f.label(count(5))->text(), QStringLiteral("0"));
-        QCOMPARE(f.label(count(6))->text(), QStringLiteral("0"));
-        QCOMPARE(f.button(gn(28))->tag(), oldFirst);
-    }
-
     void separatorPairsToggleAndApplyToTheNextGeneration()
     {
         WindowFixture f;

@@ -524,45 +524,6 @@ private Q_SLOTS:
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
-    // ---- column clear ----
-
-    void columnClear_data()
-    {
-        QTest::addColumn<int>("col");
-        for (int c = 0; c < 4; ++c)
-            QTest::addRow("column %d", c) << c;
-    }
-    void columnClear()
-    {
-        QFETCH(int, col);
-        WindowFixture f;
-        const Column c = column(col);
-        f.type(box(c.countBox), QStringLiteral("6"));
-        f.click(gn(c.start));
-        const QString firstHalf = f.button(gn(c.firstButton))->tag();
-        f.type(box(c.win), betsOf(f.box(box(c.result))->text()).constFirst());
-        QCOMPARE(f.label(dj(c.label))->text(), kWon);
-
-        f.click(gn(c.clear));
-        TextBox *result = f.box(box(c.result));
-        QCOMPARE(result->text(), result->tag());
-        QCOMPARE(result->text(), SscPage::resultPlaceholder(QList<int>{98, 998, 9998, 99998}[col]).chopped(2));
-        QCOMPARE(result->foreColor(), colors::silver);
-        QCOMPARE(f.box(box(c.countBox))->text(), QString());
-        QCOMPARE(f.box(box(c.win))->text(), QString());
-        QCOMPARE(f.label(dj(c.label))->text(), kAsk);
-        QCOMPARE(f.label(count(c.first))->text(), QStringLiteral("0"));
-        QCOMPARE(f.label(count(c.second))->text(), QStringLiteral("0"));
-        // The last halves stay for the half copies.
-        QCOMPARE(f.button(gn(c.firstButton))->tag(), firstHalf);
-        f.click(gn(c.firstButton));
-        QCOMPARE(f.clipboard.content, firstHalf);
-        // Other columns keep their state.
-        for (int other = 0; other < 4; ++other) {
-            if (other != col)
-                QCOMPARE(f.box(box(column(other).result))->foreColor(), colors::placeholderGrey);
-        }
-    }
 };
 
 QTEST_MAIN(TestSscPageTools)

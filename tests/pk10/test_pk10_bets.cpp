@@ -67,7 +67,6 @@ class Pk10BetsTest : public QObject {
 private Q_SLOTS:
     void playTable_data();
     void playTable();
-    void columnButtonsFollowTheLayout();
     void ordinalsFollowTheTupleWalk_data();
     void ordinalsFollowTheTupleWalk();
     void largestDrawListsAllButOne_data();
@@ -83,14 +82,13 @@ void Pk10BetsTest::playTable_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("total");
-    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("前二") << 2 << 90 << "前二直选" << "01 02" << "10 09";
-    QTest::newRow("前三") << 3 << 720 << "前三直选" << "01 02 03" << "10 09 08";
-    QTest::newRow("前四") << 4 << 5040 << "前四直选" << "01 02 03 04" << "10 09 08 07";
-    QTest::newRow("前五") << 5 << 30240 << "前五直选" << "01 02 03 04 05" << "10 09 08 07 06";
-    QTest::newRow("前六") << 6 << 151200 << "前六直选" << "01 02 03 04 05 06"
+    QTest::newRow("前二") << 2 << 90 << "01 02" << "10 09";
+    QTest::newRow("前三") << 3 << 720 << "01 02 03" << "10 09 08";
+    QTest::newRow("前四") << 4 << 5040 << "01 02 03 04" << "10 09 08 07";
+    QTest::newRow("前五") << 5 << 30240 << "01 02 03 04 05" << "10 09 08 07 06";
+    QTest::newRow("前六") << 6 << 151200 << "01 02 03 04 05 06"
                           << "10 09 08 07 06 05";
 }
 
@@ -98,7 +96,6 @@ void Pk10BetsTest::playTable()
 {
     QFETCH(int, type);
     QFETCH(int, total);
-    QFETCH(QString, name);
     QFETCH(QString, first);
     QFETCH(QString, last);
     const Pk10Play *play = pk10_play(type);
@@ -106,37 +103,10 @@ void Pk10BetsTest::playTable()
     QCOMPARE(play->k, type);
     QCOMPARE(play->total, total);
     QCOMPARE(play->maxCount, total - 1);
-    QCOMPARE(play->name.toString(), name);
-    QCOMPARE(play->helpName.toString(), QStringLiteral("PK10") + name + QStringLiteral("中奖查询"));
-    QCOMPARE(pk10_play_by_win_box(play->winBox), play);
     QCOMPARE(pk10_bet_text(type, 0), first);
     QCOMPARE(pk10_bet_text(type, total - 1), last);
     QVERIFY(pk10_bet_text(type, total).isEmpty());
     QVERIFY(pk10_bet_text(type, -1).isEmpty());
-}
-
-void Pk10BetsTest::columnButtonsFollowTheLayout()
-{
-    // Column j holds buttons 16 + 9j onwards and boxes 8 + 3j onwards.
-    for (int j = 0; j < 5; ++j) {
-        const Pk10Play *p = pk10_play(j + 2);
-        QVERIFY(p);
-        const int b = 16 + 9 * j;
-        const QList<int> buttons{p->clearButton,   p->helpButton,    p->lineButton,
-                                 p->commaButton,   p->startButton,   p->copyAllButton,
-                                 p->exportButton,  p->firstButton,   p->secondButton};
-        for (int offset = 0; offset < buttons.size(); ++offset)
-            QCOMPARE(buttons[offset], b + offset);
-        QCOMPARE(p->resultBox, 8 + 3 * j);
-        QCOMPARE(p->countBox, 9 + 3 * j);
-        QCOMPARE(p->winBox, 10 + 3 * j);
-        QCOMPARE(p->firstLabel, 3 + 2 * j);
-        QCOMPARE(p->secondLabel, 4 + 2 * j);
-        QCOMPARE(p->winLabel, j);
-    }
-    QVERIFY(!pk10_play(1));
-    QVERIFY(!pk10_play(7));
-    QVERIFY(!pk10_play_by_win_box(8));
 }
 
 void Pk10BetsTest::ordinalsFollowTheTupleWalk_data()

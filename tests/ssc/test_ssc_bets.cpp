@@ -17,7 +17,8 @@ private Q_SLOTS:
         const SscPlay *five = ssc_play(5);
         QVERIFY(five);
         QCOMPARE(five->maxCount, 99998);
-        QCOMPARE(five->resultBox, 16);
+        QCOMPARE(five->digits, 5);
+        QCOMPARE(five->poolSize, 100000);
         QVERIFY(five->wrapped);
         QVERIFY(!ssc_play(4)->wrapped);
     }

@@ -54,39 +54,6 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QCOMPARE(ssc_win_caption(typed, n, result), caption);
     }
-
-    void boxes_data()
-    {
-        QTest::addColumn<int>("box");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<int>("digits");
-        QTest::addColumn<int>("label");
-        QTest::addRow("two-star") << 9 << 7 << 2 << 0;
-        QTest::addRow("three-star") << 12 << 10 << 3 << 1;
-        QTest::addRow("four-star") << 15 << 13 << 4 << 2;
-        QTest::addRow("five-star") << 18 << 16 << 5 << 3;
-        QTest::addRow("count box") << 8 << -1 << 0 << 0;
-        QTest::addRow("result box") << 16 << -1 << 0 << 0;
-        QTest::addRow("dans box") << 0 << -1 << 0 << 0;
-        QTest::addRow("beyond two digits") << 109 << -1 << 0 << 0;
-    }
-    void boxes()
-    {
-        QFETCH(int, box);
-        QFETCH(int, result);
-        QFETCH(int, digits);
-        QFETCH(int, label);
-        const SscWinBox *row = ssc_win_box(box);
-        if (result < 0) {
-            QVERIFY(row == nullptr);
-            return;
-        }
-        QVERIFY(row != nullptr);
-        QCOMPARE(row->checkBox, box);
-        QCOMPARE(row->resultBox, result);
-        QCOMPARE(row->digits, digits);
-        QCOMPARE(row->label, label);
-    }
 };
 
 QTEST_GUILESS_MAIN(SscWinTest)

@@ -371,7 +371,7 @@ void TestBetFilter::unfilteredDrawListsAsThePageDoes()
         break;
     }
     case Lottery::C11x5: {
-        const C11x5Bets b = c11x5_draw_bets(type, count, comma, pageRng);
+        const C11x5Bets b = c11x5_bet_texts(c11x5_draw(type, count, pageRng), comma);
         all = b.all, first = b.firstHalf, second = b.secondHalf;
         break;
     }
