@@ -51,7 +51,7 @@ struct Window : WindowFixture {
             std::printf("start-up did not finish\n");
         settle();
     }
-    SscPage *page() const { return window->sscPage(); }
+    SscPage *page() const { return window->findChild<SscPage *>(QStringLiteral("Pic_di_0")); }
     VbButton *gn(int i) const { return page()->gn(i); }
     TextBox *box(int i) const { return page()->canshu(i); }
 };

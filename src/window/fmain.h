@@ -57,11 +57,6 @@ public:
     // text from, and what it learned (the exit page, the install id).
     Startup &startup() const { return *startup_; }
 
-    SscPage *sscPage() const { return ssc_; }
-    C11x5Page *c11x5Page() const { return c11x5_; }
-    Pk10Page *pk10Page() const { return pk10_; }
-    LotteryPage *page(int index) const { return pages_[index]; }
-
 Q_SIGNALS:
     // Start-up has ended: overlay hidden, window usable, ping scheduled.
     void startupFinished();

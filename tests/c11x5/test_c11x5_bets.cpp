@@ -29,7 +29,7 @@ C11x5Bets drawBets(int type, int count, bool comma, Rng &rng)
 
 } // namespace
 
-class C11x5BetsTest : public QObject {
+class TestC11x5Bets : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -45,7 +45,7 @@ private Q_SLOTS:
     void textsOfOneDraw();
 };
 
-void C11x5BetsTest::playTable_data()
+void TestC11x5Bets::playTable_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("n");
@@ -56,7 +56,7 @@ void C11x5BetsTest::playTable_data()
     QTest::addRow("任选五") << 6 << 462;
 }
 
-void C11x5BetsTest::playTable()
+void TestC11x5Bets::playTable()
 {
     QFETCH(int, type);
     QFETCH(int, n);
@@ -72,7 +72,7 @@ void C11x5BetsTest::playTable()
     QVERIFY(c11x5_bet_table(7).isEmpty());
 }
 
-void C11x5BetsTest::betTable_data()
+void TestC11x5Bets::betTable_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("index");
@@ -93,7 +93,7 @@ void C11x5BetsTest::betTable_data()
     QTest::addRow("任选五 461") << 6 << 461 << QStringLiteral("07 08 09 10 11");
 }
 
-void C11x5BetsTest::betTable()
+void TestC11x5Bets::betTable()
 {
     QFETCH(int, type);
     QFETCH(int, index);
@@ -104,7 +104,7 @@ void C11x5BetsTest::betTable()
 // Bet texts are two-digit numbers, so the enumeration order (first number
 // outermost) is the texts' own order: a strictly increasing table of valid
 // bets of the right size is exactly the specified enumeration.
-void C11x5BetsTest::betTableShape()
+void TestC11x5Bets::betTableShape()
 {
     for (int type = 2; type <= 6; ++type) {
         const C11x5Play *p = c11x5_play(type);
@@ -131,7 +131,7 @@ void C11x5BetsTest::betTableShape()
     }
 }
 
-void C11x5BetsTest::draw_data()
+void TestC11x5Bets::draw_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("count");
@@ -145,7 +145,7 @@ void C11x5BetsTest::draw_data()
     QTest::addRow("任选五 461") << 6 << 461 << false;
 }
 
-void C11x5BetsTest::draw()
+void TestC11x5Bets::draw()
 {
     QFETCH(int, type);
     QFETCH(int, count);
@@ -194,7 +194,7 @@ void C11x5BetsTest::draw()
 // Reproduces a seeded generation with the draw rule itself: a pool of bet
 // numbers, each pick uniform over what remains, the last entry moved into
 // the gap, odd draws to the first half.
-void C11x5BetsTest::seededDrawFollowsThePool()
+void TestC11x5Bets::seededDrawFollowsThePool()
 {
     const int type = 3, count = 7;
     const QList<QString> table = c11x5_bet_table(type);
@@ -235,7 +235,7 @@ void C11x5BetsTest::seededDrawFollowsThePool()
 
 // At the maximum count exactly one bet stays undrawn; over many seeded
 // generations every bet must be the one left about equally often.
-void C11x5BetsTest::missingBetIsUniform()
+void TestC11x5Bets::missingBetIsUniform()
 {
     const int type = 2, runs = 5500;
     const C11x5Play *p = c11x5_play(type);
@@ -263,7 +263,7 @@ void C11x5BetsTest::missingBetIsUniform()
 // The page draws first and builds the texts once the window has repainted,
 // in whichever separator mode is then selected: one draw gives the same
 // bets in both modes, and the same texts as drawing and listing at once.
-void C11x5BetsTest::textsOfOneDraw()
+void TestC11x5Bets::textsOfOneDraw()
 {
     Rng rng(77);
     const C11x5Draw draw = c11x5_draw(5, 9, rng);
@@ -289,5 +289,5 @@ void C11x5BetsTest::textsOfOneDraw()
     QVERIFY(c11x5_bet_texts(c11x5_draw(9, 3, rng), false).all.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(C11x5BetsTest)
+QTEST_GUILESS_MAIN(TestC11x5Bets)
 #include "test_c11x5_bets.moc"

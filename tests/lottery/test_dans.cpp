@@ -13,7 +13,7 @@ const QString k11x5Pool = QStringLiteral("01 02 03 04 05 06 07 08 09 10 11");
 
 } // namespace
 
-class DansTest : public QObject {
+class TestDans : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -86,5 +86,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DansTest)
+QTEST_GUILESS_MAIN(TestDans)
 #include "test_dans.moc"

@@ -37,7 +37,7 @@ QStringList files_in(const QString &folder)
 
 } // namespace
 
-class ExportTest : public QObject {
+class TestExport : public QObject {
     Q_OBJECT
 
 private:
@@ -265,5 +265,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ExportTest)
+QTEST_GUILESS_MAIN(TestExport)
 #include "test_export.moc"

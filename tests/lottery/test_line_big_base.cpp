@@ -58,7 +58,7 @@ LineBigBase literalSplit(const QString &text, bool comma)
 
 } // namespace
 
-class LineBigBaseTest : public QObject {
+class TestLineBigBase : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -71,7 +71,7 @@ private Q_SLOTS:
     void characterCapacity();
 };
 
-void LineBigBaseTest::split_data()
+void TestLineBigBase::split_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("comma");
@@ -112,7 +112,7 @@ void LineBigBaseTest::split_data()
                                << QStringList{} << 0;
 }
 
-void LineBigBaseTest::split()
+void TestLineBigBase::split()
 {
     QFETCH(QString, pasted);
     QFETCH(bool, comma);
@@ -140,7 +140,7 @@ void LineBigBaseTest::split()
 // Seeded random pastes over an alphabet rich in the characters that matter
 // (CR, LF, spaces, commas, Chinese separators, a surrogate pair) give what
 // the literal rules give.
-void LineBigBaseTest::matchesLiteralRules()
+void TestLineBigBase::matchesLiteralRules()
 {
     const QStringList alphabet{"0", "1", "2", "9", ",", "\r", "\n", "\r\n", "\r\n", " ", "  ",
                                "\t", "、", "a", ".", "😀"};
@@ -165,7 +165,7 @@ void LineBigBaseTest::matchesLiteralRules()
     }
 }
 
-void LineBigBaseTest::capacity_data()
+void TestLineBigBase::capacity_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addRow("exactly the capacity") << kLineBigBaseCapacity;
@@ -175,7 +175,7 @@ void LineBigBaseTest::capacity_data()
 
 // Up to the capacity everything shows; above it nothing does, and the
 // number found is reported for the notice.
-void LineBigBaseTest::capacity()
+void TestLineBigBase::capacity()
 {
     QFETCH(int, lines);
     const QString line = QStringLiteral("01 02 03 04 05");
@@ -206,7 +206,7 @@ void LineBigBaseTest::capacity()
     }
 }
 
-void LineBigBaseTest::characterCapacity_data()
+void TestLineBigBase::characterCapacity_data()
 {
     QTest::addColumn<int>("lineLength");
     QTest::addColumn<bool>("refused");
@@ -219,7 +219,7 @@ void LineBigBaseTest::characterCapacity_data()
 
 // A few very long lines are refused like too many entries, whatever their
 // count, and the length found is reported for the notice.
-void LineBigBaseTest::characterCapacity()
+void TestLineBigBase::characterCapacity()
 {
     QFETCH(int, lineLength);
     QFETCH(bool, refused);
@@ -237,5 +237,5 @@ void LineBigBaseTest::characterCapacity()
     QVERIFY(notice.contains(QString::number(kLineBigBaseCharCapacity)));
 }
 
-QTEST_GUILESS_MAIN(LineBigBaseTest)
+QTEST_GUILESS_MAIN(TestLineBigBase)
 #include "test_line_big_base.moc"

@@ -62,7 +62,7 @@ bool wellFormed(const QString &line, int k, bool comma)
 
 } // namespace
 
-class Pk10BetsTest : public QObject {
+class TestPk10Bets : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void playTable_data();
@@ -78,7 +78,7 @@ private Q_SLOTS:
     void outOfRangeInput();
 };
 
-void Pk10BetsTest::playTable_data()
+void TestPk10Bets::playTable_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("total");
@@ -92,7 +92,7 @@ void Pk10BetsTest::playTable_data()
                           << "10 09 08 07 06 05";
 }
 
-void Pk10BetsTest::playTable()
+void TestPk10Bets::playTable()
 {
     QFETCH(int, type);
     QFETCH(int, total);
@@ -109,7 +109,7 @@ void Pk10BetsTest::playTable()
     QVERIFY(pk10_bet_text(type, -1).isEmpty());
 }
 
-void Pk10BetsTest::ordinalsFollowTheTupleWalk_data()
+void TestPk10Bets::ordinalsFollowTheTupleWalk_data()
 {
     QTest::addColumn<int>("k");
     QTest::newRow("前二") << 2;
@@ -117,7 +117,7 @@ void Pk10BetsTest::ordinalsFollowTheTupleWalk_data()
     QTest::newRow("前四") << 4;
 }
 
-void Pk10BetsTest::ordinalsFollowTheTupleWalk()
+void TestPk10Bets::ordinalsFollowTheTupleWalk()
 {
     QFETCH(int, k);
     const QStringList walk = tupleWalk(k);
@@ -144,7 +144,7 @@ void Pk10BetsTest::ordinalsFollowTheTupleWalk()
     }
 }
 
-void Pk10BetsTest::largestDrawListsAllButOne_data()
+void TestPk10Bets::largestDrawListsAllButOne_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("comma");
@@ -153,7 +153,7 @@ void Pk10BetsTest::largestDrawListsAllButOne_data()
     QTest::newRow("前六 commas") << 6 << true;
 }
 
-void Pk10BetsTest::largestDrawListsAllButOne()
+void TestPk10Bets::largestDrawListsAllButOne()
 {
     // N - 1 well-formed, strictly ascending lines can only be all bets but one.
     QFETCH(int, k);
@@ -173,7 +173,7 @@ void Pk10BetsTest::largestDrawListsAllButOne()
     QCOMPARE(bets.secondCount, play->maxCount / 2);
 }
 
-void Pk10BetsTest::halvesSplitTheDraw_data()
+void TestPk10Bets::halvesSplitTheDraw_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("count");
@@ -187,7 +187,7 @@ void Pk10BetsTest::halvesSplitTheDraw_data()
     QTest::newRow("前六 10000 lines") << 6 << 10000 << false;
 }
 
-void Pk10BetsTest::halvesSplitTheDraw()
+void TestPk10Bets::halvesSplitTheDraw()
 {
     QFETCH(int, k);
     QFETCH(int, count);
@@ -217,7 +217,7 @@ void Pk10BetsTest::halvesSplitTheDraw()
     QCOMPARE(firstSet + secondSet, QSet<QString>(all.begin(), all.end()));
 }
 
-void Pk10BetsTest::drawsFollowThePoolRule()
+void TestPk10Bets::drawsFollowThePoolRule()
 {
     // The first draw picks from 0 .. N-1; the second from what is left, where
     // the last ordinal has moved into the gap. Odd draws go to the first
@@ -239,7 +239,7 @@ void Pk10BetsTest::drawsFollowThePoolRule()
     QVERIFY(gapsHit > 0);
 }
 
-void Pk10BetsTest::seededRunsRepeat()
+void TestPk10Bets::seededRunsRepeat()
 {
     Rng a(2024), b(2024), c(2025);
     const Pk10Bets x = pk10_draw_bets(6, 5000, true, a);
@@ -251,7 +251,7 @@ void Pk10BetsTest::seededRunsRepeat()
     QVERIFY(x.all != z.all);
 }
 
-void Pk10BetsTest::outOfRangeInput()
+void TestPk10Bets::outOfRangeInput()
 {
     Rng rng(5);
     const Pk10Bets none = pk10_draw_bets(2, 0, false, rng);
@@ -269,5 +269,5 @@ void Pk10BetsTest::outOfRangeInput()
     QVERIFY(pk10_bet_text(1, 0).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(Pk10BetsTest)
+QTEST_GUILESS_MAIN(TestPk10Bets)
 #include "test_pk10_bets.moc"

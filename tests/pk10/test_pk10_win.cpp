@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class Pk10WinTest : public QObject {
+class TestPk10Win : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void drawText_data();
@@ -11,7 +11,7 @@ private Q_SLOTS:
     void caption();
 };
 
-void Pk10WinTest::drawText_data()
+void TestPk10Win::drawText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("k");
@@ -26,7 +26,7 @@ void Pk10WinTest::drawText_data()
     QTest::newRow("empty") << "" << 2 << "";
 }
 
-void Pk10WinTest::drawText()
+void TestPk10Win::drawText()
 {
     QFETCH(QString, typed);
     QFETCH(int, k);
@@ -34,7 +34,7 @@ void Pk10WinTest::drawText()
     QCOMPARE(pk10_draw_text(typed, k), draw);
 }
 
-void Pk10WinTest::caption_data()
+void TestPk10Win::caption_data()
 {
     const QString idle = QStringLiteral("中奖查询");
     const QString miss = QStringLiteral("不中:(");
@@ -78,7 +78,7 @@ void Pk10WinTest::caption_data()
     QTest::newRow("pasted draws") << "20\n53" << 5 << lines2 << idle;
 }
 
-void Pk10WinTest::caption()
+void TestPk10Win::caption()
 {
     QFETCH(QString, typed);
     QFETCH(int, k);
@@ -87,5 +87,5 @@ void Pk10WinTest::caption()
     QCOMPARE(pk10_win_caption(typed, k, results), caption);
 }
 
-QTEST_GUILESS_MAIN(Pk10WinTest)
+QTEST_GUILESS_MAIN(TestPk10Win)
 #include "test_pk10_win.moc"

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QTest>
 
-class SscBigBaseTest : public QObject {
+class TestSscBigBase : public QObject {
     Q_OBJECT
 
 private:
@@ -105,5 +105,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SscBigBaseTest)
+QTEST_GUILESS_MAIN(TestSscBigBase)
 #include "test_ssc_big_base.moc"

@@ -10,7 +10,7 @@ const QString kWon = QStringLiteral("中奖了:)");
 
 } // namespace
 
-class SscWinTest : public QObject {
+class TestSscWin : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -56,5 +56,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SscWinTest)
+QTEST_GUILESS_MAIN(TestSscWin)
 #include "test_ssc_win.moc"

@@ -7,6 +7,7 @@
 #include "panels/mycode.h"
 #include "panels/signature_panel.h"
 #include "widgets/controls.h"
+#include "panels/lottery_page.h"
 #include "window/fmain.h"
 #include "window/startup.h"
 
@@ -44,6 +45,8 @@ struct WindowFixture : FakeServiceSet {
     QTimer *timer(const QString &name) const { return find<QTimer>(name); }
     QTimer *timer(const QString &array, int index) const { return find<QTimer>(array, index); }
     SignaturePanel *signature() const { return find<SignaturePanel>(QStringLiteral("Pic_qmd")); }
+    // Page 0 SSC, 1 11x5, 2 PK10: the panels Pic_di_0 to Pic_di_2.
+    LotteryPage *page(int index) const { return find<LotteryPage>(QStringLiteral("Pic_di"), index); }
     Startup &startup() const { return *find<Startup>(QStringLiteral("startup")); }
     // The utility class over this window and its services; it keeps nothing
     // between calls, so a fresh one acts as the window's own.

@@ -91,31 +91,31 @@ private Q_SLOTS:
         fmain &w = *f.window;
         QCOMPARE(w.current_lottery(), 0);
         SignaturePanel *sig = f.signature();
-        QCOMPARE(sig->parentWidget(), w.page(0));
+        QCOMPARE(sig->parentWidget(), f.page(0));
         sig->Check_sx()->setValue(1);
 
         // The selected lottery again: nothing changes.
         f.click(QStringLiteral("Cding_0"));
         QCOMPARE(f.button(QStringLiteral("Cding"), 0)->backColor(), colors::green);
-        QCOMPARE(sig->parentWidget(), w.page(0));
+        QCOMPARE(sig->parentWidget(), f.page(0));
 
         f.click(QStringLiteral("Cding_1"));
         QCOMPARE(w.current_lottery(), 1);
         QCOMPARE(f.button(QStringLiteral("Cding"), 0)->backColor(), colors::grey);
         QCOMPARE(f.button(QStringLiteral("Cding"), 1)->backColor(), colors::green);
-        QVERIFY(w.page(1)->isVisible());
-        QVERIFY(!w.page(0)->isVisible());
-        QCOMPARE(sig->parentWidget(), w.page(1));
+        QVERIFY(f.page(1)->isVisible());
+        QVERIFY(!f.page(0)->isVisible());
+        QCOMPARE(sig->parentWidget(), f.page(1));
         QCOMPARE(sig->pos(), QPoint(twips(30), twips(30)));
         QVERIFY(sig->isVisible());
         QCOMPARE(sig->Check_sx()->value(), 1);
 
         f.click(QStringLiteral("Cding_2"));
         QCOMPARE(w.current_lottery(), 2);
-        QCOMPARE(sig->parentWidget(), w.page(2));
+        QCOMPARE(sig->parentWidget(), f.page(2));
         f.click(QStringLiteral("Cding_0"));
         QCOMPARE(w.current_lottery(), 0);
-        QVERIFY(w.page(0)->isVisible());
+        QVERIFY(f.page(0)->isVisible());
     }
 
     void currentLotteryReadsTheColours()

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QStringList all;
         for (int page = 0; page < 3; ++page) {
             QStringList names;
-            const QList<QWidget *> boxes = f.window->page(page)->findChildren<QWidget *>();
+            const QList<QWidget *> boxes = f.page(page)->findChildren<QWidget *>();
             for (QWidget *w : boxes) {
                 if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QPlainTextEdit *>(w))
                     continue;

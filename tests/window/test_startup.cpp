@@ -78,7 +78,7 @@ struct StartingWindow {
     {
         QVERIFY(!f.picture(QStringLiteral("Piclogin"), 0)->isVisible());
         for (int i = 0; i < 3; ++i)
-            QVERIFY(w().page(i)->isEnabled());
+            QVERIFY(f.page(i)->isEnabled());
         QVERIFY(f.button(QStringLiteral("Cding"), 1)->isEnabled());
         QVERIFY(f.button(QStringLiteral("Czdy"), 0)->isEnabled());
         QVERIFY(f.label(QStringLiteral("Lad"), 0)->isEnabled());
@@ -216,13 +216,13 @@ private Q_SLOTS:
             if (captions.isEmpty() || captions.last() != progress->caption())
                 captions.append(progress->caption());
             QWidget *hit = w.childAt(overlay->geometry().center());
-            covered = covered && (hit == overlay || overlay->isAncestorOf(hit)) && !w.page(0)->isEnabled()
+            covered = covered && (hit == overlay || overlay->isAncestorOf(hit)) && !s.f.page(0)->isEnabled()
                       && !selector->isEnabled() && !s.f.button(QStringLiteral("Czdy_0"))->isEnabled()
                       && !s.f.label(QStringLiteral("Lad_0"))->isEnabled();
             if (!clicked) {
                 clicked = true;
                 QTest::mouseClick(selector, Qt::LeftButton);
-                QTest::mouseClick(w.sscPage()->gn(17), Qt::LeftButton);
+                QTest::mouseClick(s.f.button(QStringLiteral("C_ssc_gn"), 17), Qt::LeftButton);
             }
         });
         sampler.start(50);
