@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 ./tools/check-layers.sh
+./tools/format.sh --check
 jobs=$(nproc)
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -3,9 +3,9 @@
 // split at its capacity and above it.
 #include "bench_util.h"
 #include "c11x5/c11x5_bets.h"
+#include "common/rng.h"
 #include "lottery/line_big_base.h"
 #include "tools/bet_shape.h"
-#include "common/rng.h"
 
 #include <QString>
 
@@ -46,8 +46,8 @@ int main()
                 const C11x5Bets bets = c11x5_bet_texts(c11x5_draw(type, play->maxCount, rng), comma);
                 sink = sink + bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
             });
-            std::printf("  type %d count %4d %-5s %8.3f ms  %s\n", type, play->maxCount,
-                        comma ? "comma" : "line", ms, qPrintable(tool_play(Lottery::C11x5, type)->title.toString()));
+            std::printf("  type %d count %4d %-5s %8.3f ms  %s\n", type, play->maxCount, comma ? "comma" : "line", ms,
+                        qPrintable(tool_play(Lottery::C11x5, type)->title.toString()));
         }
     }
 
@@ -61,8 +61,7 @@ int main()
         {"100,000 lines 01 02 03 04 05", 100000, QStringLiteral("01 02 03 04 05")},
         {"100,000 lines with Chinese separators", 100000, QStringLiteral("01、02、03、04、05")},
         {"1,000,000 lines (refused)", 1000000, QStringLiteral("01 02 03 04 05")},
-        {"1,000,000 lines of 20 chars, 22M chars (refused)", 1000000,
-         QStringLiteral("01 02 03 04 05 06 07")},
+        {"1,000,000 lines of 20 chars, 22M chars (refused)", 1000000, QStringLiteral("01 02 03 04 05 06 07")},
     };
     for (const Case &c : cases) {
         const QString paste = pasteOf(c.lines, c.line);

@@ -8,8 +8,8 @@
 #include "bench_window.h"
 
 #include "c11x5/c11x5_bets.h"
-#include "panels/page_layout.h"
 #include "lottery/line_big_base.h"
+#include "panels/page_layout.h"
 #include "widgets/controls.h"
 #include "window/fmain.h"
 
@@ -76,8 +76,8 @@ int main(int argc, char *argv[])
             const double ms = bench::medianMs(
                 31, [&] { clickAndShow(play->startButton); },
                 [&] { box(play->countBox)->setText(QString::number(play->maxCount)); });
-            std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", type, play->maxCount,
-                        comma ? "comma" : "line", ms, qPrintable(play->title.toString()));
+            std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", type, play->maxCount, comma ? "comma" : "line", ms,
+                        qPrintable(play->title.toString()));
         }
     }
 

@@ -22,17 +22,17 @@
 #include "fakes.h"
 
 #include "c11x5/c11x5_bets.h"
+#include "common/rng.h"
 #include "panels/c11x5_page.h"
+#include "panels/mycode.h"
 #include "panels/pk10_page.h"
 #include "panels/ssc_page.h"
-#include "panels/mycode.h"
 #include "pk10/pk10_bets.h"
 #include "platform_qt/qt_services.h"
-#include "widgets/controls.h"
-#include "window/fmain.h"
-#include "widgets/list_box.h"
 #include "ssc/ssc_bets.h"
-#include "common/rng.h"
+#include "widgets/controls.h"
+#include "widgets/list_box.h"
+#include "window/fmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,8 +122,7 @@ struct Contenders {
 
 void ratio(const char *what, double ours, double theirs, double goal)
 {
-    std::printf("  %-46s %9.2f ms  vs %9.2f ms   ratio %.3f (goal <= %.2f)\n", what, ours, theirs, ours / theirs,
-                goal);
+    std::printf("  %-46s %9.2f ms  vs %9.2f ms   ratio %.3f (goal <= %.2f)\n", what, ours, theirs, ours / theirs, goal);
 }
 
 // (1) A click on "开始出号" at count in a column, to repainted, beside the
@@ -145,8 +144,8 @@ void generation(Window &w, const char *buttons, const char *texts, int countBox,
         }));
         theirs.push_back(plain.write({result->text()}));
     }
-    std::printf("  %-46s %9.2f ms, then %.2f ms, %.2f ms\n", qPrintable(QStringLiteral("%1, first click").arg(QString::fromUtf8(what))),
-                ours[0], ours[1], ours[2]);
+    std::printf("  %-46s %9.2f ms, then %.2f ms, %.2f ms\n",
+                qPrintable(QStringLiteral("%1, first click").arg(QString::fromUtf8(what))), ours[0], ours[1], ours[2]);
     ours.erase(ours.begin(), ours.begin() + 3);
     theirs.erase(theirs.begin(), theirs.begin() + 3);
     ratio(qPrintable(QStringLiteral("%1, later clicks").arg(QString::fromUtf8(what))), bench::median(ours),
@@ -316,7 +315,8 @@ int sscBigBaseMemory()
     settle();
     const long long after = bench::peakResidentKb();
     std::printf("  SSC big base of 200,000 entries adds to the peak: %.1f MB (goal <= 20; %s entries shown)\n",
-                double(after - before) / 1024.0, qPrintable(w.window->findChild<VbLabel *>(QStringLiteral("Lssc_zhushu_0"))->caption()));
+                double(after - before) / 1024.0,
+                qPrintable(w.window->findChild<VbLabel *>(QStringLiteral("Lssc_zhushu_0"))->caption()));
     return 0;
 }
 
@@ -389,8 +389,8 @@ int main(int argc, char *argv[])
         keys.push_back(msOf([&] { QTest::keyClick(win, missingTyped.back().toLatin1()); }));
         scans.push_back(msOf([&] { sink = sink + all.indexOf(missingDraw); }));
     }
-    ratio(qPrintable(QStringLiteral("keystroke (%1)").arg(
-              w.window->findChild<VbLabel *>(QStringLiteral("Lpk_dj_4"))->caption())),
+    ratio(qPrintable(QStringLiteral("keystroke (%1)")
+                         .arg(w.window->findChild<VbLabel *>(QStringLiteral("Lpk_dj_4"))->caption())),
           bench::median(keys), bench::median(scans), 0.1);
 
     std::printf("(5) generation cores vs a minimal table-copy loop of the same draw\n");

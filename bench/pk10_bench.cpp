@@ -2,9 +2,9 @@
 // (enumerate, draw, build the whole list and both halves) and one win-check
 // keystroke against the resulting text. Prints medians in milliseconds.
 #include "bench_util.h"
+#include "common/rng.h"
 #include "pk10/pk10_bets.h"
 #include "pk10/pk10_win.h"
-#include "common/rng.h"
 
 #include <QElapsedTimer>
 
@@ -34,10 +34,8 @@ int main()
         const Pk10Bets bets = pk10_draw_bets(play->k, count, true, rng);
         sink += bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
     });
-    std::printf("pk10 前六直选 %d bets, generation core (line mode):  median %.2f ms\n", count,
-                lineMs);
-    std::printf("pk10 前六直选 %d bets, generation core (comma mode): median %.2f ms\n", count,
-                commaMs);
+    std::printf("pk10 前六直选 %d bets, generation core (line mode):  median %.2f ms\n", count, lineMs);
+    std::printf("pk10 前六直选 %d bets, generation core (comma mode): median %.2f ms\n", count, commaMs);
 
     Rng rng(7);
     const Pk10Bets bets = pk10_draw_bets(play->k, count, false, rng);
@@ -59,16 +57,12 @@ int main()
     const QString miss = typedFor(missing);
     const QString late = typedFor(bets.all.right(19).left(17));
     const QString early = typedFor(bets.all.left(17));
-    for (const auto &[label, typed] : {std::pair{"miss (whole text)", miss},
-                                       std::pair{"hit on the last line", late},
+    for (const auto &[label, typed] : {std::pair{"miss (whole text)", miss}, std::pair{"hit on the last line", late},
                                        std::pair{"hit on the first line", early}}) {
         QString caption;
-        const double ms = bench::medianMs(101, [&] {
-            caption = pk10_win_caption(typed, 6, bets.all);
-        });
+        const double ms = bench::medianMs(101, [&] { caption = pk10_win_caption(typed, 6, bets.all); });
         std::printf("pk10 win check vs %lld chars, %s (%s -> %s): median %.3f ms\n",
-                    static_cast<long long>(bets.all.size()), label, qPrintable(typed),
-                    qPrintable(caption), ms);
+                    static_cast<long long>(bets.all.size()), label, qPrintable(typed), qPrintable(caption), ms);
     }
     return sink == 0 ? 1 : 0;
 }

@@ -14,12 +14,12 @@
 #include "bench_window.h"
 #include "fakes.h"
 
-#include "pk10/pk10_bets.h"
+#include "common/rng.h"
 #include "panels/pk10_page.h"
+#include "pk10/pk10_bets.h"
 #include "platform_qt/qt_services.h"
 #include "widgets/controls.h"
 #include "window/fmain.h"
-#include "common/rng.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,7 +39,10 @@ namespace {
 
 constexpr char kRssOption[] = "--peak-rss";
 
-double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 // The window on the PK10 page.
 struct Bench : BenchWindow {
@@ -205,7 +208,8 @@ int main(int argc, char *argv[])
     std::printf("    QPlainTextEdit::setPlainText of the same text: %8.2f ms   ratio %.2f\n", bench::median(plain),
                 bench::median(click) / bench::median(plain));
     std::printf("    the same two, each followed by a paint:        %8.2f ms / %8.2f ms   ratio %.2f\n",
-                bench::median(clickShown), bench::median(plainShown), bench::median(clickShown) / bench::median(plainShown));
+                bench::median(clickShown), bench::median(plainShown),
+                bench::median(clickShown) / bench::median(plainShown));
     for (const Keyed &k : keyed)
         std::printf("(c) win-check keystroke, %s (%s -> %s): %8.3f ms\n", k.what, qPrintable(k.typed),
                     qPrintable(k.caption), bench::median(k.ms));

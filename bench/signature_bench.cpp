@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
         for (bool cjk : {false, true}) {
             const QString line = cjk ? QString(length, QChar(u'彩')) : QString(length, QLatin1Char('x'));
             const double shown = bench::medianMs(
-                runs, [&] {
+                runs,
+                [&] {
                     box->setText(line);
                     settle();
                 },
@@ -46,7 +47,8 @@ int main(int argc, char *argv[])
                     settle();
                 });
             const double pasted = bench::medianMs(
-                runs, [&] {
+                runs,
+                [&] {
                     box->paste();
                     settle();
                 },

@@ -6,11 +6,11 @@
 #include "bench_util.h"
 #include "window_fixture.h"
 
+#include "common/rng.h"
+#include "panels/ssc_page.h"
+#include "ssc/ssc_bets.h"
 #include "widgets/controls.h"
 #include "window/fmain.h"
-#include "ssc/ssc_bets.h"
-#include "panels/ssc_page.h"
-#include "common/rng.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,8 +109,7 @@ int main(int argc, char **argv)
     const double clickMs = bench::median(clicks);
     const double setMs = bench::median(sets);
     std::printf("  (b) click on \"开始出号\" to text in the box   %8.2f ms\n", clickMs);
-    std::printf("  (c) QPlainTextEdit::setPlainText alone       %8.2f ms   (b)/(c) = %.2f\n", setMs,
-                clickMs / setMs);
+    std::printf("  (c) QPlainTextEdit::setPlainText alone       %8.2f ms   (b)/(c) = %.2f\n", setMs, clickMs / setMs);
     std::printf("      emptying the full box, part of (b)       %8.2f ms\n", bench::median(clears));
     const double clickPaintMs = medianMs(15, [&] {
         start->click();
@@ -138,32 +137,34 @@ int main(int argc, char **argv)
     for (const auto &key : keys) {
         const QChar last = key.typed.back();
         const double ms = medianMs(
-            201, [&] { QTest::keyClick(win, last.toLatin1()); },
-            [&] { win->setText(key.typed.left(4)); }, settle);
+            201, [&] { QTest::keyClick(win, last.toLatin1()); }, [&] { win->setText(key.typed.left(4)); }, settle);
         std::printf("  %-38s %8.3f ms  (%s)\n", key.what, ms, qPrintable(w.page()->dj(3)->caption()));
     }
 
     std::printf("\nExport of the 99998-bet result (median of 21)\n");
-    const double exportMs = medianMs(21, [&] { w.gn(43)->click(); }, {}, [&] {
-        QDir desk(w.desktop.folder);
-        for (const QString &f : desk.entryList(QDir::Files))
-            desk.remove(f);
-    });
+    const double exportMs = medianMs(
+        21, [&] { w.gn(43)->click(); }, {},
+        [&] {
+            QDir desk(w.desktop.folder);
+            for (const QString &f : desk.entryList(QDir::Files))
+                desk.remove(f);
+        });
     std::printf("  click on \"导出\" to the message              %8.2f ms  (%s)\n", exportMs,
                 qPrintable(w.messages.shown.last().text.left(4)));
 
     std::printf("\nBig-base split, clipboard to all three boxes filled\n");
     const auto split = [&](const QString &pasted, int runs, const char *what) {
         w.clipboard.content = pasted;
-        const double ms = medianMs(runs, [&] { w.gn(9)->click(); }, settle);
+        const double ms = medianMs(
+            runs, [&] { w.gn(9)->click(); }, settle);
         const double paintMs = medianMs(runs, [&] {
             w.gn(9)->click();
             settle();
         });
         const QString shown = w.messages.shown.isEmpty() ? QString() : w.messages.shown.last().text;
         std::printf("  %-40s %8.2f ms, repainted %8.2f ms  (%s entries%s)\n", what, ms, paintMs,
-                    qPrintable(w.page()->zhushu(0)->caption()), shown.contains(QStringLiteral("上限"))
-                                                                   ? ", refused" : "");
+                    qPrintable(w.page()->zhushu(0)->caption()),
+                    shown.contains(QStringLiteral("上限")) ? ", refused" : "");
         w.messages.shown.clear();
     };
     split(pastedBigBase(200000, 5), 11, "200,000 five-digit entries");

@@ -3,15 +3,15 @@
 // win check against a full result box; writing and exporting a full
 // five-star result.
 #include "bench_util.h"
+#include "common/clipboard_read.h"
+#include "common/file_rules.h"
+#include "common/rng.h"
+#include "common/text_rules.h"
 #include "fakes.h"
 #include "lottery/export_name.h"
 #include "platform/services.h"
 #include "ssc/ssc_big_base.h"
 #include "ssc/ssc_win.h"
-#include "common/clipboard_read.h"
-#include "common/file_rules.h"
-#include "common/rng.h"
-#include "common/text_rules.h"
 
 #include <QFile>
 #include <QString>
@@ -30,7 +30,6 @@ using bench::pastedBigBase;
 namespace {
 
 volatile qsizetype sink = 0;
-
 
 void benchBigBase(int entries, int width, int runs)
 {
@@ -81,8 +80,7 @@ int main()
     const int left2 = (left1 + 1 + int(rng.below(99999))) % 100000;
     const QString result = fiveStarResult(left1, left2);
     const QString missing = QStringLiteral("%1").arg(left2, 5, 10, QLatin1Char('0'));
-    std::printf("\nFive-star result box: 99998 bets, %lld characters\n",
-                static_cast<long long>(result.size()));
+    std::printf("\nFive-star result box: 99998 bets, %lld characters\n", static_cast<long long>(result.size()));
 
     std::printf("Win check, one keystroke (median of 501)\n");
     const QString lastBet = result.right(5);
@@ -94,9 +92,7 @@ int main()
                 {"four of five digits", lastBet.left(4)}};
     for (const auto &key : keys) {
         const QString typed = key.typed.isEmpty() ? missing : key.typed;
-        const double ms = medianMs(501, [&] {
-            sink = sink + ssc_win_caption(typed, 5, result).size();
-        });
+        const double ms = medianMs(501, [&] { sink = sink + ssc_win_caption(typed, 5, result).size(); });
         std::printf("  %-36s %8.3f ms\n", key.what, ms);
     }
 
@@ -107,9 +103,7 @@ int main()
     }
     std::printf("\nWriting the result as GBK (median of 51)\n");
     const QString path = dir.filePath(QStringLiteral("result.txt"));
-    const double writeMs = medianMs(51, [&] {
-        sink = sink + qsizetype(write_text_file(path, result).ok());
-    });
+    const double writeMs = medianMs(51, [&] { sink = sink + qsizetype(write_text_file(path, result).ok()); });
     std::printf("  write_text_file, replacing           %8.2f ms\n", writeMs);
 
     FakeDesktop desktop;
@@ -118,9 +112,8 @@ int main()
     const double exportMs = medianMs(
         51,
         [&] {
-            const ExportOutcome out = export_result(result, u"49999",
-                                                    u"49999", QStringLiteral("五星直选"), desktop,
-                                                    QTime(14, 5, 33));
+            const ExportOutcome out =
+                export_result(result, u"49999", u"49999", QStringLiteral("五星直选"), desktop, QTime(14, 5, 33));
             written = out.ok() ? out->path : QString();
         },
         {}, [&] { QFile::remove(written); });
@@ -128,10 +121,7 @@ int main()
 
     std::printf("\nonly_str alone on a 20 MB text (median of 11)\n");
     const QString big = pastedBigBase(1000000, 18) + QStringLiteral("，中文ＡＢＣ");
-    const double onlyMs = medianMs(11, [&] {
-        sink = sink + only_str(big, u"0123456789").size();
-    });
-    std::printf("  %lld characters                    %8.2f ms\n", static_cast<long long>(big.size()),
-                onlyMs);
+    const double onlyMs = medianMs(11, [&] { sink = sink + only_str(big, u"0123456789").size(); });
+    std::printf("  %lld characters                    %8.2f ms\n", static_cast<long long>(big.size()), onlyMs);
     return 0;
 }

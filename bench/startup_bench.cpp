@@ -85,9 +85,8 @@ std::optional<Times> runOnce(const QString &primary, const QString &fallback, co
 
     QElapsedTimer clock;
     clock.start();
-    process.start(QStringLiteral(QIMORA_EXE),
-                  {QStringLiteral("--startup-markers"), QStringLiteral("--server-primary"), primary,
-                   QStringLiteral("--server-fallback"), fallback});
+    process.start(QStringLiteral(QIMORA_EXE), {QStringLiteral("--startup-markers"), QStringLiteral("--server-primary"),
+                                               primary, QStringLiteral("--server-fallback"), fallback});
     Times times;
     bool shown = false;
     while (clock.elapsed() < 30000) {
@@ -122,9 +121,8 @@ int main(int argc, char *argv[])
 
     LoopbackServer::Route silent;
     silent.silent = true;
-    LoopbackServer::Route good{200,
-                               "[ok][bt]bench[bt][zdy1]a[*]https://example.com/a[zdy1]"
-                               "[gg1]b[*]https://example.com/b[gg1][tuichu][tuichu][news][news]"};
+    LoopbackServer::Route good{200, "[ok][bt]bench[bt][zdy1]a[*]https://example.com/a[zdy1]"
+                                    "[gg1]b[*]https://example.com/b[gg1][tuichu][tuichu][news][news]"};
     LoopbackServer server({{"/quiet/list.txt", silent}, {"/quiet/ch/list.txt", silent}, {"/ok/list.txt", good}});
     if (!server.begin()) {
         std::fprintf(stderr, "cannot listen on the loopback address\n");
@@ -173,8 +171,7 @@ int main(int argc, char *argv[])
     std::printf("  process start to window shown, all runs: %.1f ms\n", bench::median(allShown));
     std::printf("  process start to first paint, all runs:  %.1f ms   vs a bare Qt Widgets window %.1f ms   "
                 "ratio %.2f (goal <= 1.5)\n",
-                bench::median(allPainted), bench::median(minimal),
-                bench::median(allPainted) / bench::median(minimal));
+                bench::median(allPainted), bench::median(minimal), bench::median(allPainted) / bench::median(minimal));
 
 #ifndef Q_OS_WIN
     rusage usage{};

@@ -10,13 +10,13 @@
 //    the list's texts for every draw.
 // Prints medians in milliseconds and the ratios.
 #include "bench_util.h"
+#include "common/rng.h"
 #include "pk10/pk10_bets.h"
 #include "ssc/ssc_bets.h"
 #include "tools/bet_filter.h"
 #include "tools/draw_check.h"
 #include "tools/list_ops.h"
 #include "tools/tool_bets.h"
-#include "common/rng.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -124,8 +124,10 @@ void filteredCounts()
             });
             worst = std::max(worst, fastMs);
             std::printf("filtered count %-6s %-16s %6d bets -> %6d: median %.3f ms; naive %.3f ms; ratio %.3f\n",
-                        l == 0 ? "SSC" : l == 1 ? "11x5" : "PK10", qPrintable(play->title.toString()), s.total(),
-                        count, fastMs, naiveMs, fastMs / naiveMs);
+                        l == 0   ? "SSC"
+                        : l == 1 ? "11x5"
+                                 : "PK10",
+                        qPrintable(play->title.toString()), s.total(), count, fastMs, naiveMs, fastMs / naiveMs);
         }
     }
     std::printf("  slowest filtered count: %.3f ms\n", worst);
@@ -219,8 +221,8 @@ void batchChecks()
                 for (int v : order)
                     numbers << QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
             }
-            history += QStringLiteral("2024%1 ").arg(d, 4, 10, QLatin1Char('0')) + numbers.join(QLatin1Char(','))
-                + QStringLiteral("\r\n");
+            history += QStringLiteral("2024%1 ").arg(d, 4, 10, QLatin1Char('0')) + numbers.join(QLatin1Char(',')) +
+                       QStringLiteral("\r\n");
         }
 
         int hits = 0;

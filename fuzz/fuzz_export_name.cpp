@@ -17,8 +17,8 @@ namespace {
 
 bool plainNumber(const QString &s)
 {
-    return !s.isEmpty() && s.size() <= 9
-        && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !s.isEmpty() && s.size() <= 9 &&
+           std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool touch(const QString &path)
@@ -33,10 +33,14 @@ QIMORA_FUZZ_TARGET
 {
     static QTemporaryDir dir;
     static const QLocale locales[] = {
-        QLocale::c(), QLocale(QLocale::Chinese, QLocale::China),
-        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Arabic, QLocale::Egypt),
-        QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Korean, QLocale::SouthKorea),
-        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Chinese, QLocale::Taiwan),
+        QLocale::c(),
+        QLocale(QLocale::Chinese, QLocale::China),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Persian, QLocale::Iran),
+        QLocale(QLocale::Korean, QLocale::SouthKorea),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::Chinese, QLocale::Taiwan),
     };
 
     FuzzInput in(data, size);
@@ -59,12 +63,10 @@ QIMORA_FUZZ_TARGET
     for (QChar bad : {u':', u'/', u'\\', u'\r', u'\n'})
         FUZZ_CHECK(!timeText.contains(bad));
     const QString fileName = export_file_name(name, count, time, locale);
-    FUZZ_CHECK(fileName == name + QString::number(count) + QStringLiteral("注 ") + timeText
-                               + QStringLiteral(".txt"));
+    FUZZ_CHECK(fileName == name + QString::number(count) + QStringLiteral("注 ") + timeText + QStringLiteral(".txt"));
 
     // A path is only looked for under names the file system can hold.
-    if (name.contains(u'/') || name.contains(QChar(0)) || name.contains(QChar(0xD800))
-        || name.contains(QChar(0xDC00)))
+    if (name.contains(u'/') || name.contains(QChar(0)) || name.contains(QChar(0xD800)) || name.contains(QChar(0xDC00)))
         return 0;
     const QString folder = dir.path();
     const QString wanted = taken & 1 ? fileName : name;

@@ -6,7 +6,6 @@
 
 #include "platform/gbk.h"
 
-
 QIMORA_FUZZ_TARGET
 {
     FuzzInput in(data, size);
@@ -18,8 +17,8 @@ QIMORA_FUZZ_TARGET
     QByteArray expectedBytes;
     for (qsizetype at = 0; at < text.size();) {
         // A surrogate pair is one character; a lone surrogate is one too.
-        const qsizetype len = text[at].isHighSurrogate() && at + 1 < text.size()
-                && text[at + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype len =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
         const QString one = text.mid(at, len);
         at += len;
         const QByteArray encoded = gbk::encode(one);

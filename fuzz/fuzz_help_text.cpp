@@ -12,7 +12,7 @@ QIMORA_FUZZ_TARGET
     FuzzInput in(data, size);
     static const QString names[] = {
         QStringLiteral("PK10前二直选中奖查询"), QStringLiteral("PK10前六直选中奖查询"),
-        QStringLiteral("11选5前二直选说明"), QStringLiteral("11选5前三/任选三组选说明"),
+        QStringLiteral("11选5前二直选说明"),    QStringLiteral("11选5前三/任选三组选说明"),
         QStringLiteral("11选5任选五说明"),
     };
     const std::uint8_t mode = in.byte();

@@ -14,8 +14,8 @@ QIMORA_FUZZ_TARGET
     const QString typed = in.text();
     const QString results = in.text();
 
-    const bool complete = typed.size() == k
-        && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool complete =
+        typed.size() == k && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     const QString draw = pk10_draw_text(typed, k);
     const QString caption = pk10_win_caption(typed, k, results);
     if (!complete) {

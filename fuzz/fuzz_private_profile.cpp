@@ -73,8 +73,8 @@ QIMORA_FUZZ_TARGET
         if (gbkHolds(value))
             FUZZ_CHECK(*read == trimmed(value));
     }
-    const bool sameEntry = trimmed(otherSection).compare(trimmed(section), Qt::CaseInsensitive) == 0
-        && trimmed(otherKey).compare(trimmed(key), Qt::CaseInsensitive) == 0;
+    const bool sameEntry = trimmed(otherSection).compare(trimmed(section), Qt::CaseInsensitive) == 0 &&
+                           trimmed(otherKey).compare(trimmed(key), Qt::CaseInsensitive) == 0;
     // Names GBK cannot hold are stored with '?' and may then match another name.
     if (!sameEntry && gbkHolds(section) && gbkHolds(key))
         FUZZ_CHECK(profile_read(path, otherSection, otherKey) == otherBefore);

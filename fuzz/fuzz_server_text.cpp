@@ -46,8 +46,8 @@ QIMORA_FUZZ_TARGET
     const ServerText parsed = server_text_parse(text);
     FUZZ_CHECK(parsed.ok == text.contains(QStringLiteral("[ok]")));
     if (!parsed.ok) {
-        FUZZ_CHECK(!parsed.title && !parsed.button1 && !parsed.button2 && !parsed.link1
-                   && !parsed.link2 && !parsed.exitUrl && !parsed.news);
+        FUZZ_CHECK(!parsed.title && !parsed.button1 && !parsed.button2 && !parsed.link1 && !parsed.link2 &&
+                   !parsed.exitUrl && !parsed.news);
         return 0;
     }
     FUZZ_CHECK(parsed.title == expectedValue(text, QStringLiteral("[bt]")));

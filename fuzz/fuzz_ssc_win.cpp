@@ -28,8 +28,7 @@ QIMORA_FUZZ_TARGET
     bool wins = std::all_of(typed.begin(), typed.end(), isDigit);
     if (wins) {
         wins = false;
-        for (qsizetype at = results.indexOf(typed); at >= 0 && !wins;
-             at = results.indexOf(typed, at + 1)) {
+        for (qsizetype at = results.indexOf(typed); at >= 0 && !wins; at = results.indexOf(typed, at + 1)) {
             const bool before = at > 0 && isDigit(results[at - 1]);
             const qsizetype end = at + typed.size();
             const bool after = end < results.size() && isDigit(results[end]);

@@ -1,14 +1,14 @@
 #include "online/online_config.h"
-#include "widgets/program_font.h"
 #include "platform/qt_translation.h"
-#include "platform_qt/qt_service_set.h"
+#include "platform/support_log.h"
 #include "platform/user_folders.h"
+#include "platform_qt/qt_service_set.h"
+#include "settings/command_line.h"
 #include "settings/ini_store.h"
 #include "widgets/app_icon.h"
+#include "widgets/program_font.h"
 #include "window/fmain.h"
 #include "window/startup.h"
-#include "settings/command_line.h"
-#include "platform/support_log.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +37,8 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [] { marker("painted"); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { marker("painted"); }, Qt::QueuedConnection);
         }
         return false;
     }

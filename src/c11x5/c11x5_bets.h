@@ -16,11 +16,11 @@ class Rng;
 // The rules of one play type. Where its column stands on the page is the
 // page's own business.
 struct C11x5Play {
-    int type;          // 2..6, the code the start buttons pass on
-    int numbers;       // numbers in one bet
-    bool ordered;      // true: position order (direct selection); false: ascending set
-    int betCount;      // N, every bet the play type allows
-    int maxCount;      // N - 1, so a generation always leaves one bet undrawn
+    int type;     // 2..6, the code the start buttons pass on
+    int numbers;  // numbers in one bet
+    bool ordered; // true: position order (direct selection); false: ascending set
+    int betCount; // N, every bet the play type allows
+    int maxCount; // N - 1, so a generation always leaves one bet undrawn
 };
 
 // The play type's row, or nullptr for a type outside 2..6.

@@ -1,8 +1,8 @@
 #include "common/clipboard_read.h"
 
-#include "platform/services.h"
 #include "common/text_rules.h"
 #include "platform/log_categories.h"
+#include "platform/services.h"
 
 QString clipboard_text(Clipboard &clipboard, EventLoop &loop, int maxBusyRetries)
 {
@@ -13,8 +13,8 @@ QString clipboard_text(Clipboard &clipboard, EventLoop &loop, int maxBusyRetries
             return kept.size() == read.text.size() ? read.text : kept.toString();
         }
         if (read.status != Clipboard::Status::Busy || retry >= maxBusyRetries) {
-            qCWarning(lcClipboard).noquote() << "paste read nothing after" << retry + 1
-                                             << "attempts:" << clipboard_failure_reason(read.status);
+            qCWarning(lcClipboard).noquote()
+                << "paste read nothing after" << retry + 1 << "attempts:" << clipboard_failure_reason(read.status);
             return {};
         }
         loop.yield();
@@ -24,12 +24,9 @@ QString clipboard_text(Clipboard &clipboard, EventLoop &loop, int maxBusyRetries
 QString clipboard_failure_reason(Clipboard::Status status)
 {
     switch (status) {
-    case Clipboard::Status::Ok:
-        break;
-    case Clipboard::Status::Busy:
-        return QStringLiteral("the clipboard is held by another program");
-    case Clipboard::Status::Failed:
-        return QStringLiteral("the system refused the clipboard");
+    case Clipboard::Status::Ok: break;
+    case Clipboard::Status::Busy: return QStringLiteral("the clipboard is held by another program");
+    case Clipboard::Status::Failed: return QStringLiteral("the system refused the clipboard");
     }
     return {};
 }

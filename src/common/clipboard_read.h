@@ -13,8 +13,7 @@ inline constexpr int kClipboardBusyRetries = 100;
 // (tabs and line breaks at the ends stay). While the clipboard is busy the
 // read is repeated after one yield, at most maxBusyRetries times; a busy
 // clipboard after that, or any other failure, gives an empty text.
-QString clipboard_text(Clipboard &clipboard, EventLoop &loop,
-                       int maxBusyRetries = kClipboardBusyRetries);
+QString clipboard_text(Clipboard &clipboard, EventLoop &loop, int maxBusyRetries = kClipboardBusyRetries);
 
 // Why a clipboard operation that ended with `status` failed, for the log:
 // held by another program (Busy) or refused by the system (Failed).

@@ -1,8 +1,8 @@
 #include "common/file_rules.h"
 
+#include "common/text_rules.h"
 #include "platform/file_write.h"
 #include "platform/gbk.h"
-#include "common/text_rules.h"
 
 #include <QFile>
 
@@ -20,8 +20,7 @@ QByteArray file_content(const QString &text)
 Outcome write_text_file(const QString &path, const QString &text, WriteMode mode)
 {
     const QByteArray bytes = file_content(text);
-    return mode == WriteMode::Replace ? replace_file_bytes(path, bytes)
-                                      : create_file_bytes(path, bytes);
+    return mode == WriteMode::Replace ? replace_file_bytes(path, bytes) : create_file_bytes(path, bytes);
 }
 
 QString read_text_file(const QString &path)

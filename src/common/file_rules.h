@@ -18,8 +18,7 @@ enum class WriteMode {
 // writes a temporary file beside the target and renames it into place (an
 // existing file stays untouched on failure); CreateNew removes what it
 // created. A failure carries the reason.
-Outcome write_text_file(const QString &path, const QString &text,
-                        WriteMode mode = WriteMode::Replace);
+Outcome write_text_file(const QString &path, const QString &text, WriteMode mode = WriteMode::Replace);
 
 // All bytes of the file decoded from GBK, with the space character removed
 // at both ends; empty when the file cannot be read.

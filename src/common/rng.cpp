@@ -5,10 +5,9 @@
 Rng::Rng()
 {
     std::random_device device;
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seq{device(), device(), device(), device(),
-                      static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+    const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seq{
+        device(), device(), device(), device(), static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
     engine_.seed(seq);
 }
 

@@ -14,10 +14,7 @@ struct BetGrid {
     int perLine = 0;
     int lineBreak = 0;
 
-    qsizetype offsetOf(qsizetype i) const
-    {
-        return i * stride + (perLine > 0 ? (i / perLine) * lineBreak : 0);
-    }
+    qsizetype offsetOf(qsizetype i) const { return i * stride + (perLine > 0 ? (i / perLine) * lineBreak : 0); }
 };
 
 // True when bet equals one of the grid's bets in text. text must be the list

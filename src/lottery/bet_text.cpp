@@ -44,8 +44,8 @@ int count_from_text(QStringView text, int min, int max)
     return int(value);
 }
 
-QString bets_list_join(const QList<QString> &bets, const std::vector<std::int32_t> &flags,
-                       int first, int last, int mode, const QString &separator)
+QString bets_list_join(const QList<QString> &bets, const std::vector<std::int32_t> &flags, int first, int last,
+                       int mode, const QString &separator)
 {
     static const QString crlf = QStringLiteral("\r\n");
     QString out;

@@ -17,8 +17,8 @@ int count_from_text(QStringView text, int min, int max);
 // The bets whose flag is exactly 1, in bet-number order from first to last,
 // one a line, each line ended by CR LF; in mode 1 each bet is followed by the
 // separator. Any other mode gives empty lines. No flagged bet: empty text.
-QString bets_list_join(const QList<QString> &bets, const std::vector<std::int32_t> &flags,
-                       int first, int last, int mode, const QString &separator);
+QString bets_list_join(const QList<QString> &bets, const std::vector<std::int32_t> &flags, int first, int last,
+                       int mode, const QString &separator);
 
 // Cuts the text into lines of hang x 6 characters (four five-digit bets and
 // their separators for hang = 4), joined by CR LF, no break after the last.

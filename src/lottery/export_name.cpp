@@ -1,9 +1,9 @@
 #include "lottery/export_name.h"
 
-#include "lottery/bet_text.h"
-#include "platform/services.h"
 #include "common/file_rules.h"
+#include "lottery/bet_text.h"
 #include "platform/log_categories.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,8 +58,7 @@ int export_bet_count(QStringView firstCaption, QStringView secondCaption)
 {
     constexpr int lo = std::numeric_limits<int>::min();
     constexpr int hi = std::numeric_limits<int>::max();
-    const qint64 sum = qint64(count_from_text(secondCaption, lo, hi))
-        + qint64(count_from_text(firstCaption, lo, hi));
+    const qint64 sum = qint64(count_from_text(secondCaption, lo, hi)) + qint64(count_from_text(firstCaption, lo, hi));
     return int(std::clamp<qint64>(sum, lo, hi));
 }
 
@@ -72,8 +71,8 @@ QString export_time_text(QTime time, const QLocale &locale)
 
 QString export_file_name(const QString &name, int count, QTime time, const QLocale &locale)
 {
-    return name + QString::number(count) + QStringLiteral("注 ") + export_time_text(time, locale)
-        + QStringLiteral(".txt");
+    return name + QString::number(count) + QStringLiteral("注 ") + export_time_text(time, locale) +
+           QStringLiteral(".txt");
 }
 
 QString unique_export_path(const QString &folder, const QString &fileName)
@@ -86,16 +85,14 @@ QString unique_export_path(const QString &folder, const QString &fileName)
     const QString stem = hasExtension ? fileName.chopped(extension.size()) : fileName;
     const QString tail = hasExtension ? extension : QString();
     for (int n = 2;; ++n) {
-        const QString candidate =
-            folder + u'/' + stem + QStringLiteral(" (") + QString::number(n) + u')' + tail;
+        const QString candidate = folder + u'/' + stem + QStringLiteral(" (") + QString::number(n) + u')' + tail;
         if (!taken(candidate))
             return candidate;
     }
 }
 
-ExportOutcome export_result(const QString &text, QStringView firstCaption,
-                            QStringView secondCaption, const QString &name,
-                            DesktopFolder &desktop, QTime now, const QLocale &locale)
+ExportOutcome export_result(const QString &text, QStringView firstCaption, QStringView secondCaption,
+                            const QString &name, DesktopFolder &desktop, QTime now, const QLocale &locale)
 {
     const QString folder = desktop.path();
     if (folder.isEmpty())
@@ -109,8 +106,7 @@ ExportOutcome export_result(const QString &text, QStringView firstCaption,
     const int count = export_bet_count(firstCaption, secondCaption);
     const QString path = unique_export_path(folder, export_file_name(name, count, now, locale));
     if (const Outcome written = write_text_file(path, text, WriteMode::CreateNew); !written)
-        return exportFailure(QStringLiteral("无法写入文件（") + written.reason() + QStringLiteral("）。"),
-                             path);
+        return exportFailure(QStringLiteral("无法写入文件（") + written.reason() + QStringLiteral("）。"), path);
 
     qCDebug(lcFiles).noquote() << "exported to" << QDir::toNativeSeparators(path);
     return ExportedFile{path, QFileInfo(path).fileName()};
@@ -119,8 +115,8 @@ ExportOutcome export_result(const QString &text, QStringView firstCaption,
 QString export_message(const ExportOutcome &outcome)
 {
     if (!outcome)
-        return QStringLiteral("导出失败，没有导出任何文件。") + kCrLf + kCrLf + QStringLiteral("原因：")
-            + outcome.reason();
-    return QStringLiteral("导出成功") + kCrLf + kCrLf + QStringLiteral("位于桌面") + kCrLf + kCrLf
-        + QStringLiteral("文件名称:") + outcome->fileName;
+        return QStringLiteral("导出失败，没有导出任何文件。") + kCrLf + kCrLf + QStringLiteral("原因：") +
+               outcome.reason();
+    return QStringLiteral("导出成功") + kCrLf + kCrLf + QStringLiteral("位于桌面") + kCrLf + kCrLf +
+           QStringLiteral("文件名称:") + outcome->fileName;
 }

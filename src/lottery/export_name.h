@@ -22,8 +22,7 @@ int export_bet_count(QStringView firstCaption, QStringView secondCaption);
 QString export_time_text(QTime time, const QLocale &locale = QLocale::system());
 
 // name, count, "注 ", the time text, ".txt", e.g. 11x5前二直选100注 14;05;33.txt.
-QString export_file_name(const QString &name, int count, QTime time,
-                         const QLocale &locale = QLocale::system());
+QString export_file_name(const QString &name, int count, QTime time, const QLocale &locale = QLocale::system());
 
 // folder/fileName when nothing is there yet; otherwise the first free one of
 // "<stem> (2).txt", "<stem> (3).txt", ... (the number goes before ".txt",
@@ -44,9 +43,8 @@ using ExportOutcome = Result<ExportedFile>;
 // file on the desktop named after the play type, the bet count of the two
 // captions and the time now. Never replaces an existing file. On any
 // failure nothing is left on disk; the reason goes to the log as well.
-ExportOutcome export_result(const QString &text, QStringView firstCaption,
-                            QStringView secondCaption, const QString &name,
-                            DesktopFolder &desktop, QTime now,
+ExportOutcome export_result(const QString &text, QStringView firstCaption, QStringView secondCaption,
+                            const QString &name, DesktopFolder &desktop, QTime now,
                             const QLocale &locale = QLocale::system());
 
 // The title of the message box that reports an export.

@@ -7,7 +7,7 @@
 namespace {
 
 struct Span {
-    qsizetype start;  // in the joined whole list
+    qsizetype start; // in the joined whole list
     qsizetype length;
 };
 
@@ -36,8 +36,7 @@ QString joinEvery(const QString &all, const std::vector<Span> &spans, std::size_
             *p++ = QLatin1Char('\r');
             *p++ = QLatin1Char('\n');
         }
-        std::memcpy(static_cast<void *>(p), from + spans[i].start,
-                    std::size_t(spans[i].length) * sizeof(QChar));
+        std::memcpy(static_cast<void *>(p), from + spans[i].start, std::size_t(spans[i].length) * sizeof(QChar));
         p += spans[i].length;
     }
     return out;

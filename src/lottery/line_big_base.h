@@ -14,13 +14,13 @@ inline constexpr int kLineBigBaseCapacity = 100000;
 inline constexpr int kLineBigBaseCharCapacity = 2400000;
 
 struct LineBigBase {
-    QString all;         // kept entries joined by CR LF, no break after the last
-    QString firstHalf;   // entries 1, 3, 5, ... joined the same way
-    QString secondHalf;  // entries 2, 4, 6, ...
-    int allCount = 0;    // what the three count labels show
+    QString all;        // kept entries joined by CR LF, no break after the last
+    QString firstHalf;  // entries 1, 3, 5, ... joined the same way
+    QString secondHalf; // entries 2, 4, 6, ...
+    int allCount = 0;   // what the three count labels show
     int firstCount = 0;
     int secondCount = 0;
-    int accepted = 0;    // acceptable lines found, also when nothing is shown
+    int accepted = 0;     // acceptable lines found, also when nothing is shown
     bool tooMany = false; // accepted exceeds kLineBigBaseCapacity: nothing is shown
     qsizetype chars = 0;  // length of the kept list, also when nothing is shown
     bool tooLong = false; // chars exceeds kLineBigBaseCharCapacity: nothing is shown

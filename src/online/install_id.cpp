@@ -1,15 +1,15 @@
 #include "online/install_id.h"
 
-#include "online/server_text.h"
-#include "online/web_helpers.h"
 #include "common/rng.h"
 #include "common/text_rules.h"
+#include "online/server_text.h"
+#include "online/web_helpers.h"
 #include "platform/log_categories.h"
 
 QString install_id_make(const QDateTime &now, Rng &rng)
 {
-    return only_str_no(now.toString(QLatin1String(kInstallIdDateTimeFormat)), u"0123456789")
-           + u':' + random_code(4, rng);
+    return only_str_no(now.toString(QLatin1String(kInstallIdDateTimeFormat)), u"0123456789") + u':' +
+           random_code(4, rng);
 }
 
 Result<QString> install_id_get(SettingsStore &store, const QDateTime &now, Rng &rng)
@@ -45,6 +45,5 @@ QString usage_ping_url(const QString &base, const QString &id)
 
 HttpRequest usage_ping_request(const QString &base, const QString &id)
 {
-    return http_text_request(QStringLiteral("POST"), usage_ping_url(base, id), QString(),
-                             kServerTimeoutMs);
+    return http_text_request(QStringLiteral("POST"), usage_ping_url(base, id), QString(), kServerTimeoutMs);
 }

@@ -27,8 +27,7 @@ QString asBase(QString url)
     return url;
 }
 
-QString pick(const QString &fromCommandLine, const QString &fromEnvironment,
-             QLatin1String builtIn)
+QString pick(const QString &fromCommandLine, const QString &fromEnvironment, QLatin1String builtIn)
 {
     if (!fromCommandLine.isEmpty())
         return asBase(fromCommandLine);
@@ -39,21 +38,18 @@ QString pick(const QString &fromCommandLine, const QString &fromEnvironment,
 
 } // namespace
 
-ServerBases online_config_resolve(const QStringList &arguments,
-                                  const QProcessEnvironment &environment)
+ServerBases online_config_resolve(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     ServerBases bases;
     bases.primary = pick(optionValue(arguments, QLatin1String(kPrimaryOption)),
-                         environment.value(QLatin1String(kPrimaryEnv)).trimmed(),
-                         QLatin1String(kDefaultPrimaryBase));
-    bases.fallback = pick(optionValue(arguments, QLatin1String(kFallbackOption)),
-                          environment.value(QLatin1String(kFallbackEnv)).trimmed(),
-                          QLatin1String(kDefaultFallbackBase));
+                         environment.value(QLatin1String(kPrimaryEnv)).trimmed(), QLatin1String(kDefaultPrimaryBase));
+    bases.fallback =
+        pick(optionValue(arguments, QLatin1String(kFallbackOption)),
+             environment.value(QLatin1String(kFallbackEnv)).trimmed(), QLatin1String(kDefaultFallbackBase));
     return bases;
 }
 
 ServerBases online_config_load()
 {
-    return online_config_resolve(QCoreApplication::arguments(),
-                                 QProcessEnvironment::systemEnvironment());
+    return online_config_resolve(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
 }

@@ -23,8 +23,7 @@ struct ServerBases {
 
 // `arguments` as QCoreApplication::arguments() gives them, program name first.
 // Empty values are ignored; a missing final "/" is added.
-ServerBases online_config_resolve(const QStringList &arguments,
-                                  const QProcessEnvironment &environment);
+ServerBases online_config_resolve(const QStringList &arguments, const QProcessEnvironment &environment);
 
 // The bases for this run: the application's arguments and environment.
 ServerBases online_config_load();

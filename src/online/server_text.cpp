@@ -75,8 +75,7 @@ ServerText server_text_parse(QStringView text)
     return parsed;
 }
 
-ServerFetch server_text_fetch_core(HttpClient &client, const QString &primaryBase,
-                                   const QString &fallbackBase,
+ServerFetch server_text_fetch_core(HttpClient &client, const QString &primaryBase, const QString &fallbackBase,
                                    const ServerFetchProgress &progress, int timeoutMs,
                                    const std::function<bool()> &stopped)
 {

@@ -23,14 +23,14 @@ struct ServerLink {
 // Directives whose tag is missing from the file stay empty optionals: the
 // control they name keeps its design caption and tag.
 struct ServerText {
-    bool ok = false;                    // the file carries "[ok]"
-    std::optional<QString> title;       // "[bt]"
-    std::optional<ServerLink> button1;  // "[zdy1]"
-    std::optional<ServerLink> button2;  // "[zdy2]"
-    std::optional<ServerLink> link1;    // "[gg1]"
-    std::optional<ServerLink> link2;    // "[gg2]"
-    std::optional<QString> exitUrl;     // "[tuichu]"; may be empty
-    std::optional<QString> news;        // "[news]"; shown only when not empty
+    bool ok = false;                   // the file carries "[ok]"
+    std::optional<QString> title;      // "[bt]"
+    std::optional<ServerLink> button1; // "[zdy1]"
+    std::optional<ServerLink> button2; // "[zdy2]"
+    std::optional<ServerLink> link1;   // "[gg1]"
+    std::optional<ServerLink> link2;   // "[gg2]"
+    std::optional<QString> exitUrl;    // "[tuichu]"; may be empty
+    std::optional<QString> news;       // "[news]"; shown only when not empty
 };
 
 // The value of `tag` in `text`; no value when the tag does not occur.
@@ -54,8 +54,6 @@ using ServerFetchProgress = std::function<void(const QString &)>;
 // fallback when the answer is missing, not 200 or lacks "[ok]". When
 // `stopped` says so after the first request (the window was closed during
 // it), the fallback is not tried.
-ServerFetch server_text_fetch_core(HttpClient &client, const QString &primaryBase,
-                                   const QString &fallbackBase,
-                                   const ServerFetchProgress &progress = {},
-                                   int timeoutMs = kServerTimeoutMs,
+ServerFetch server_text_fetch_core(HttpClient &client, const QString &primaryBase, const QString &fallbackBase,
+                                   const ServerFetchProgress &progress = {}, int timeoutMs = kServerTimeoutMs,
                                    const std::function<bool()> &stopped = {});

@@ -55,8 +55,7 @@ QString url_encode(QStringView text)
     return out;
 }
 
-HttpRequest http_text_request(const QString &mode, const QString &url, const QString &data,
-                              int timeoutMs)
+HttpRequest http_text_request(const QString &mode, const QString &url, const QString &data, int timeoutMs)
 {
     HttpRequest request;
     request.url = url;
@@ -71,8 +70,8 @@ HttpRequest http_text_request(const QString &mode, const QString &url, const QSt
     return request;
 }
 
-Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QString &url,
-                             const QString &data, int timeoutMs)
+Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QString &url, const QString &data,
+                             int timeoutMs)
 {
     HttpResult result = client.send(http_text_request(mode, url, data, timeoutMs));
     if (!result)
@@ -82,15 +81,14 @@ Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QStr
     return std::move(result).value().body;
 }
 
-QString http_text(HttpClient &client, const QString &mode, const QString &url,
-                  const QString &data, int timeoutMs)
+QString http_text(HttpClient &client, const QString &mode, const QString &url, const QString &data, int timeoutMs)
 {
     const Result<QByteArray> body = http_body(client, mode, url, data, timeoutMs);
     return body ? gbk::decode(body.value()) : QString();
 }
 
-QString http_text_charset(HttpClient &client, const QString &mode, const QString &url,
-                          const QString &data, int timeoutMs)
+QString http_text_charset(HttpClient &client, const QString &mode, const QString &url, const QString &data,
+                          int timeoutMs)
 {
     const HttpResult sent = client.send(http_text_request(mode, url, data, timeoutMs));
     if (!sent || sent->status != 200)

@@ -15,23 +15,21 @@ QString url_encode(QStringView text);
 
 // The request `XMLHttpRequest` sends: GET only when mode is exactly "GET",
 // anything else is a form POST; the body is "id=" + url_encode(data) either way.
-HttpRequest http_text_request(const QString &mode, const QString &url, const QString &data,
-                              int timeoutMs);
+HttpRequest http_text_request(const QString &mode, const QString &url, const QString &data, int timeoutMs);
 
 // The body of a 200 answer to http_text_request; any other status is a
 // failure as well as no answer, each with its reason.
-Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QString &url,
-                             const QString &data, int timeoutMs);
+Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QString &url, const QString &data,
+                             int timeoutMs);
 
 // `XMLHttpRequest`: http_body decoded from GBK; an empty text for any other
 // status and for every failure.
-QString http_text(HttpClient &client, const QString &mode, const QString &url,
-                  const QString &data, int timeoutMs);
+QString http_text(HttpClient &client, const QString &mode, const QString &url, const QString &data, int timeoutMs);
 
 // `XMLHttpRequest1`: the same request, the body decoded with the charset the
 // answer's Content-Type names (UTF-8 when it names none or one unknown here).
-QString http_text_charset(HttpClient &client, const QString &mode, const QString &url,
-                          const QString &data, int timeoutMs);
+QString http_text_charset(HttpClient &client, const QString &mode, const QString &url, const QString &data,
+                          int timeoutMs);
 
 // The address handed to the system's opener, or an empty text when `text`
 // may not be opened. Only an absolute http:// or https:// address with a host

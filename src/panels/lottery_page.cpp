@@ -1,14 +1,14 @@
 #include "panels/lottery_page.h"
 
-#include "online/help_text.h"
+#include "common/rng.h"
 #include "lottery/bet_text.h"
 #include "lottery/dans.h"
 #include "lottery/export_name.h"
 #include "lottery/line_big_base.h"
-#include "platform/services.h"
-#include "platform/log_categories.h"
+#include "online/help_text.h"
 #include "panels/mycode.h"
-#include "common/rng.h"
+#include "platform/log_categories.h"
+#include "platform/services.h"
 
 #include <QTime>
 
@@ -107,8 +107,8 @@ void LotteryPage::win_check(int index)
     const QString typed = canshu(index)->text();
     // A box showing its placeholder holds no bets: "2---98注" must not win.
     const QString results = shows_placeholder(column->resultBox) ? QString() : canshu(column->resultBox)->text();
-    dj(column->winLabel)->setCaption(
-        winCaption(column->type, typed, results, generated_grid(column->resultBox, results)));
+    dj(column->winLabel)
+        ->setCaption(winCaption(column->type, typed, results, generated_grid(column->resultBox, results)));
 }
 
 QString LotteryPage::winCaption(int, QStringView, QStringView, const BetGrid *) const
@@ -342,10 +342,8 @@ void LotteryPage::buildColumn(const ColumnLayout &ix)
     addButton(ix.commaSeparator, strip, QStringLiteral("逗号"), QRect(1410, 660, 585, 315));
 
     addButton(ix.startButton, strip, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315), colors::green);
-    addButton(ix.copyAllButton, strip, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315),
-              colors::lightBlue);
-    addButton(ix.exportButton, strip, QStringLiteral("导出"), QRect(1920, 1020, 585, 315),
-              colors::lightYellow);
+    addButton(ix.copyAllButton, strip, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315), colors::lightBlue);
+    addButton(ix.exportButton, strip, QStringLiteral("导出"), QRect(1920, 1020, 585, 315), colors::lightYellow);
 
     addButton(ix.copyFirstButton, strip, QStringLiteral("复制前一半.注数="), QRect(60, 1380, 1695, 315));
     addCount(ix.firstLabel, strip, 1860, 1410);
@@ -386,8 +384,8 @@ void LotteryPage::nameBox(int box, const QString &name)
 void LotteryPage::buildDansPanel()
 {
     const DansLayout &dans = layout_.dans;
-    VbPicture *panel = addPanel(this, QRect(30, 1230, 4245, dans.height),
-                                elementName(QStringLiteral("Pic_k"), dans.panelIndex));
+    VbPicture *panel =
+        addPanel(this, QRect(30, 1230, 4245, dans.height), elementName(QStringLiteral("Pic_k"), dans.panelIndex));
     int top = 30;
     for (const DansRow &row : dans.rows) {
         const QString caption = row.caption.toString();
@@ -498,9 +496,9 @@ const BetGrid *LotteryPage::generated_grid(int box, const QString &shown) const
 
 void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const QString &name)
 {
-    const ExportOutcome outcome = ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(),
-                                                  zhushu(secondLabel)->caption(), name, *services_.desktop,
-                                                  QTime::currentTime());
+    const ExportOutcome outcome =
+        ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(), zhushu(secondLabel)->caption(), name,
+                        *services_.desktop, QTime::currentTime());
     services_.messages->show(export_message(outcome), kExportTitle);
 }
 

@@ -1,18 +1,18 @@
 #include "panels/mycode.h"
 
-#include "online/web_helpers.h"
-#include "lottery/bet_text.h"
-#include "platform/http_client.h"
 #include "common/clipboard_read.h"
 #include "common/file_rules.h"
 #include "common/rng.h"
-#include "platform/log_categories.h"
 #include "common/text_rules.h"
+#include "lottery/bet_text.h"
+#include "online/web_helpers.h"
+#include "platform/http_client.h"
+#include "platform/log_categories.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include "platform/gbk.h"
 #include "widgets/controls.h"
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -140,17 +140,10 @@ void mycode::button_set_color_diandong(VbButton *Button, int bz, quint32 color_1
     if (!Button)
         return;
     switch (bz) {
-    case 1:
-        Button->setBackColor(color_1);
-        break;
-    case 2:
-        Button->setBackColor(color_2);
-        break;
-    case 3:
-        Button->setBackColor(Button->backColor() == color_1 ? color_2 : color_1);
-        break;
-    default:
-        break;
+    case 1: Button->setBackColor(color_1); break;
+    case 2: Button->setBackColor(color_2); break;
+    case 3: Button->setBackColor(Button->backColor() == color_1 ? color_2 : color_1); break;
+    default: break;
     }
 }
 
@@ -278,8 +271,8 @@ void mycode::copyWithRetries(const QString &text)
         }
     }
     // The size only: the text itself is the user's.
-    qCWarning(lcClipboard).noquote() << "copy of" << text.size() << "characters failed after 100 attempts:"
-                                     << clipboard_failure_reason(status);
+    qCWarning(lcClipboard).noquote() << "copy of" << text.size()
+                                     << "characters failed after 100 attempts:" << clipboard_failure_reason(status);
     services_.messages->show(QStringLiteral("本次复制出现错误，请再次复制！"), QStringLiteral("错误提示"));
 }
 
@@ -397,8 +390,9 @@ QString mycode::MSHttpRequest(const QString &XmlHttpMode, const QString &XmlHttp
     if (fanhui == 2)
         return QString::fromUtf8(result.body);
     if (fanhui == 3)
-        return result.contentType.isEmpty() ? QString()
-                                            : QStringLiteral("Content-Type: ") + QString::fromLatin1(result.contentType);
+        return result.contentType.isEmpty()
+                   ? QString()
+                   : QStringLiteral("Content-Type: ") + QString::fromLatin1(result.contentType);
     return gbk::decode(result.body);
 }
 

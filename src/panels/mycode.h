@@ -32,8 +32,8 @@ public:
     // Mode 1: color_1; mode 2: color_2; mode 3: color_2 when the button shows
     // color_1, else color_1; any other mode: nothing.
     void button_set_color_diandong(VbButton *Button, int bz, quint32 color_1, quint32 color_2);
-    void button_set_color_duo_1(const QString &ctl_name, const QString &str_one, quint32 ys_one,
-                                const QString &str_all, quint32 ys_all);
+    void button_set_color_duo_1(const QString &ctl_name, const QString &str_one, quint32 ys_one, const QString &str_all,
+                                quint32 ys_all);
     void button_dianji_string(const QString &name_button, const QString &index_button);
     void combobox_set_csh(QComboBox *ctl, int val_ks, int val_js);
     void combobox_set_val_string(const QString &name_button, const QString &index_button, const QString &mb_str);

@@ -16,12 +16,12 @@
 
 // One play-type column: its result panel and the strip of controls below it.
 struct ColumnLayout {
-    int type;              // the play type the column's "开始出号" starts
-    int left;              // twips from the page's left edge
-    QStringView title;     // the caption over the result box
+    int type;               // the play type the column's "开始出号" starts
+    int left;               // twips from the page's left edge
+    QStringView title;      // the caption over the result box
     QStringView exportName; // file-name stem of "导出"
-    QStringView helpEntry; // help entry behind "说明"; empty where there is none
-    int maxCount;          // the most bets a start takes, from the play's rules
+    QStringView helpEntry;  // help entry behind "说明"; empty where there is none
+    int maxCount;           // the most bets a start takes, from the play's rules
 
     // Text boxes.
     int resultBox, countBox, winBox;
@@ -36,10 +36,9 @@ struct ColumnLayout {
 
     bool hasButton(int index) const
     {
-        return index >= 0
-               && (index == clearButton || index == helpButton || index == firstSeparator
-                   || index == commaSeparator || index == startButton || index == copyAllButton
-                   || index == exportButton || index == copyFirstButton || index == copySecondButton);
+        return index >= 0 && (index == clearButton || index == helpButton || index == firstSeparator ||
+                              index == commaSeparator || index == startButton || index == copyAllButton ||
+                              index == exportButton || index == copyFirstButton || index == copySecondButton);
     }
 };
 
@@ -53,17 +52,17 @@ struct DansRow {
 };
 
 struct DansLayout {
-    int panelIndex;        // the panel is Pic_k(panelIndex)
-    int rowPitch;          // twips from one row to the next
-    int height;            // of the panel, twips
-    QStringView pool;      // the entries the dans are drawn from
-    bool noSpaces;         // the pick written without spaces (SSC digits)
+    int panelIndex;   // the panel is Pic_k(panelIndex)
+    int rowPitch;     // twips from one row to the next
+    int height;       // of the panel, twips
+    QStringView pool; // the entries the dans are drawn from
+    bool noSpaces;    // the pick written without spaces (SSC digits)
     std::span<const DansRow> rows;
 };
 
 // The big base (大底) with its two halves below it.
 struct BigBaseLayout {
-    QRect panel;           // twips
+    QRect panel; // twips
     QStringView placeholder;
     int box, firstBox, secondBox;
     int clearButton, pasteButton, firstSeparator, commaSeparator, copyFirst, copySecond;
@@ -71,7 +70,7 @@ struct BigBaseLayout {
 };
 
 struct PageLayout {
-    int pageIndex;         // the page is Pic_di(pageIndex)
+    int pageIndex; // the page is Pic_di(pageIndex)
     // The control arrays' names, the element names' stems.
     QStringView buttons, texts, counts, winLabels;
     QStringView firstSeparatorCaption; // "空格" or "换行"; the second is "逗号"

@@ -1,10 +1,10 @@
 #include "panels/signature_panel.h"
 
+#include "panels/mycode.h"
+#include "platform/log_categories.h"
 #include "platform/private_profile.h"
 #include "platform/services.h"
 #include "settings/ini_store.h"
-#include "platform/log_categories.h"
-#include "panels/mycode.h"
 
 #include <QDir>
 #include <QTextDocument>
@@ -13,11 +13,10 @@ namespace {
 const QString kSection = QStringLiteral("qianming");
 } // namespace
 
-const QString SignaturePanel::defaultSignature = QStringLiteral(
-    "以上计划由【Qimora缩水软件黄金版】随机出号\r\n"
-    "号码仅供参考，不包中，挂了勿喷\r\n"
-    "彩市无神，回头是岸，祝君好运\r\n"
-    "****************************\r\n");
+const QString SignaturePanel::defaultSignature = QStringLiteral("以上计划由【Qimora缩水软件黄金版】随机出号\r\n"
+                                                                "号码仅供参考，不包中，挂了勿喷\r\n"
+                                                                "彩市无神，回头是岸，祝君好运\r\n"
+                                                                "****************************\r\n");
 
 SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code)
     : VbPicture(parent), services_(services), code_(code)
@@ -64,14 +63,10 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
 VbButton *SignaturePanel::Cgn(int index) const
 {
     switch (index) {
-    case 0:
-        return edit_;
-    case 1:
-        return save_;
-    case 9999:
-        return spare_;
-    default:
-        return nullptr;
+    case 0: return edit_;
+    case 1: return save_;
+    case 9999: return spare_;
+    default: return nullptr;
     }
 }
 
@@ -97,9 +92,10 @@ void SignaturePanel::signature_update(bool save)
     // Nothing is changed behind the user's back: what the file cannot keep is
     // named, and nothing is written until the text can be kept as it stands.
     if (const QStringList unkept = signature_unkept_characters(signature); !unkept.isEmpty()) {
-        services_.messages->show(QStringLiteral("签名中有无法保存的字符：\r\n%1\r\n请删除或替换这些字符后再保存。签名设置没有保存。")
-                                     .arg(unkept.join(QStringLiteral("、"))),
-                                 QStringLiteral("提示"));
+        services_.messages->show(
+            QStringLiteral("签名中有无法保存的字符：\r\n%1\r\n请删除或替换这些字符后再保存。签名设置没有保存。")
+                .arg(unkept.join(QStringLiteral("、"))),
+            QStringLiteral("提示"));
         return;
     }
     // Both keys in one write: a failed save changes neither. The store logs
@@ -121,8 +117,8 @@ void SignaturePanel::settings_load()
     const QString path = services_.settingsPath;
     if (const Outcome readable = profile_file_check(path); !readable) {
         // Not read, and never rewritten: a save is refused for the same reason.
-        qCWarning(lcFiles).noquote() << "settings not read from" << QDir::toNativeSeparators(path)
-                                     << "-" << readable.reason();
+        qCWarning(lcFiles).noquote() << "settings not read from" << QDir::toNativeSeparators(path) << "-"
+                                     << readable.reason();
         services_.messages->show(QStringLiteral("设置文件没有读取，使用默认设置：\r\n%1\r\n原因：%2")
                                      .arg(QDir::toNativeSeparators(path), readable.reason()),
                                  QStringLiteral("提示"));

@@ -1,14 +1,13 @@
 #include "panels/ssc_page.h"
 
 #include "lottery/line_big_base.h"
+#include "panels/mycode.h"
 #include "platform/services.h"
 #include "ssc/ssc_bets.h"
 #include "ssc/ssc_big_base.h"
 #include "ssc/ssc_win.h"
-#include "panels/mycode.h"
 
-SscPage::SscPage(QWidget *parent, Services &services, mycode &code)
-    : LotteryPage(parent, ssc_layout(), services, code)
+SscPage::SscPage(QWidget *parent, Services &services, mycode &code) : LotteryPage(parent, ssc_layout(), services, code)
 {
 }
 

@@ -41,8 +41,7 @@ inline void putNumber(char16_t *at, std::uint8_t v)
 // Writes the drawn bets of one run, in ordinal order, into the whole list
 // and the half each went to. Line length is fixed per play type and mode, so
 // each line is one small constant-size copy.
-template <int K, bool Comma>
-void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets)
+template <int K, bool Comma> void writeLists(const std::vector<std::uint8_t> &half, int count, Pk10Bets &bets)
 {
     // One line: K numbers joined by spaces, "," in comma mode, CR LF.
     constexpr int betLength = 3 * K - 1;

@@ -16,10 +16,10 @@ class Rng;
 // The rules of one play type. Where its column stands on the page is the
 // page's own business.
 struct Pk10Play {
-    int type;          // 2..6, passed by the column's "开始出号" to the start
-    int k;             // numbers per bet (equal to type)
-    int total;         // all possible bets: 10 x 9 x ... x (11 - k)
-    int maxCount;      // total - 1: a run always leaves one bet undrawn
+    int type;     // 2..6, passed by the column's "开始出号" to the start
+    int k;        // numbers per bet (equal to type)
+    int total;    // all possible bets: 10 x 9 x ... x (11 - k)
+    int maxCount; // total - 1: a run always leaves one bet undrawn
 };
 
 // The play type's row, or nullptr for a type outside 2..6.
@@ -36,7 +36,7 @@ struct Pk10Bets {
     QString secondHalf; // bets drawn 2nd, 4th, ... ascending, one a line
     int firstCount = 0;
     int secondCount = 0;
-    BetGrid grid;       // where the bets stand in `all`
+    BetGrid grid; // where the bets stand in `all`
 };
 
 // Draws count different 前k直选 bets with draw_halves over the ordinals (odd

@@ -61,21 +61,15 @@ QString write_failure_reason(const QFileDevice &file, int systemError)
 #ifdef Q_OS_WIN
     switch (systemError) {
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return QStringLiteral("磁盘空间已满");
+    case ERROR_HANDLE_DISK_FULL: return QStringLiteral("磁盘空间已满");
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-        return QStringLiteral("没有写入权限");
+    case ERROR_WRITE_PROTECT: return QStringLiteral("没有写入权限");
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return QStringLiteral("文件正被其他程序使用");
-    case ERROR_PATH_NOT_FOUND:
-        return QStringLiteral("文件夹不存在");
+    case ERROR_LOCK_VIOLATION: return QStringLiteral("文件正被其他程序使用");
+    case ERROR_PATH_NOT_FOUND: return QStringLiteral("文件夹不存在");
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-        return QStringLiteral("同名文件已存在");
-    default:
-        break;
+    case ERROR_ALREADY_EXISTS: return QStringLiteral("同名文件已存在");
+    default: break;
     }
 #else
     switch (systemError) {
@@ -84,37 +78,24 @@ QString write_failure_reason(const QFileDevice &file, int systemError)
     case EDQUOT:
 #endif
         return QStringLiteral("磁盘空间已满");
-    case EFBIG:
-        return QStringLiteral("文件超过了系统允许的大小");
+    case EFBIG: return QStringLiteral("文件超过了系统允许的大小");
     case EACCES:
-    case EPERM:
-        return QStringLiteral("没有写入权限");
-    case EROFS:
-        return QStringLiteral("磁盘是只读的");
+    case EPERM: return QStringLiteral("没有写入权限");
+    case EROFS: return QStringLiteral("磁盘是只读的");
     case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("文件夹不存在");
-    case EEXIST:
-        return QStringLiteral("同名文件已存在");
-    case EISDIR:
-        return QStringLiteral("该位置是一个文件夹");
-    case EIO:
-        return QStringLiteral("磁盘读写出错");
-    default:
-        break;
+    case ENOTDIR: return QStringLiteral("文件夹不存在");
+    case EEXIST: return QStringLiteral("同名文件已存在");
+    case EISDIR: return QStringLiteral("该位置是一个文件夹");
+    case EIO: return QStringLiteral("磁盘读写出错");
+    default: break;
     }
 #endif
     switch (file.error()) {
-    case QFileDevice::ResourceError:
-        return QStringLiteral("磁盘空间不足");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("没有写入权限");
-    case QFileDevice::OpenError:
-        return QStringLiteral("无法创建文件");
-    case QFileDevice::RenameError:
-        return QStringLiteral("无法替换原来的文件");
-    default:
-        return QStringLiteral("写入文件时出错");
+    case QFileDevice::ResourceError: return QStringLiteral("磁盘空间不足");
+    case QFileDevice::PermissionsError: return QStringLiteral("没有写入权限");
+    case QFileDevice::OpenError: return QStringLiteral("无法创建文件");
+    case QFileDevice::RenameError: return QStringLiteral("无法替换原来的文件");
+    default: return QStringLiteral("写入文件时出错");
     }
 }
 

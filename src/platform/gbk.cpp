@@ -18,8 +18,8 @@ constexpr char16_t kDecode[126 * kTrailsPerLead] = {
 };
 
 // Single bytes that code page 936 gives a character of their own.
-constexpr char16_t kEuro = 0x20AC;       // 0x80
-constexpr char16_t kPrivateFF = 0xF8F5;  // 0xFF
+constexpr char16_t kEuro = 0x20AC;      // 0x80
+constexpr char16_t kPrivateFF = 0xF8F5; // 0xFF
 constexpr char kUnknown = '?';
 
 bool isTrail(uint8_t b)

@@ -25,10 +25,9 @@ bool isHttpAnswer(const QNetworkReply &reply)
     if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return false;
     const int error = reply.error();
-    const bool contentError = error >= QNetworkReply::ContentAccessDenied
-                              && error <= QNetworkReply::UnknownContentError;
-    const bool serverError = error >= QNetworkReply::InternalServerError
-                             && error <= QNetworkReply::UnknownServerError;
+    const bool contentError =
+        error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
+    const bool serverError = error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
     return error == QNetworkReply::NoError || contentError || serverError;
 }
 
@@ -59,8 +58,8 @@ HttpResult QtHttpClient::send(const HttpRequest &request)
     // The query may carry the install id: the log names the address without it.
     const QString address = QUrl(request.url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     if (result)
-        qCDebug(lcOnline).noquote() << request.method << address << "answered" << result->status
-                                    << "with" << result->body.size() << "bytes";
+        qCDebug(lcOnline).noquote() << request.method << address << "answered" << result->status << "with"
+                                    << result->body.size() << "bytes";
     else
         qCWarning(lcOnline).noquote() << request.method << address << "failed:" << result.reason();
     return result;
@@ -69,14 +68,12 @@ HttpResult QtHttpClient::send(const HttpRequest &request)
 HttpResult QtHttpClient::sendOnce(const HttpRequest &request)
 {
     const QUrl url(request.url);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")
-        || url.host().isEmpty())
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
         return failure(QStringLiteral("not an http or https address: %1")
                            .arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
 
     QNetworkRequest networkRequest(url);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     networkRequest.setMaximumRedirectsAllowed(kMaxRedirects);
     QByteArray contentType = request.contentType;
     // Qt insists on a content type whenever a body goes out and would pick the
@@ -95,8 +92,7 @@ HttpResult QtHttpClient::sendOnce(const HttpRequest &request)
     else if (request.method == u"GET" && request.body.isEmpty())
         reply.reset(manager.get(networkRequest));
     else
-        reply.reset(manager.sendCustomRequest(networkRequest, request.method.toLatin1(),
-                                              request.body));
+        reply.reset(manager.sendCustomRequest(networkRequest, request.method.toLatin1(), request.body));
 
     QEventLoop loop;
     QTimer deadline;

@@ -24,8 +24,7 @@ inline Failure failure(QString reason)
     return Failure{std::move(reason)};
 }
 
-template <typename T = void>
-class [[nodiscard]] Result {
+template <typename T = void> class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     Result(Failure failed) : reason_(std::move(failed.reason)) {}
@@ -56,8 +55,7 @@ private:
 };
 
 // Success without a value; a default-constructed one is a success.
-template <>
-class [[nodiscard]] Result<void> {
+template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(Failure failed) : failed_(true), reason_(std::move(failed.reason)) {}

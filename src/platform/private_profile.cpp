@@ -145,8 +145,7 @@ Outcome storable(QStringView section, QStringView key, QStringView value)
     const auto hasBreak = [](QStringView s) { return s.contains(u'\r') || s.contains(u'\n'); };
     if (section.isEmpty() || hasBreak(section) || section.contains(u']'))
         return failure(QStringLiteral("节名“%1”无法保存").arg(section));
-    if (key.isEmpty() || hasBreak(key) || key.contains(u'=') || key.front() == u';'
-        || key.front() == u'[')
+    if (key.isEmpty() || hasBreak(key) || key.contains(u'=') || key.front() == u';' || key.front() == u'[')
         return failure(QStringLiteral("键名“%1”无法保存").arg(key));
     if (hasBreak(value))
         return failure(QStringLiteral("“%1”的值含有单独的换行符").arg(key));
@@ -155,8 +154,7 @@ Outcome storable(QStringView section, QStringView key, QStringView value)
 
 } // namespace
 
-std::optional<QString> profile_read(const QString &path, const QString &section,
-                                    const QString &key)
+std::optional<QString> profile_read(const QString &path, const QString &section, const QString &key)
 {
     const Result<QByteArray> loaded = loadFile(path);
     if (!loaded)
@@ -190,8 +188,7 @@ namespace {
 // Sets `key` in `section` of the file's bytes, as profile_write describes.
 void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, const QString &value)
 {
-    const QByteArray eol = (bytes.contains("\r\n") || !bytes.contains('\n')) ? QByteArray("\r\n")
-                                                                             : QByteArray("\n");
+    const QByteArray eol = (bytes.contains("\r\n") || !bytes.contains('\n')) ? QByteArray("\r\n") : QByteArray("\n");
     const QByteArray keyLine = gbk::encode(wantKey.toString() + u'=' + value);
 
     // Where the new bytes go: replace [from, to) with `insert`.
@@ -200,7 +197,7 @@ void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, con
     QByteArray insert;
     bool inSection = false;
     bool done = false;
-    qsizetype afterLast = -1;   // end of the section's last non-blank line
+    qsizetype afterLast = -1; // end of the section's last non-blank line
     bool lastHasEol = true;
     LineReader reader(bytes);
     Line line;
@@ -234,8 +231,7 @@ void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, con
             insert = (lastHasEol ? QByteArray() : eol) + keyLine + eol;
         } else {
             const bool needEol = !bytes.isEmpty() && !bytes.endsWith('\n');
-            insert = (needEol ? eol : QByteArray()) + '[' + gbk::encode(wantSection) + ']' + eol
-                     + keyLine + eol;
+            insert = (needEol ? eol : QByteArray()) + '[' + gbk::encode(wantSection) + ']' + eol + keyLine + eol;
         }
     }
     bytes.replace(from, to - from, insert);
@@ -243,14 +239,12 @@ void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, con
 
 } // namespace
 
-Outcome profile_write(const QString &path, const QString &section, const QString &key,
-                      const QString &value)
+Outcome profile_write(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     return profile_write_keys(path, section, {{key, value}});
 }
 
-Outcome profile_write_keys(const QString &path, const QString &section,
-                           const QList<std::pair<QString, QString>> &keys)
+Outcome profile_write_keys(const QString &path, const QString &section, const QList<std::pair<QString, QString>> &keys)
 {
     const QStringView wantSection = trimBlanks(section);
     for (const auto &[key, value] : keys) {
@@ -274,9 +268,7 @@ Outcome profile_write_keys(const QString &path, const QString &section,
 
 QString profile_too_large_reason(qint64 size)
 {
-    return QStringLiteral("文件有%1字节，超过了设置文件%2字节的上限")
-        .arg(size)
-        .arg(kProfileMaxBytes);
+    return QStringLiteral("文件有%1字节，超过了设置文件%2字节的上限").arg(size).arg(kProfileMaxBytes);
 }
 
 Outcome profile_file_check(const QString &path)

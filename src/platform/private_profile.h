@@ -27,8 +27,7 @@ inline constexpr qint64 kProfileMaxBytes = 4 * 1024 * 1024;
 
 // The whole value of `key` in `section` of the file at `path`; nullopt when
 // the file, the section or the key is missing, or the file cannot be read.
-std::optional<QString> profile_read(const QString &path, const QString &section,
-                                    const QString &key);
+std::optional<QString> profile_read(const QString &path, const QString &section, const QString &key);
 
 // Sets `key` in `section` to `value`. An existing key line is replaced where
 // it stands; a new key goes after the section's last line; a new section
@@ -44,13 +43,11 @@ std::optional<QString> profile_read(const QString &path, const QString &section,
 // or when the section, key or value cannot be stored on one line (an empty or
 // multi-line name, a ']' in the section, a '=' in the key, a CR or LF in the
 // value).
-Outcome profile_write(const QString &path, const QString &section, const QString &key,
-                      const QString &value);
+Outcome profile_write(const QString &path, const QString &section, const QString &key, const QString &value);
 
 // Sets several keys of one section in one replacement of the file, so that
 // a failure leaves every key as it was; otherwise as profile_write.
-Outcome profile_write_keys(const QString &path, const QString &section,
-                           const QList<std::pair<QString, QString>> &keys);
+Outcome profile_write_keys(const QString &path, const QString &section, const QList<std::pair<QString, QString>> &keys);
 
 // Whether the file at `path` may be read: a success when it is missing or
 // may be read, a failure naming why it is refused as a whole (too large, a

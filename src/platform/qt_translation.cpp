@@ -24,8 +24,7 @@ QString qt_translation_install()
 {
     // Lives as long as the application; installed once.
     static QTranslator translator;
-    const QString loaded =
-        qt_translation_load(translator, qt_translation_dirs(QCoreApplication::applicationDirPath()));
+    const QString loaded = qt_translation_load(translator, qt_translation_dirs(QCoreApplication::applicationDirPath()));
     if (!loaded.isEmpty())
         QCoreApplication::installTranslator(&translator);
     return loaded;

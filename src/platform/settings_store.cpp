@@ -10,8 +10,7 @@ namespace {
 std::unique_ptr<QSettings> openSettings(const QString &folder, const QString &application)
 {
     if (folder.isEmpty())
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           application);
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, application);
     return std::make_unique<QSettings>(QDir(folder).filePath(application + QStringLiteral(".conf")),
                                        QSettings::IniFormat);
 }
@@ -21,10 +20,8 @@ QString statusReason(const QSettings &settings)
     switch (settings.status()) {
     case QSettings::AccessError:
         return QStringLiteral("the settings store cannot be read or written: %1").arg(settings.fileName());
-    case QSettings::FormatError:
-        return QStringLiteral("the settings store is malformed: %1").arg(settings.fileName());
-    default:
-        return QStringLiteral("the settings store is not writable: %1").arg(settings.fileName());
+    case QSettings::FormatError: return QStringLiteral("the settings store is malformed: %1").arg(settings.fileName());
+    default: return QStringLiteral("the settings store is not writable: %1").arg(settings.fileName());
     }
 }
 
@@ -32,8 +29,7 @@ QString statusReason(const QSettings &settings)
 
 QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
 
-Result<QString> QtSettingsStore::value(const QString &application, const QString &section,
-                                       const QString &key)
+Result<QString> QtSettingsStore::value(const QString &application, const QString &section, const QString &key)
 {
     const auto settings = openSettings(folder_, application);
     if (settings->status() != QSettings::NoError)
@@ -41,8 +37,8 @@ Result<QString> QtSettingsStore::value(const QString &application, const QString
     return settings->value(section + u'/' + key).toString();
 }
 
-Outcome QtSettingsStore::setValue(const QString &application, const QString &section,
-                                  const QString &key, const QString &value)
+Outcome QtSettingsStore::setValue(const QString &application, const QString &section, const QString &key,
+                                  const QString &value)
 {
     const auto settings = openSettings(folder_, application);
     if (settings->status() != QSettings::NoError || !settings->isWritable())

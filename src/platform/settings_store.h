@@ -9,11 +9,10 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     // The stored text, empty when absent; a failure when the store cannot be read.
-    virtual Result<QString> value(const QString &application, const QString &section,
-                                  const QString &key) = 0;
+    virtual Result<QString> value(const QString &application, const QString &section, const QString &key) = 0;
     // A failure when the value could not be stored.
-    virtual Outcome setValue(const QString &application, const QString &section,
-                             const QString &key, const QString &value) = 0;
+    virtual Outcome setValue(const QString &application, const QString &section, const QString &key,
+                             const QString &value) = 0;
 };
 
 // QSettings in the user's configuration folder: one file per application
@@ -22,8 +21,7 @@ public:
 class QtSettingsStore : public SettingsStore {
 public:
     explicit QtSettingsStore(QString folder = {});
-    Result<QString> value(const QString &application, const QString &section,
-                          const QString &key) override;
+    Result<QString> value(const QString &application, const QString &section, const QString &key) override;
     Outcome setValue(const QString &application, const QString &section, const QString &key,
                      const QString &value) override;
 

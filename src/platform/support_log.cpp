@@ -48,8 +48,8 @@ bool SupportLog::append(QtMsgType type, const char *category, const QString &mes
     QString text = message;
     // One message, one line, whatever it holds.
     text.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8() + ' '
-        + levelName(type) + ' ' + category + ": " + text.toUtf8() + '\n';
+    const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8() + ' ' + levelName(type) +
+                            ' ' + category + ": " + text.toUtf8() + '\n';
 
     const QMutexLocker lock(&mutex_);
     const qint64 size = QFileInfo(path_).size();

@@ -73,8 +73,8 @@ std::unique_ptr<QDialog> message_dialog(const QString &text, const QString &titl
 {
     if (fitsAMessageBox(text)) {
         // A wrapped line breaks between bets, never inside one.
-        auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, keep_bets_together(text),
-                                                 QMessageBox::Ok, parent);
+        auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, keep_bets_together(text), QMessageBox::Ok,
+                                                 parent);
         // Texts may come from the server: show them as they are, never as markup.
         box->setTextFormat(Qt::PlainText);
         return box;

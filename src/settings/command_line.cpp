@@ -30,9 +30,10 @@ CommandLine command_line_parse(const QStringList &arguments)
     parser.addOption({optionName(kFallbackOption),
                       QStringLiteral("服务器备用地址（代替环境变量 %1 和内置地址）").arg(QLatin1String(kFallbackEnv)),
                       QStringLiteral("URL")});
-    const QCommandLineOption log(QString::fromLatin1(kLogOption),
-                                 QStringLiteral("在支持日志（%1）中记录调试信息，用于查找网络、复制、保存和导出失败的原因")
-                                     .arg(QStringLiteral("qimora.log")));
+    const QCommandLineOption log(
+        QString::fromLatin1(kLogOption),
+        QStringLiteral("在支持日志（%1）中记录调试信息，用于查找网络、复制、保存和导出失败的原因")
+            .arg(QStringLiteral("qimora.log")));
     parser.addOption(log);
     QCommandLineOption markers(QString::fromLatin1(kStartupMarkersOption));
     markers.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -41,14 +42,13 @@ CommandLine command_line_parse(const QStringList &arguments)
     CommandLine out;
     if (!parser.parse(arguments)) {
         out.action = CommandLine::Action::Refuse;
-        out.reply = parser.errorText() + u'\n'
-            + QStringLiteral("可用的选项见 --help。") + u'\n';
+        out.reply = parser.errorText() + u'\n' + QStringLiteral("可用的选项见 --help。") + u'\n';
         return out;
     }
     if (!parser.positionalArguments().isEmpty()) {
         out.action = CommandLine::Action::Refuse;
-        out.reply = QStringLiteral("多余的参数：%1").arg(parser.positionalArguments().join(u' '))
-            + u'\n' + QStringLiteral("可用的选项见 --help。") + u'\n';
+        out.reply = QStringLiteral("多余的参数：%1").arg(parser.positionalArguments().join(u' ')) + u'\n' +
+                    QStringLiteral("可用的选项见 --help。") + u'\n';
         return out;
     }
     if (parser.isSet(help)) {
@@ -78,8 +78,7 @@ int command_line_answer_early(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QIMORA_VERSION));
     qt_translation_install();
     const CommandLine commandLine = command_line_parse(QCoreApplication::arguments());
-    if (commandLine.action == CommandLine::Action::Help
-        || commandLine.action == CommandLine::Action::Version)
+    if (commandLine.action == CommandLine::Action::Help || commandLine.action == CommandLine::Action::Version)
         return command_line_answer(commandLine);
     return -1;
 }

@@ -18,9 +18,9 @@ inline constexpr char kLogOption[] = "log";
 struct CommandLine {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
-    QString reply;            // what to print for Help, Version and Refuse
+    QString reply; // what to print for Help, Version and Refuse
     bool startupMarkers = false;
-    bool debugLog = false;    // --log
+    bool debugLog = false; // --log
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, program name

@@ -30,14 +30,12 @@ QString ini_read(const QString &section, const QString &key, const QString &path
     return value.replace(lineBreakMark, crlf);
 }
 
-Outcome ini_save(const QString &section, const QString &key, const QString &value,
-                 const QString &path)
+Outcome ini_save(const QString &section, const QString &key, const QString &value, const QString &path)
 {
     return ini_save_keys(section, {{key, value}}, path);
 }
 
-Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
-                      const QString &path)
+Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QString>> &keys, const QString &path)
 {
     QList<std::pair<QString, QString>> stored = keys;
     for (auto &entry : stored)
@@ -56,8 +54,7 @@ Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QSt
     return written;
 }
 
-QString ini_write(const QString &section, const QString &key, const QString &value,
-                  const QString &path)
+QString ini_write(const QString &section, const QString &key, const QString &value, const QString &path)
 {
     return ini_save(section, key, value, path) ? QStringLiteral("ok") : QString();
 }
@@ -89,19 +86,15 @@ QString nameOf(char32_t c)
 {
     const QString code = QStringLiteral("U+%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
     switch (c) {
-    case 0x00A0:
-        return code + QStringLiteral(" 不间断空格");
-    case 0x3000:
-        return code + QStringLiteral(" 全角空格");
-    case u'\t':
-        return code + QStringLiteral(" 制表符");
-    default:
-        break;
+    case 0x00A0: return code + QStringLiteral(" 不间断空格");
+    case 0x3000: return code + QStringLiteral(" 全角空格");
+    case u'\t': return code + QStringLiteral(" 制表符");
+    default: break;
     }
     const QString text = QString::fromUcs4(&c, 1);
     const QChar::Category cat = QChar::category(c);
-    const bool invisible = QChar::isSpace(c) || cat == QChar::Other_Control || cat == QChar::Other_Format
-                           || cat == QChar::Other_NotAssigned || cat == QChar::Other_Surrogate;
+    const bool invisible = QChar::isSpace(c) || cat == QChar::Other_Control || cat == QChar::Other_Format ||
+                           cat == QChar::Other_NotAssigned || cat == QChar::Other_Surrogate;
     if (invisible)
         return code;
     return QStringLiteral("“%1” ").arg(text) + code;

@@ -4,8 +4,8 @@
 // stored as the eight characters "[vbcrlf]", so every value is one INI line.
 #include "platform/outcome.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -19,18 +19,15 @@ QString ini_read(const QString &section, const QString &key, const QString &path
 // Stores the value with every CR LF pair written as "[vbcrlf]" (a lone CR or
 // LF is left as it is, and then cannot be stored). A failure carries the
 // reason and leaves the file as it was.
-Outcome ini_save(const QString &section, const QString &key, const QString &value,
-                 const QString &path);
+Outcome ini_save(const QString &section, const QString &key, const QString &value, const QString &path);
 
 // As ini_save for several keys of one section, written in one step: either
 // all are stored or none is.
-Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QString>> &keys,
-                      const QString &path);
+Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QString>> &keys, const QString &path);
 
 // ini_save in the form the program's callers know: "ok" when the file was
 // written, an empty text when it was not (the reason goes to the log).
-QString ini_write(const QString &section, const QString &key, const QString &value,
-                  const QString &path);
+QString ini_write(const QString &section, const QString &key, const QString &value, const QString &path);
 
 // Where mydata.ini lives: beside the program when `programDir` takes a new
 // file, else in `userConfigDir`, which is created when missing. Whether a

@@ -44,9 +44,8 @@ namespace {
 // The digits of the value are kept and counted up as the walk goes, and
 // every bet is written with its separator after it (and, wrapped, a line
 // break after every fourth); the last separator is cut off at the end.
-template <int N, bool Wrap>
-void writeBetTexts(const std::vector<std::uint8_t> &half, char16_t sep, char16_t *pa, char16_t *toHalf[3],
-                   char16_t **endAll)
+template <int N, bool Wrap> void writeBetTexts(const std::vector<std::uint8_t> &half, char16_t sep, char16_t *pa,
+                                               char16_t *toHalf[3], char16_t **endAll)
 {
     std::array<char16_t, N> digits;
     digits.fill(u'0');

@@ -13,11 +13,11 @@ class Rng;
 // The rules of one play type. Where its column stands on the page is the
 // page's own business.
 struct SscPlay {
-    int type;          // 2..5, the code the column's start passes on
-    int digits;        // n of n-star: digits in a bet
-    int poolSize;      // 10^n bets
-    int maxCount;      // poolSize - 2: 98, 998, 9998, 99998
-    bool wrapped;      // five-star lists four bets a line
+    int type;     // 2..5, the code the column's start passes on
+    int digits;   // n of n-star: digits in a bet
+    int poolSize; // 10^n bets
+    int maxCount; // poolSize - 2: 98, 998, 9998, 99998
+    bool wrapped; // five-star lists four bets a line
 };
 
 // The play type's row, or nullptr for a type outside 2..5.
@@ -35,7 +35,7 @@ struct SscBets {
     QString secondHalf; // bets drawn 2nd, 4th, ... in ascending order, one line
     int firstCount = 0;
     int secondCount = 0;
-    BetGrid grid;       // where the bets stand in `all`
+    BetGrid grid; // where the bets stand in `all`
 };
 
 // Draws count distinct n-digit bets with draw_halves over the 10^n values:

@@ -37,8 +37,8 @@ QString ssc_win_caption(QStringView typed, int n, QStringView resultText, const 
 {
     if (typed.size() != n)
         return QStringLiteral("中奖查询");
-    if (n > 0 && all_digits(typed)
-        && (grid ? bet_grid_contains(resultText, *grid, typed) : has_whole_bet(resultText, typed)))
+    if (n > 0 && all_digits(typed) &&
+        (grid ? bet_grid_contains(resultText, *grid, typed) : has_whole_bet(resultText, typed)))
         return QStringLiteral("中奖了:)");
     return QStringLiteral("不中:(");
 }

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QTimer>
 
-Fts::Fts(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                               | Qt::WindowCloseButtonHint | Qt::Tool)
+Fts::Fts(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("Fts"));
     setWindowTitle(QStringLiteral("提示信息"));

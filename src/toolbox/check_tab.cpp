@@ -1,12 +1,12 @@
 #include "toolbox/check_tab.h"
 
 #include "lottery/export_name.h"
+#include "panels/mycode.h"
 #include "platform/services.h"
-#include "widgets/controls.h"
 #include "toolbox/hit_plot.h"
 #include "toolbox/tool_context.h"
 #include "tools/list_ops.h"
-#include "panels/mycode.h"
+#include "widgets/controls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -95,10 +95,9 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     connect(copy, &QPushButton::clicked, this, [this] { context_.code.data_cpp(tableText_); });
     connect(exportButton, &QPushButton::clicked, this, [this] {
         // Named like a page export; the count is the number of draws checked.
-        const ExportOutcome outcome =
-            export_result(tableText_, QString::number(tableDraws_), QStringLiteral("0"),
-                          QStringLiteral("大底验证") + play().title.toString(), *context_.services.desktop,
-                          QTime::currentTime());
+        const ExportOutcome outcome = export_result(tableText_, QString::number(tableDraws_), QStringLiteral("0"),
+                                                    QStringLiteral("大底验证") + play().title.toString(),
+                                                    *context_.services.desktop, QTime::currentTime());
         context_.services.messages->show(export_message(outcome), kExportTitle);
     });
 

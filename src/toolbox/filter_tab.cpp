@@ -1,10 +1,10 @@
 #include "toolbox/filter_tab.h"
 
+#include "common/rng.h"
 #include "lottery/bet_text.h"
 #include "platform/services.h"
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
-#include "common/rng.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,8 @@ bool readRange(const QLineEdit *from, const QLineEdit *to, std::optional<std::pa
 
 FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
-    const ChoiceBar bar = make_choice_bar(this, context_, QStringLiteral("filter"), QStringLiteral("工具箱条件出号说明"));
+    const ChoiceBar bar =
+        make_choice_bar(this, context_, QStringLiteral("filter"), QStringLiteral("工具箱条件出号说明"));
     auto *top = bar.layout;
     lottery_ = bar.lottery;
     play_ = bar.play;
@@ -217,9 +218,9 @@ std::optional<BetConditions> FilterTab::conditions(QString *error) const
         return std::nullopt;
     }
     c.route = *route;
-    const QString range = shape.lottery == Lottery::Ssc ? QStringLiteral("0到9")
-        : shape.lottery == Lottery::C11x5                ? QStringLiteral("01到11")
-                                                         : QStringLiteral("01到10");
+    const QString range = shape.lottery == Lottery::Ssc     ? QStringLiteral("0到9")
+                          : shape.lottery == Lottery::C11x5 ? QStringLiteral("01到11")
+                                                            : QStringLiteral("01到10");
     const auto numbers = [&](const QLineEdit *e, const QString &what, std::uint32_t *mask) {
         const std::optional<std::uint32_t> m = parse_number_set(shape, e->text());
         if (!m) {
@@ -229,12 +230,12 @@ std::optional<BetConditions> FilterTab::conditions(QString *error) const
         *mask = *m;
         return true;
     };
-    if (!numbers(anyDans_, QStringLiteral("胆码"), &c.anyDans) || !numbers(anyKills_, QStringLiteral("杀号"), &c.anyKills))
+    if (!numbers(anyDans_, QStringLiteral("胆码"), &c.anyDans) ||
+        !numbers(anyKills_, QStringLiteral("杀号"), &c.anyKills))
         return std::nullopt;
     for (int i = 0; i < k; ++i) {
-        if (!numbers(positionDans_[i], QStringLiteral("第%1位定位胆").arg(i + 1), &c.positionDans[std::size_t(i)])
-            || !numbers(positionKills_[i], QStringLiteral("第%1位定位杀号").arg(i + 1),
-                        &c.positionKills[std::size_t(i)]))
+        if (!numbers(positionDans_[i], QStringLiteral("第%1位定位胆").arg(i + 1), &c.positionDans[std::size_t(i)]) ||
+            !numbers(positionKills_[i], QStringLiteral("第%1位定位杀号").arg(i + 1), &c.positionKills[std::size_t(i)]))
             return std::nullopt;
     }
     if (shape.kind == ShapeKind::Digits && k == 3) {

@@ -1,9 +1,9 @@
 #include "toolbox/result_panel.h"
 
 #include "lottery/export_name.h"
+#include "panels/mycode.h"
 #include "platform/services.h"
 #include "toolbox/tool_context.h"
-#include "panels/mycode.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -94,8 +94,7 @@ void ResultPanel::clear()
 void ResultPanel::exportList()
 {
     // Named like a page's export: play type, bet count of the two halves, time.
-    const ExportOutcome outcome =
-        export_result(box_->text(), firstCount_->caption(), secondCount_->caption(), exportName_,
-                      *context_.services.desktop, QTime::currentTime());
+    const ExportOutcome outcome = export_result(box_->text(), firstCount_->caption(), secondCount_->caption(),
+                                                exportName_, *context_.services.desktop, QTime::currentTime());
     context_.services.messages->show(export_message(outcome), kExportTitle);
 }

@@ -2,8 +2,8 @@
 // The list a tool hands out, with the same buttons as a page's column: the
 // separator pair, "全部复制", "导出" and the copies of the two halves, whose
 // texts the half buttons keep in their tags.
-#include "widgets/controls.h"
 #include "tools/tool_bets.h"
+#include "widgets/controls.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "toolbox/set_ops_tab.h"
 
+#include "panels/mycode.h"
 #include "platform/services.h"
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
 #include "tools/tool_bets.h"
-#include "panels/mycode.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +21,8 @@ const QString kListNames = QStringLiteral("ABCDE");
 
 SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
-    const ChoiceBar bar = make_choice_bar(this, context_, QStringLiteral("setops"), QStringLiteral("工具箱大底运算说明"));
+    const ChoiceBar bar =
+        make_choice_bar(this, context_, QStringLiteral("setops"), QStringLiteral("工具箱大底运算说明"));
     auto *top = bar.layout;
     lottery_ = bar.lottery;
     play_ = bar.play;
@@ -165,8 +166,8 @@ void SetOpsTab::run()
         listCounts_[used[j]]->setText(counts);
         before << QStringLiteral("列表") + kListNames.mid(used[j], 1) + QStringLiteral("：") + counts;
     }
-    summary_->setText(QStringLiteral("运算前：") + before.join(QStringLiteral("；"))
-                      + QStringLiteral("\n运算后：%1注").arg(r.ordinals.size()));
+    summary_->setText(QStringLiteral("运算前：") + before.join(QStringLiteral("；")) +
+                      QStringLiteral("\n运算后：%1注").arg(r.ordinals.size()));
     result_->publish(p, alternate_halves(p.shape.total(), r.ordinals),
                      QStringLiteral("大底运算") + p.exportName.toString());
 }

@@ -2,31 +2,31 @@
 
 #include "tools/bet_shape.h"
 
-#include "online/help_text.h"
+#include "common/file_rules.h"
 #include "lottery/line_big_base.h"
+#include "online/help_text.h"
 #include "panels/ssc_page.h"
-#include "tools/list_ops.h"
 #include "platform/services.h"
 #include "tools/list_file.h"
-#include "common/file_rules.h"
+#include "tools/list_ops.h"
 
 #include "widgets/controls.h"
 
 #include <QComboBox>
 
-#include <algorithm>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <algorithm>
 
 void fill_lottery_choice(QComboBox *box)
 {
     box->addItems({QStringLiteral("时时彩"), QStringLiteral("11选5"), QStringLiteral("PK10")});
 }
 
-ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &prefix,
-                          const QString &helpName, const QList<QWidget *> &extra)
+ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &prefix, const QString &helpName,
+                          const QList<QWidget *> &extra)
 {
     ChoiceBar bar{new QHBoxLayout, new QComboBox(tab), new QComboBox(tab)};
     bar.lottery->setObjectName(prefix + QStringLiteral("Lottery"));

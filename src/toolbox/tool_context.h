@@ -35,8 +35,8 @@ struct ChoiceBar {
     QComboBox *lottery;
     QComboBox *play;
 };
-ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &prefix,
-                          const QString &helpName, const QList<QWidget *> &extra = {});
+ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &prefix, const QString &helpName,
+                          const QList<QWidget *> &extra = {});
 
 // The play types of the chosen lottery into `play`, in the pages' order.
 void fill_tool_plays(const QComboBox *lottery, QComboBox *play);

@@ -22,10 +22,7 @@ struct WholeBet {
 
     // No condition on the bet as a whole: every bet that gets through the
     // position masks passes.
-    bool none() const
-    {
-        return !sum && !span && odd < 0 && big < 0 && dans == 0 && forms == 0 && !noConsecutive;
-    }
+    bool none() const { return !sum && !span && odd < 0 && big < 0 && dans == 0 && forms == 0 && !noConsecutive; }
 
     bool passes(int sum_, std::uint32_t mask, int odd_, int big_) const
     {
@@ -54,7 +51,10 @@ struct WholeBet {
     }
 };
 
-bool formsApply(const BetShape &shape) { return shape.kind == ShapeKind::Digits && shape.k == 3; }
+bool formsApply(const BetShape &shape)
+{
+    return shape.kind == ShapeKind::Digits && shape.k == 3;
+}
 
 // The numbers each position may hold, from the per-position conditions and
 // the excluded numbers.
@@ -104,8 +104,7 @@ WholeBet wholeBet(const BetShape &shape, const BetConditions &c)
 
 // Depth-first walk in the page's order; visits every passing bet with its
 // ordinal, ascending.
-template <class Visit>
-class Walker {
+template <class Visit> class Walker {
 public:
     Walker(const BetShape &shape, const BetConditions &c, Visit &visit)
         : shape_(shape), masks_(positionMasks(shape, c)), whole_(wholeBet(shape, c)), bigFrom_(shape.bigFrom()),
@@ -128,9 +127,7 @@ public:
                 block_[std::size_t(i)] = block;
                 break;
             }
-            case ShapeKind::Arrangement:
-                block_[std::size_t(i)] = bet_arrangements(n - 1 - i, shape.k - 1 - i);
-                break;
+            case ShapeKind::Arrangement: block_[std::size_t(i)] = bet_arrangements(n - 1 - i, shape.k - 1 - i); break;
             case ShapeKind::Combination: {
                 // skip_[i][a]: bets before the first one whose position i holds
                 // index a, counted from index 0 at that position.
@@ -168,12 +165,8 @@ private:
             const int a = v - shape_.low;
             int at = ordinal;
             switch (shape_.kind) {
-            case ShapeKind::Digits:
-                at += a * block_[d];
-                break;
-            case ShapeKind::Arrangement:
-                at += (a - std::popcount(mask & ((1u << v) - 1u))) * block_[d];
-                break;
+            case ShapeKind::Digits: at += a * block_[d]; break;
+            case ShapeKind::Arrangement: at += (a - std::popcount(mask & ((1u << v) - 1u))) * block_[d]; break;
             case ShapeKind::Combination: {
                 const int from = previous < 0 ? 0 : previous - shape_.low + 1;
                 at += skip_[d][std::size_t(a)] - skip_[d][std::size_t(from)];
@@ -223,8 +216,7 @@ private:
     std::array<std::array<int, 16>, kMaxPositions> skip_{};
 };
 
-template <class Visit>
-void walk(const BetShape &shape, const BetConditions &c, Visit visit)
+template <class Visit> void walk(const BetShape &shape, const BetConditions &c, Visit visit)
 {
     Walker<Visit> walker(shape, c, visit);
     walker.run();

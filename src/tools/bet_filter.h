@@ -26,8 +26,8 @@ enum SscForm : std::uint8_t {
 struct BetConditions {
     std::optional<std::pair<int, int>> sum;  // the numbers' sum, inclusive range
     std::optional<std::pair<int, int>> span; // largest minus smallest, inclusive
-    std::optional<int> odd; // how many numbers are odd (odd:even = odd : k - odd)
-    std::optional<int> big; // how many are big (big:small), see BetShape::bigFrom
+    std::optional<int> odd;                  // how many numbers are odd (odd:even = odd : k - odd)
+    std::optional<int> big;                  // how many are big (big:small), see BetShape::bigFrom
     // 012 路 per position: the remainder of the number divided by 3, or -1
     // for any.
     std::array<int, kMaxPositions> route{-1, -1, -1, -1, -1, -1};

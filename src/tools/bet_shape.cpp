@@ -5,7 +5,6 @@
 
 namespace {
 
-
 const ToolPlay kPlays[] = {
     {ssc_shape(2), 2, u"二星直选", u"二星直选"},
     {ssc_shape(3), 3, u"三星直选", u"三星直选"},
@@ -117,10 +116,8 @@ int BetShape::total() const
             t *= 10;
         return t;
     }
-    case ShapeKind::Arrangement:
-        return bet_arrangements(range(), k);
-    case ShapeKind::Combination:
-        return bet_combinations(range(), k);
+    case ShapeKind::Arrangement: return bet_arrangements(range(), k);
+    case ShapeKind::Combination: return bet_combinations(range(), k);
     }
     return 0;
 }
@@ -136,9 +133,7 @@ int bet_ordinal(const BetShape &shape, const BetNumbers &numbers)
         if (a < 0 || a >= n)
             return -1;
         switch (shape.kind) {
-        case ShapeKind::Digits:
-            ordinal = ordinal * 10 + a;
-            break;
+        case ShapeKind::Digits: ordinal = ordinal * 10 + a; break;
         case ShapeKind::Arrangement: {
             if (used & (1u << a))
                 return -1;

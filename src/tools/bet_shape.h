@@ -42,9 +42,18 @@ struct BetShape {
 
 // The shapes of the three lotteries: SSC k digits, 11x5 direct (ordered)
 // or sets over 01-11, PK10 direct over 01-10.
-constexpr BetShape ssc_shape(int k) { return {Lottery::Ssc, ShapeKind::Digits, k, 0, 9}; }
-constexpr BetShape c11x5_shape(ShapeKind kind, int k) { return {Lottery::C11x5, kind, k, 1, 11}; }
-constexpr BetShape pk10_shape(int k) { return {Lottery::Pk10, ShapeKind::Arrangement, k, 1, 10}; }
+constexpr BetShape ssc_shape(int k)
+{
+    return {Lottery::Ssc, ShapeKind::Digits, k, 0, 9};
+}
+constexpr BetShape c11x5_shape(ShapeKind kind, int k)
+{
+    return {Lottery::C11x5, kind, k, 1, 11};
+}
+constexpr BetShape pk10_shape(int k)
+{
+    return {Lottery::Pk10, ShapeKind::Arrangement, k, 1, 10};
+}
 
 // Ordered picks of r out of n, n x (n - 1) x ... x (n - r + 1), and
 // unordered ones, C(n, r) (0 when r is out of 0..n).
@@ -66,8 +75,8 @@ void sort_numbers(BetNumbers &numbers, int k);
 // A play type of a page, as the tools offer it.
 struct ToolPlay {
     BetShape shape;
-    int pageType;       // the type code the page's start button passes on
-    QStringView title;  // what the tools' play-type list shows
+    int pageType;           // the type code the page's start button passes on
+    QStringView title;      // what the tools' play-type list shows
     QStringView exportName; // the page's export name for this play type
 };
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-
 const CheckPlay kChecks[] = {
     {ssc_shape(2), HitRule::Direct, 0, u"前二直选"},
     {ssc_shape(2), HitRule::Direct, 3, u"后二直选"},
@@ -27,7 +26,10 @@ const CheckPlay kChecks[] = {
     {pk10_shape(6), HitRule::Direct, 0, u"前六直选"},
 };
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 bool isSeparator(QChar c)
 {
@@ -79,7 +81,10 @@ std::vector<const CheckPlay *> check_plays(Lottery lottery)
     return out;
 }
 
-int draw_size(Lottery lottery) { return lottery == Lottery::Pk10 ? 10 : 5; }
+int draw_size(Lottery lottery)
+{
+    return lottery == Lottery::Pk10 ? 10 : 5;
+}
 
 DrawHistory parse_draw_history(Lottery lottery, QStringView text)
 {
@@ -107,9 +112,7 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
         const QStringView line = raw.trimmed();
         if (line.isEmpty())
             continue;
-        const auto refuse = [&](const QString &reason) {
-            out.problems.push_back({lineNo, line.toString(), reason});
-        };
+        const auto refuse = [&](const QString &reason) { out.problems.push_back({lineNo, line.toString(), reason}); };
 
         std::vector<QStringView> runs;
         bool readable = true;
@@ -227,8 +230,7 @@ std::vector<std::uint32_t> winning_bets(const CheckPlay &play, const Draw &draw)
     return out;
 }
 
-CheckSummary batch_check(const CheckPlay &play, const std::vector<Draw> &draws,
-                         const std::vector<std::uint8_t> &inList)
+CheckSummary batch_check(const CheckPlay &play, const std::vector<Draw> &draws, const std::vector<std::uint8_t> &inList)
 {
     CheckSummary out;
     out.rows.reserve(draws.size());
@@ -260,15 +262,15 @@ QString check_table_text(const CheckPlay &play, const std::vector<Draw> &draws, 
         QStringList hits;
         for (std::uint32_t o : row.hits)
             hits << bet_text(play.shape, bet_numbers(play.shape, int(o)));
-        out += draws[i].issue + u'\t' + draws[i].text + u'\t'
-            + (row.hits.empty() ? QStringLiteral("不中") : QStringLiteral("中")) + u'\t'
-            + hits.join(QStringLiteral(",")) + crlf;
+        out += draws[i].issue + u'\t' + draws[i].text + u'\t' +
+               (row.hits.empty() ? QStringLiteral("不中") : QStringLiteral("中")) + u'\t' +
+               hits.join(QStringLiteral(",")) + crlf;
     }
     out += QStringLiteral("共%1期，中%2期，中奖率%3%，最长连续不中%4期")
                .arg(summary.rows.size())
                .arg(summary.hitDraws)
                .arg(summary.hitRate() * 100.0, 0, 'f', 2)
-               .arg(summary.longestMissRun)
-        + crlf;
+               .arg(summary.longestMissRun) +
+           crlf;
     return out;
 }

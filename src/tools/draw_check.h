@@ -21,7 +21,7 @@ enum class HitRule {
 struct CheckPlay {
     BetShape shape; // the bets of the list
     HitRule rule;
-    int from;       // first position of the draw that counts (0-based)
+    int from; // first position of the draw that counts (0-based)
     QStringView title;
 };
 
@@ -34,10 +34,10 @@ std::vector<const CheckPlay *> check_plays(Lottery lottery);
 int draw_size(Lottery lottery);
 
 struct Draw {
-    int line = 0;     // 1-based line of the pasted history
-    QString issue;    // the issue number written before the numbers, if any
+    int line = 0;  // 1-based line of the pasted history
+    QString issue; // the issue number written before the numbers, if any
     std::array<int, 10> numbers{};
-    QString text;     // the numbers as the lottery writes them ("12345", "01 02 03 04 05")
+    QString text; // the numbers as the lottery writes them ("12345", "01 02 03 04 05")
 };
 
 struct DrawProblem {

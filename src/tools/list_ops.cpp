@@ -5,7 +5,10 @@
 
 namespace {
 
-bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool digit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 CleanedList cleanDigitRuns(const BetShape &shape, QStringView text)
 {
@@ -91,8 +94,8 @@ CleanedList clean_list(const BetShape &shape, QStringView text)
     return shape.kind == ShapeKind::Digits ? cleanDigitRuns(shape, text) : cleanLines(shape, text);
 }
 
-SetResult set_operation(int total, const std::vector<const std::vector<std::uint32_t> *> &lists,
-                        SetOperation operation, int atLeast)
+SetResult set_operation(int total, const std::vector<const std::vector<std::uint32_t> *> &lists, SetOperation operation,
+                        int atLeast)
 {
     SetResult out;
     const int n = int(lists.size());

@@ -12,9 +12,9 @@
 // One pasted list after cleaning.
 struct CleanedList {
     std::vector<std::uint32_t> ordinals; // the entries that are bets, in pasted order, repeats kept
-    int entries = 0;       // entries the page's cleaning finds
-    int invalid = 0;       // of those, entries that are no bet of the play type
-    qint64 cleanedChars = 0; // length of the cleaned text as the page would show it
+    int entries = 0;                     // entries the page's cleaning finds
+    int invalid = 0;                     // of those, entries that are no bet of the play type
+    qint64 cleanedChars = 0;             // length of the cleaned text as the page would show it
 };
 
 // Cleans a pasted list with the rules of the play type's page.
@@ -43,5 +43,5 @@ struct SetResult {
 
 // The operation over 1 to 8 lists of ordinals below total; atLeast is the
 // k of SetOperation::AtLeast. One pass over the ordinals.
-SetResult set_operation(int total, const std::vector<const std::vector<std::uint32_t> *> &lists,
-                        SetOperation operation, int atLeast = 1);
+SetResult set_operation(int total, const std::vector<const std::vector<std::uint32_t> *> &lists, SetOperation operation,
+                        int atLeast = 1);

@@ -121,8 +121,7 @@ void VbMemoBox::wrapFor(QStringView text, bool replacing)
     const bool anywhere = has_long_unbreakable_run(text);
     if (!anywhere && !replacing)
         return; // an insertion never makes the text easier to lay out
-    const QTextOption::WrapMode mode =
-        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const QTextOption::WrapMode mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (mode == wordWrapMode())
         return;
     // A new wrap lays the whole document out again: drop a text about to be

@@ -28,7 +28,10 @@ QColor toQColor(quint32 bgr);
 } // namespace colors
 
 // Layout positions are in twips, 15 to a pixel.
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twips(int t)
+{
+    return (t + 7) / 15;
+}
 inline QRect twipRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));

@@ -14,14 +14,11 @@ bool tabbable(const QWidget *w)
 bool holdsTabbable(const QWidget *w)
 {
     const QList<QWidget *> inside = w->findChildren<QWidget *>();
-    return std::any_of(inside.begin(), inside.end(), [](const QWidget *c) {
-        return !c->isWindow() && tabbable(c);
-    });
+    return std::any_of(inside.begin(), inside.end(), [](const QWidget *c) { return !c->isWindow() && tabbable(c); });
 }
 
 // Splits items into runs whose [lo, hi) intervals overlap, in order of lo.
-template <class Lo, class Hi>
-QList<QList<QWidget *>> bands(QList<QWidget *> items, Lo lo, Hi hi)
+template <class Lo, class Hi> QList<QList<QWidget *>> bands(QList<QWidget *> items, Lo lo, Hi hi)
 {
     std::stable_sort(items.begin(), items.end(), [&](QWidget *a, QWidget *b) { return lo(a) < lo(b); });
     QList<QList<QWidget *>> out;
@@ -48,13 +45,13 @@ void collect(QWidget *container, QList<QWidget *> &out)
     // Panels standing side by side are read one after the other, as columns
     // of a page; controls (and panels among them) are read row by row.
     const bool onlyPanels = std::none_of(items.begin(), items.end(), tabbable);
-    const auto columns = onlyPanels
-        ? bands(items, [](QWidget *w) { return w->x(); },
-                [](QWidget *w) { return w->x() + std::max(w->width(), 1); })
-        : QList<QList<QWidget *>>{items};
+    const auto columns = onlyPanels ? bands(
+                                          items, [](QWidget *w) { return w->x(); },
+                                          [](QWidget *w) { return w->x() + std::max(w->width(), 1); })
+                                    : QList<QList<QWidget *>>{items};
     for (const QList<QWidget *> &column : columns) {
-        const auto rows = bands(column, [](QWidget *w) { return w->y(); },
-                                [](QWidget *w) { return w->y() + std::max(w->height(), 1); });
+        const auto rows = bands(
+            column, [](QWidget *w) { return w->y(); }, [](QWidget *w) { return w->y() + std::max(w->height(), 1); });
         for (QList<QWidget *> row : rows) {
             std::stable_sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
             for (QWidget *w : row) {

@@ -453,8 +453,8 @@ qsizetype VbListBox::nextUnit(qsizetype at) const
     if (at >= n)
         return n;
     const QChar c = text_.at(at);
-    if (at + 1 < n && ((c == u'\r' && text_.at(at + 1) == u'\n')
-                       || (c.isHighSurrogate() && text_.at(at + 1).isLowSurrogate())))
+    if (at + 1 < n &&
+        ((c == u'\r' && text_.at(at + 1) == u'\n') || (c.isHighSurrogate() && text_.at(at + 1).isLowSurrogate())))
         return at + 2;
     return at + 1;
 }
@@ -464,8 +464,8 @@ qsizetype VbListBox::previousUnit(qsizetype at) const
     if (at <= 0)
         return 0;
     const QChar c = text_.at(at - 1);
-    if (at >= 2 && ((c == u'\n' && text_.at(at - 2) == u'\r')
-                    || (c.isLowSurrogate() && text_.at(at - 2).isHighSurrogate())))
+    if (at >= 2 &&
+        ((c == u'\n' && text_.at(at - 2) == u'\r') || (c.isLowSurrogate() && text_.at(at - 2).isHighSurrogate())))
         return at - 2;
     return at - 1;
 }
@@ -520,10 +520,8 @@ qsizetype VbListBox::moved(Move move) const
     const qsizetype row = rowOf(cursor_);
     const qsizetype rows = qsizetype(rows_.size());
     switch (move) {
-    case Move::NextChar:
-        return nextUnit(cursor_);
-    case Move::PreviousChar:
-        return previousUnit(cursor_);
+    case Move::NextChar: return nextUnit(cursor_);
+    case Move::PreviousChar: return previousUnit(cursor_);
     case Move::NextWord: {
         qsizetype at = cursor_;
         while (at < text_.size() && isWordChar(text_.at(at)))
@@ -555,8 +553,7 @@ qsizetype VbListBox::moved(Move move) const
                         : (move == Move::PreviousPage ? rows_[0] : cursor_);
         return offsetAtX(target, column_ >= 0 ? column_ : xOf(cursor_));
     }
-    case Move::RowStart:
-        return rows_[std::size_t(row)];
+    case Move::RowStart: return rows_[std::size_t(row)];
     case Move::RowEnd: {
         const qsizetype end = rowEnd(row);
         // The end of a wrapped row is the start of the next: stay before its
@@ -565,10 +562,8 @@ qsizetype VbListBox::moved(Move move) const
             return previousUnit(end);
         return end;
     }
-    case Move::TextStart:
-        return 0;
-    case Move::TextEnd:
-        return text_.size();
+    case Move::TextStart: return 0;
+    case Move::TextEnd: return text_.size();
     }
     return cursor_;
 }
@@ -682,8 +677,8 @@ void VbListBox::keyPressEvent(QKeyEvent *e)
         if (!e->matches(m.key))
             continue;
         const Move move = Move(m.move);
-        const bool vertical = move == Move::NextRow || move == Move::PreviousRow || move == Move::NextPage
-                              || move == Move::PreviousPage;
+        const bool vertical =
+            move == Move::NextRow || move == Move::PreviousRow || move == Move::NextPage || move == Move::PreviousPage;
         qsizetype to;
         if (!m.select && hasSelection() && move == Move::NextChar)
             to = selectionEnd();
@@ -716,17 +711,14 @@ void VbListBox::keyPressEvent(QKeyEvent *e)
         deleteOrSelection(Move::PreviousWord);
     } else if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
         deleteOrSelection(Move::PreviousChar);
-    } else if (e->matches(QKeySequence::InsertParagraphSeparator)
-               || e->matches(QKeySequence::InsertLineSeparator)) {
+    } else if (e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator)) {
         replaceSelection(QStringLiteral("\r\n"));
     } else {
         const QString typed = e->text();
-        const bool command = (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-                             && !(e->modifiers() & Qt::AltModifier);
-        const bool printable = !typed.isEmpty()
-                               && std::all_of(typed.begin(), typed.end(), [](QChar c) {
-                                      return c.isPrint() || c.isSurrogate();
-                                  });
+        const bool command =
+            (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !(e->modifiers() & Qt::AltModifier);
+        const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
+                                                               [](QChar c) { return c.isPrint() || c.isSurrogate(); });
         if (command || !printable) {
             e->ignore();
             return;
@@ -740,16 +732,24 @@ bool VbListBox::event(QEvent *e)
     if (e->type() == QEvent::ShortcutOverride) {
         // Keys the box acts on are not window shortcuts while it has focus.
         auto *k = static_cast<QKeyEvent *>(e);
-        static const QKeySequence::StandardKey kOwn[] = {
-            QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-            QKeySequence::Delete, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
-            QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
-            QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
-            QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-            QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord};
+        static const QKeySequence::StandardKey kOwn[] = {QKeySequence::SelectAll,
+                                                         QKeySequence::Copy,
+                                                         QKeySequence::Cut,
+                                                         QKeySequence::Paste,
+                                                         QKeySequence::Delete,
+                                                         QKeySequence::DeleteEndOfWord,
+                                                         QKeySequence::DeleteStartOfWord,
+                                                         QKeySequence::MoveToStartOfDocument,
+                                                         QKeySequence::MoveToEndOfDocument,
+                                                         QKeySequence::SelectStartOfDocument,
+                                                         QKeySequence::SelectEndOfDocument,
+                                                         QKeySequence::MoveToNextWord,
+                                                         QKeySequence::MoveToPreviousWord,
+                                                         QKeySequence::SelectNextWord,
+                                                         QKeySequence::SelectPreviousWord};
         const bool own = std::any_of(std::begin(kOwn), std::end(kOwn), [k](auto key) { return k->matches(key); });
-        const bool plainText = !k->text().isEmpty() && k->text().at(0).isPrint()
-                               && !(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        const bool plainText = !k->text().isEmpty() && k->text().at(0).isPrint() &&
+                               !(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
         if (own || plainText) {
             e->accept();
             return true;
@@ -768,25 +768,21 @@ void VbListBox::inputMethodEvent(QInputMethodEvent *e)
 QVariant VbListBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     switch (query) {
-    case Qt::ImEnabled:
-        return true;
+    case Qt::ImEnabled: return true;
     case Qt::ImCursorRectangle: {
         const qsizetype row = rowOf(cursor_);
         const qreal y = kMargin + qreal(row - firstVisibleRow()) * lineHeight_;
         return QRectF(xOf(cursor_), y, 1, lineHeight_).translated(viewport()->pos()).toRect();
     }
-    case Qt::ImCursorPosition:
-        return int(cursor_ - rows_[std::size_t(rowOf(cursor_))]);
+    case Qt::ImCursorPosition: return int(cursor_ - rows_[std::size_t(rowOf(cursor_))]);
     case Qt::ImAnchorPosition:
         return int(std::clamp<qsizetype>(anchor_ - rows_[std::size_t(rowOf(cursor_))], 0, INT_MAX));
     case Qt::ImSurroundingText: {
         const qsizetype row = rowOf(cursor_);
         return text_.mid(rows_[std::size_t(row)], rowEnd(row) - rows_[std::size_t(row)]);
     }
-    case Qt::ImCurrentSelection:
-        return selectedText();
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
+    case Qt::ImCurrentSelection: return selectedText();
+    default: return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 
@@ -859,9 +855,8 @@ QMenu *VbListBox::createContextMenu(QWidget *parent)
     menu->addAction(menuText("&Copy", QKeySequence::Copy), this, &VbListBox::copy)->setEnabled(selected);
     menu->addAction(menuText("&Paste", QKeySequence::Paste), this, &VbListBox::paste)
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this, [this] {
-        replaceSelection({});
-    })->setEnabled(selected);
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this, [this] { replaceSelection({}); })
+        ->setEnabled(selected);
     menu->addSeparator();
     menu->addAction(menuText("Select All", QKeySequence::SelectAll), this, &VbListBox::selectAll)
         ->setEnabled(!text_.isEmpty());

@@ -75,8 +75,20 @@ protected:
     void timerEvent(QTimerEvent *e) override;
 
 private:
-    enum class Move { NextChar, PreviousChar, NextWord, PreviousWord, NextRow, PreviousRow, NextPage,
-                      PreviousPage, RowStart, RowEnd, TextStart, TextEnd };
+    enum class Move {
+        NextChar,
+        PreviousChar,
+        NextWord,
+        PreviousWord,
+        NextRow,
+        PreviousRow,
+        NextPage,
+        PreviousPage,
+        RowStart,
+        RowEnd,
+        TextStart,
+        TextEnd
+    };
 
     // Layout.
     void measureFont();

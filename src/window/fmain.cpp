@@ -2,15 +2,15 @@
 
 #include "panels/c11x5_page.h"
 #include "panels/lottery_page.h"
+#include "panels/mycode.h"
 #include "panels/pk10_page.h"
+#include "panels/signature_panel.h"
+#include "panels/ssc_page.h"
 #include "platform/http_client.h"
 #include "platform/services.h"
-#include "panels/signature_panel.h"
+#include "toolbox/toolbox_window.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/focus_order.h"
-#include "panels/ssc_page.h"
-#include "toolbox/toolbox_window.h"
-#include "panels/mycode.h"
 #include "window/startup.h"
 
 #include <QApplication>

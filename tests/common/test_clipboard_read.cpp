@@ -1,5 +1,5 @@
-#include "fakes.h"
 #include "common/clipboard_read.h"
+#include "fakes.h"
 
 #include <QTest>
 
@@ -21,8 +21,7 @@ private Q_SLOTS:
         QTest::addRow("free") << text << true << 0 << false << trimmed << 1 << 0;
         QTest::addRow("no text") << text << false << 0 << false << QString() << 1 << 0;
         QTest::addRow("busy a while") << text << true << 3 << false << trimmed << 4 << 3;
-        QTest::addRow("busy until the last retry")
-            << text << true << 100 << false << trimmed << 101 << 100;
+        QTest::addRow("busy until the last retry") << text << true << 100 << false << trimmed << 101 << 100;
         QTest::addRow("busy for ever") << text << true << -1 << false << QString() << 101 << 100;
         QTest::addRow("failed") << text << true << 0 << true << QString() << 1 << 0;
         QTest::addRow("busy, then failed") << text << true << 2 << true << QString() << 3 << 2;

@@ -1,7 +1,7 @@
 #include "file_size_limit.h"
 
-#include "platform/gbk.h"
 #include "common/file_rules.h"
+#include "platform/gbk.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,6 @@
 #include "system_limits.h"
 
 #include <memory>
-
 
 namespace {
 
@@ -52,15 +51,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addRow("plain") << QStringLiteral("12345 67890") << QByteArray("12345 67890\r\n");
-        QTest::addRow("spaces at the ends go")
-            << QStringLiteral("  01,02  ") << QByteArray("01,02\r\n");
+        QTest::addRow("spaces at the ends go") << QStringLiteral("  01,02  ") << QByteArray("01,02\r\n");
         QTest::addRow("tabs and line breaks at the ends stay")
             << QStringLiteral(" \t01\r\n02\r\n ") << QByteArray("\t01\r\n02\r\n\r\n");
-        QTest::addRow("already ends with a line break")
-            << QStringLiteral("01 02\r\n") << QByteArray("01 02\r\n\r\n");
+        QTest::addRow("already ends with a line break") << QStringLiteral("01 02\r\n") << QByteArray("01 02\r\n\r\n");
         QTest::addRow("empty") << QString() << QByteArray("\r\n");
-        QTest::addRow("GBK") << QStringLiteral("五星直选")
-                             << QByteArray("\xce\xe5\xd0\xc7\xd6\xb1\xd1\xa1\r\n");
+        QTest::addRow("GBK") << QStringLiteral("五星直选") << QByteArray("\xce\xe5\xd0\xc7\xd6\xb1\xd1\xa1\r\n");
         QTest::addRow("no GBK form") << QStringLiteral("a\u20A9b") << QByteArray("a?b\r\n");
     }
     void writeText()
@@ -177,8 +173,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const Outcome written = write_text_file(sub + "/f.txt", QStringLiteral("new"));
         const Outcome created = write_text_file(sub + "/g.txt", QStringLiteral("new"), WriteMode::CreateNew);
-        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                       | QFileDevice::ExeOwner);
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written.ok());
         QVERIFY(!created.ok());
         QCOMPARE(written.reason(), QStringLiteral("没有写入权限"));

@@ -42,16 +42,14 @@ private Q_SLOTS:
         QTest::addRow("ends trimmed, runs collapsed")
             << QStringLiteral("   1    2   ") << digits << QStringLiteral("1 2");
         QTest::addRow("line breaks and commas survive")
-            << QStringLiteral("01 02,\r\n03x04,\r\n") << lines
-            << QStringLiteral("01 02,\r\n03 04,\r\n");
+            << QStringLiteral("01 02,\r\n03x04,\r\n") << lines << QStringLiteral("01 02,\r\n03 04,\r\n");
         QTest::addRow("a single space beside a line break stays")
             << QStringLiteral("01 \r\n 02") << lines << QStringLiteral("01 \r\n 02");
         QTest::addRow("line break not allowed separates")
             << QStringLiteral("1\r\n2\r3\n4\t5") << digits << QStringLiteral("1 2 3 4 5");
         QTest::addRow("full-width digits and Chinese punctuation separate")
             << QStringLiteral("１２，12345。67890、") << digits << QStringLiteral("12345 67890");
-        QTest::addRow("case-sensitive") << QStringLiteral("aAbB") << QStringLiteral("ab")
-                                        << QStringLiteral("a b");
+        QTest::addRow("case-sensitive") << QStringLiteral("aAbB") << QStringLiteral("ab") << QStringLiteral("a b");
         QTest::addRow("allowed spaces still collapse")
             << QStringLiteral(" a  b ") << QStringLiteral("ab ") << QStringLiteral("a b");
         QTest::addRow("non-BMP character gives one run of spaces")
@@ -90,13 +88,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("allowed");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("date and time") << QStringLiteral("2020/2/24 13:05:06")
-                                       << QStringLiteral("0123456789")
+        QTest::addRow("date and time") << QStringLiteral("2020/2/24 13:05:06") << QStringLiteral("0123456789")
                                        << QStringLiteral("2020224130506");
         QTest::addRow("allowed spaces go too")
             << QStringLiteral(" 1 2 x3 ") << QStringLiteral("0123456789 ") << QStringLiteral("123");
-        QTest::addRow("nothing allowed") << QStringLiteral("abc") << QStringLiteral("0")
-                                         << QString();
+        QTest::addRow("nothing allowed") << QStringLiteral("abc") << QStringLiteral("0") << QString();
     }
     void onlyStrNo()
     {
@@ -114,21 +110,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addRow("value") << QStringLiteral("x<bt>Title</bt>y") << QStringLiteral("<bt>")
                                << QStringLiteral("</bt>") << QStringLiteral("Title");
-        QTest::addRow("first front marker counts")
-            << QStringLiteral("[a]1[/a][a]2[/a]") << QStringLiteral("[a]") << QStringLiteral("[/a]")
-            << QStringLiteral("1");
+        QTest::addRow("first front marker counts") << QStringLiteral("[a]1[/a][a]2[/a]") << QStringLiteral("[a]")
+                                                   << QStringLiteral("[/a]") << QStringLiteral("1");
         QTest::addRow("back marker searched after the front one")
-            << QStringLiteral("|end|start|v|end|") << QStringLiteral("start|")
-            << QStringLiteral("|end") << QStringLiteral("v");
+            << QStringLiteral("|end|start|v|end|") << QStringLiteral("start|") << QStringLiteral("|end")
+            << QStringLiteral("v");
         QTest::addRow("same marker both sides")
-            << QStringLiteral("#a#b#") << QStringLiteral("#") << QStringLiteral("#")
-            << QStringLiteral("a");
-        QTest::addRow("back marker right after") << QStringLiteral("<q></q>") << QStringLiteral("<q>")
-                                                 << QStringLiteral("</q>") << QString();
-        QTest::addRow("no front marker") << QStringLiteral("abc") << QStringLiteral("<q>")
-                                         << QStringLiteral("c") << QString();
-        QTest::addRow("no back marker") << QStringLiteral("<q>abc") << QStringLiteral("<q>")
-                                        << QStringLiteral("</q>") << QString();
+            << QStringLiteral("#a#b#") << QStringLiteral("#") << QStringLiteral("#") << QStringLiteral("a");
+        QTest::addRow("back marker right after")
+            << QStringLiteral("<q></q>") << QStringLiteral("<q>") << QStringLiteral("</q>") << QString();
+        QTest::addRow("no front marker") << QStringLiteral("abc") << QStringLiteral("<q>") << QStringLiteral("c")
+                                         << QString();
+        QTest::addRow("no back marker") << QStringLiteral("<q>abc") << QStringLiteral("<q>") << QStringLiteral("</q>")
+                                        << QString();
         QTest::addRow("back marker overlapping the front one is not used")
             << QStringLiteral("abb") << QStringLiteral("ab") << QStringLiteral("bb") << QString();
     }

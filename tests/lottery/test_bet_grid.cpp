@@ -1,11 +1,11 @@
 // A win check that looks the bet up in a generated list answers exactly as
 // the search through the whole text, for random lists of every play type
 // and separator and random typed texts.
+#include "common/rng.h"
 #include "pk10/pk10_bets.h"
 #include "pk10/pk10_win.h"
 #include "ssc/ssc_bets.h"
 #include "ssc/ssc_win.h"
-#include "common/rng.h"
 
 #include <QTest>
 
@@ -22,8 +22,8 @@ QString randomTyped(Rng &rng, int length)
         length += rng.below(2) == 0 ? -1 : 1;
     QString typed;
     for (int i = 0; i < length; ++i) {
-        typed += rng.below(20) == 0 ? odd.at(rng.below(std::uint32_t(odd.size())))
-                                    : QChar(u'0' + char16_t(rng.below(10)));
+        typed +=
+            rng.below(20) == 0 ? odd.at(rng.below(std::uint32_t(odd.size()))) : QChar(u'0' + char16_t(rng.below(10)));
     }
     return typed;
 }

@@ -1,5 +1,5 @@
-#include "lottery/dans.h"
 #include "common/rng.h"
+#include "lottery/dans.h"
 
 #include <QSet>
 #include <QTest>
@@ -55,8 +55,7 @@ private Q_SLOTS:
         QTest::addRow("whole 11x5 pool, spaced") << k11x5Pool << 11 << false << k11x5Pool;
         QTest::addRow("pool order does not matter")
             << QStringLiteral("10 07 3 0") << 4 << false << QStringLiteral("0 3 07 10");
-        QTest::addRow("more than the pool holds") << QStringLiteral("5 2") << 9 << false
-                                                  << QStringLiteral("2 5");
+        QTest::addRow("more than the pool holds") << QStringLiteral("5 2") << 9 << false << QStringLiteral("2 5");
         QTest::addRow("none") << kSscPool << 0 << true << QString();
         QTest::addRow("values without a slot are left out")
             << QStringLiteral("1 x 12 -1") << 4 << false << QStringLiteral("1");

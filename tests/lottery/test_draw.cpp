@@ -1,8 +1,8 @@
 // The one draw behind every generation: distinct picks, halves dealt by
 // draw order, and the exact sequence of generator calls that keeps a seeded
 // run the same for every lottery.
-#include "lottery/draw.h"
 #include "common/rng.h"
+#include "lottery/draw.h"
 
 #include <QTest>
 

@@ -1,16 +1,15 @@
-#include "lottery/export_name.h"
 #include "fakes.h"
 #include "file_size_limit.h"
+#include "lottery/export_name.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "system_limits.h"
-
 
 namespace {
 
@@ -58,12 +57,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("count");
-        QTest::addRow("halves") << "50" << "50" << 100;
-        QTest::addRow("odd") << "3" << "2" << 5;
-        QTest::addRow("cleared") << "0" << "0" << 0;
-        QTest::addRow("not a number counts 0") << "前一半" << "7" << 7;
-        QTest::addRow("leading number") << "12注" << "" << 12;
-        QTest::addRow("32-bit limit") << "2147483647" << "5" << 2147483647;
+        QTest::addRow("halves") << "50"
+                                << "50" << 100;
+        QTest::addRow("odd") << "3"
+                             << "2" << 5;
+        QTest::addRow("cleared") << "0"
+                                 << "0" << 0;
+        QTest::addRow("not a number counts 0") << "前一半"
+                                               << "7" << 7;
+        QTest::addRow("leading number") << "12注"
+                                        << "" << 12;
+        QTest::addRow("32-bit limit") << "2147483647"
+                                      << "5" << 2147483647;
     }
     void betCount()
     {
@@ -80,18 +85,16 @@ private Q_SLOTS:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("11x5, 24-hour")
-            << QStringLiteral("11x5前二直选") << 100 << QTime(14, 5, 33) << kC
-            << QStringLiteral("11x5前二直选100注 14;05;33.txt");
+        QTest::addRow("11x5, 24-hour") << QStringLiteral("11x5前二直选") << 100 << QTime(14, 5, 33) << kC
+                                       << QStringLiteral("11x5前二直选100注 14;05;33.txt");
         QTest::addRow("leading zeros") << QStringLiteral("五星直选") << 0 << QTime(9, 7, 5) << kC
                                        << QStringLiteral("五星直选0注 09;07;05.txt");
         QTest::addRow("Chinese system") << QStringLiteral("二星直选") << 98 << QTime(9, 7, 5)
                                         << QLocale(QLocale::Chinese, QLocale::China)
                                         << QStringLiteral("二星直选98注 09;07;05.txt");
-        QTest::addRow("12-hour system")
-            << QStringLiteral("前二直选") << 2 << QTime(14, 5, 33)
-            << QLocale(QLocale::English, QLocale::UnitedStates)
-            << QStringLiteral("前二直选2注 2;05;33 PM.txt");
+        QTest::addRow("12-hour system") << QStringLiteral("前二直选") << 2 << QTime(14, 5, 33)
+                                        << QLocale(QLocale::English, QLocale::UnitedStates)
+                                        << QStringLiteral("前二直选2注 2;05;33 PM.txt");
     }
     void fileName()
     {
@@ -111,8 +114,8 @@ private Q_SLOTS:
         touch(folder + u'/' + name);
         QCOMPARE(unique_export_path(folder, name), folder + QStringLiteral("/五星直选4注 09;07;05 (2).txt"));
         // A dangling link is taken too: a new file cannot be created there.
-        QVERIFY(QFile::link(folder + QStringLiteral("/nowhere"),
-                            folder + QStringLiteral("/五星直选4注 09;07;05 (2).txt")));
+        QVERIFY(
+            QFile::link(folder + QStringLiteral("/nowhere"), folder + QStringLiteral("/五星直选4注 09;07;05 (2).txt")));
         QCOMPARE(unique_export_path(folder, name), folder + QStringLiteral("/五星直选4注 09;07;05 (3).txt"));
         touch(folder + QStringLiteral("/plain"));
         QCOMPARE(unique_export_path(folder, QStringLiteral("plain")), folder + QStringLiteral("/plain (2)"));
@@ -121,8 +124,8 @@ private Q_SLOTS:
     void exportWritesTheFileAndSaysSo()
     {
         const QString text = QStringLiteral("  01 02\r\n03 04\r\n  ");
-        const ExportOutcome out = export_result(text, u"1", u"1", QStringLiteral("11x5前二直选"),
-                                                desktop_, QTime(14, 5, 33), kC);
+        const ExportOutcome out =
+            export_result(text, u"1", u"1", QStringLiteral("11x5前二直选"), desktop_, QTime(14, 5, 33), kC);
         const QString fileName = QStringLiteral("11x5前二直选2注 14;05;33.txt");
         QVERIFY(out.ok());
         QCOMPARE(out->fileName, fileName);
@@ -185,10 +188,10 @@ private Q_SLOTS:
         const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         // The support log gets the same reason; the test fails if it does not.
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^export failed: ") + QRegularExpression::escape(reason)));
-        const ExportOutcome out = export_result(QStringLiteral("01 02"), u"1", u"1",
-                                                QStringLiteral("二星直选"), desktop, QTime(1, 2, 3), kC);
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^export failed: ") + QRegularExpression::escape(reason)));
+        const ExportOutcome out =
+            export_result(QStringLiteral("01 02"), u"1", u"1", QStringLiteral("二星直选"), desktop, QTime(1, 2, 3), kC);
         const QString message = export_message(out);
         QVERIFY(!out.ok());
         QVERIFY2(message.contains(QStringLiteral("没有导出任何文件")), qPrintable(message));
@@ -218,8 +221,8 @@ private Q_SLOTS:
         for (int i = 0; i < 100000; ++i)
             text += QStringLiteral("%1 ").arg(i % 100, 2, 10, QLatin1Char('0'));
         auto exportIt = [&] {
-            return export_message(export_result(text, u"50000", u"50000", QStringLiteral("二星直选"),
-                                                desktop_, QTime(1, 2, 3), kC))
+            return export_message(export_result(text, u"50000", u"50000", QStringLiteral("二星直选"), desktop_,
+                                                QTime(1, 2, 3), kC))
                 .toUtf8();
         };
         QString message;
@@ -228,8 +231,7 @@ private Q_SLOTS:
                 QSKIP(qPrintable(why));
             if (QProcess::execute(QStringLiteral("mount"),
                                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                   QStringLiteral("size=64k"), QStringLiteral("tmpfs"), desktop_.folder})
-                != 0)
+                                   QStringLiteral("size=64k"), QStringLiteral("tmpfs"), desktop_.folder}) != 0)
                 QSKIP("this machine does not let a tmpfs be mounted");
             message = QString::fromUtf8(exportIt());
             const QStringList left = files_in(desktop_.folder);
@@ -254,10 +256,10 @@ private Q_SLOTS:
         if (const QString why = read_only_folder_skip_reason(); !why.isEmpty())
             QSKIP(qPrintable(why));
         QVERIFY(QFile::setPermissions(desktop_.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const ExportOutcome out = export_result(QStringLiteral("01 02"), u"1", u"1",
-                                                QStringLiteral("二星直选"), desktop_, QTime(1, 2, 3), kC);
-        QFile::setPermissions(desktop_.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ExeOwner);
+        const ExportOutcome out = export_result(QStringLiteral("01 02"), u"1", u"1", QStringLiteral("二星直选"),
+                                                desktop_, QTime(1, 2, 3), kC);
+        QFile::setPermissions(desktop_.folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!out.ok());
         QVERIFY(export_message(out).contains(QStringLiteral("无法写入文件")));
         QVERIFY(export_message(out).contains(QStringLiteral("二星直选2注 01;02;03.txt")));

@@ -1,5 +1,5 @@
-#include "lottery/line_big_base.h"
 #include "common/rng.h"
+#include "lottery/line_big_base.h"
 
 #include <QStringList>
 #include <QTest>
@@ -75,17 +75,17 @@ void TestLineBigBase::split_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("comma");
-    QTest::addColumn<QStringList>("first");  // the halves; the whole list interleaves them
+    QTest::addColumn<QStringList>("first"); // the halves; the whole list interleaves them
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<int>("accepted");
 
     const QString three = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
-    QTest::addRow("three lines") << three << false << QStringList{"01 02 03", "07 08 09"}
-                                 << QStringList{"04 05 06"} << 3;
+    QTest::addRow("three lines") << three << false << QStringList{"01 02 03", "07 08 09"} << QStringList{"04 05 06"}
+                                 << 3;
     QTest::addRow("three lines, comma") << three << true << QStringList{"01 02 03,", "07 08 09,"}
                                         << QStringList{"04 05 06,"} << 3;
-    QTest::addRow("comma doubles") << QStringLiteral("01 02,\r\n03 04,") << true
-                                   << QStringList{"01 02,,"} << QStringList{"03 04,,"} << 2;
+    QTest::addRow("comma doubles") << QStringLiteral("01 02,\r\n03 04,") << true << QStringList{"01 02,,"}
+                                   << QStringList{"03 04,,"} << 2;
     QTest::addRow("four pairs") << QStringLiteral("01 02\r\n03 04\r\n05 06\r\n07 08") << false
                                 << QStringList{"01 02", "05 06"} << QStringList{"03 04", "07 08"} << 4;
     QTest::addRow("chinese separators") << QStringLiteral("01、02、03\r\n04，05，06") << false
@@ -95,21 +95,17 @@ void TestLineBigBase::split_data()
     QTest::addRow("commas inside a line") << QStringLiteral("01 02,03 04,05 06\r\n1,2,3") << false
                                           << QStringList{"01 02,03 04,05 06"} << QStringList{"1,2,3"} << 2;
     // Short and empty lines neither show nor count towards the dealing.
-    QTest::addRow("short lines dropped")
-        << QStringLiteral("01 02 03\r\n01 2\r\n\r\n1234\r\n  \r\n04 05 06\r\n1,2,3") << false
-        << QStringList{"01 02 03", "1,2,3"} << QStringList{"04 05 06"} << 3;
-    QTest::addRow("lone LF stays inside its line")
-        << QStringLiteral("01 02\n03 04\r\n05 06 07") << false << QStringList{"01 02\n03 04"}
-        << QStringList{"05 06 07"} << 2;
+    QTest::addRow("short lines dropped") << QStringLiteral("01 02 03\r\n01 2\r\n\r\n1234\r\n  \r\n04 05 06\r\n1,2,3")
+                                         << false << QStringList{"01 02 03", "1,2,3"} << QStringList{"04 05 06"} << 3;
+    QTest::addRow("lone LF stays inside its line") << QStringLiteral("01 02\n03 04\r\n05 06 07") << false
+                                                   << QStringList{"01 02\n03 04"} << QStringList{"05 06 07"} << 2;
     QTest::addRow("spaces beside lone breaks") << QStringLiteral("\n 01 02 \r\r\n 05 06 07") << false
                                                << QStringList{"\n 01 02 \r"} << QStringList{"05 06 07"} << 2;
     QTest::addRow("LF only is one line") << QStringLiteral("01 02\n03 04\n05 06") << false << QStringList{}
                                          << QStringList{} << 1;
-    QTest::addRow("single entry") << QStringLiteral("01 02 03\r\n04") << true << QStringList{}
-                                  << QStringList{} << 1;
+    QTest::addRow("single entry") << QStringLiteral("01 02 03\r\n04") << true << QStringList{} << QStringList{} << 1;
     QTest::addRow("empty") << QString() << false << QStringList{} << QStringList{} << 0;
-    QTest::addRow("no digits") << QStringLiteral("大底\r\nabcdef") << false << QStringList{}
-                               << QStringList{} << 0;
+    QTest::addRow("no digits") << QStringLiteral("大底\r\nabcdef") << false << QStringList{} << QStringList{} << 0;
 }
 
 void TestLineBigBase::split()
@@ -142,8 +138,8 @@ void TestLineBigBase::split()
 // the literal rules give.
 void TestLineBigBase::matchesLiteralRules()
 {
-    const QStringList alphabet{"0", "1", "2", "9", ",", "\r", "\n", "\r\n", "\r\n", " ", "  ",
-                               "\t", "、", "a", ".", "😀"};
+    const QStringList alphabet{"0",    "1", "2",  "9",  ",",  "\r", "\n", "\r\n",
+                               "\r\n", " ", "  ", "\t", "、", "a",  ".",  "😀"};
     Rng rng(77);
     for (int round = 0; round < 3000; ++round) {
         QString pasted;
@@ -158,8 +154,8 @@ void TestLineBigBase::matchesLiteralRules()
             QVERIFY2(got.firstHalf == want.firstHalf, where.constData());
             QVERIFY2(got.secondHalf == want.secondHalf, where.constData());
             QVERIFY2(got.accepted == want.accepted, where.constData());
-            QVERIFY2(got.firstCount == want.firstCount && got.secondCount == want.secondCount
-                         && got.allCount == want.allCount,
+            QVERIFY2(got.firstCount == want.firstCount && got.secondCount == want.secondCount &&
+                         got.allCount == want.allCount,
                      where.constData());
         }
     }

@@ -53,12 +53,9 @@ void TestHttpClient::answers_data()
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QString>("text"); // what XMLHttpRequest makes of it
 
-    QTest::newRow("200") << 200 << QByteArray("hello [ok]") << QByteArray("text/plain")
-                         << QStringLiteral("hello [ok]");
-    QTest::newRow("404 with a body") << 404 << QByteArray("missing [ok]")
-                                     << QByteArray("text/html") << QString();
-    QTest::newRow("500 with a body") << 500 << QByteArray("broken") << QByteArray("text/plain")
-                                     << QString();
+    QTest::newRow("200") << 200 << QByteArray("hello [ok]") << QByteArray("text/plain") << QStringLiteral("hello [ok]");
+    QTest::newRow("404 with a body") << 404 << QByteArray("missing [ok]") << QByteArray("text/html") << QString();
+    QTest::newRow("500 with a body") << 500 << QByteArray("broken") << QByteArray("text/plain") << QString();
     QTest::newRow("200 empty") << 200 << QByteArray() << QByteArray("text/plain") << QString();
 }
 
@@ -84,9 +81,7 @@ void TestHttpClient::answers()
     QCOMPARE(server.seen().first().method, QByteArray("GET"));
     QCOMPARE(server.seen().first().target, QByteArray("/a?x=1"));
 
-    QCOMPARE(http_text(client, QStringLiteral("GET"), server.url(QStringLiteral("/a")), QString(),
-                       3000),
-             text);
+    QCOMPARE(http_text(client, QStringLiteral("GET"), server.url(QStringLiteral("/a")), QString(), 3000), text);
 }
 
 void TestHttpClient::sendsFormRequests()
@@ -96,10 +91,8 @@ void TestHttpClient::sendsFormRequests()
     QtHttpClient client;
     const QString url = server.url(QStringLiteral("/f"));
 
-    QCOMPARE(http_text(client, QStringLiteral("POST"), url, QStringLiteral("a b&中"), 3000),
-             QStringLiteral("done"));
-    QCOMPARE(http_text(client, QStringLiteral("GET"), url, QString(), 3000),
-             QStringLiteral("done"));
+    QCOMPARE(http_text(client, QStringLiteral("POST"), url, QStringLiteral("a b&中"), 3000), QStringLiteral("done"));
+    QCOMPARE(http_text(client, QStringLiteral("GET"), url, QString(), 3000), QStringLiteral("done"));
 
     const QList<LoopbackServer::Seen> seen = server.seen();
     QCOMPARE(seen.size(), 2);
@@ -159,9 +152,8 @@ void TestHttpClient::silentServerTimesOut()
 
     QElapsedTimer clock;
     clock.start();
-    const QString text = http_text(client, QStringLiteral("GET"),
-                                   server.url(QStringLiteral("/list.txt")), QString(),
-                                   kShortTimeoutMs);
+    const QString text =
+        http_text(client, QStringLiteral("GET"), server.url(QStringLiteral("/list.txt")), QString(), kShortTimeoutMs);
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(text, QString());
     QVERIFY2(elapsed < kShortTimeoutMs + kTimeoutMarginMs, qPrintable(QString::number(elapsed)));
@@ -195,19 +187,15 @@ enum class Server { Good, NoOk, NotFoundWithOk, Silent, Refused };
 Route routeFor(Server kind, const QByteArray &goodText)
 {
     switch (kind) {
-    case Server::Good:
-        return Route{200, goodText};
-    case Server::NoOk:
-        return Route{200, gbkBytes(QStringLiteral("[bt]没有标记[bt]"))};
-    case Server::NotFoundWithOk:
-        return Route{404, goodText};
+    case Server::Good: return Route{200, goodText};
+    case Server::NoOk: return Route{200, gbkBytes(QStringLiteral("[bt]没有标记[bt]"))};
+    case Server::NotFoundWithOk: return Route{404, goodText};
     case Server::Silent: {
         Route r;
         r.silent = true;
         return r;
     }
-    case Server::Refused:
-        break;
+    case Server::Refused: break;
     }
     return Route{};
 }
@@ -220,10 +208,9 @@ void TestHttpClient::failureLoggedWithoutQuery()
     QtHttpClient client;
     HttpRequest request;
     request.method = QStringLiteral("POST");
-    request.url = QStringLiteral("http://127.0.0.1:%1/login_dj.asp?id=83920571")
-                      .arg(LoopbackServer::closedPort());
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^POST http://127\\.0\\.0\\.1:\\d+/login_dj\\.asp failed: .+$")));
+    request.url = QStringLiteral("http://127.0.0.1:%1/login_dj.asp?id=83920571").arg(LoopbackServer::closedPort());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^POST http://127\\.0\\.0\\.1:\\d+/login_dj\\.asp failed: .+$")));
     QVERIFY(!client.send(request).ok());
 }
 
@@ -258,8 +245,7 @@ void TestHttpClient::serverFetch()
     LoopbackServer server(routes);
     QVERIFY(server.begin());
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort());
-    const QString primaryBase =
-        (primary == Server::Refused ? refused : server.url({})) + QStringLiteral("/suiji/");
+    const QString primaryBase = (primary == Server::Refused ? refused : server.url({})) + QStringLiteral("/suiji/");
     const QString fallbackBase =
         (fallback == Server::Refused ? refused : server.url({})) + QStringLiteral("/suiji/ch/");
 
@@ -268,8 +254,7 @@ void TestHttpClient::serverFetch()
     QElapsedTimer clock;
     clock.start();
     const ServerFetch fetch = server_text_fetch_core(
-        client, primaryBase, fallbackBase, [&](const QString &s) { stages << s; },
-        kShortTimeoutMs);
+        client, primaryBase, fallbackBase, [&](const QString &s) { stages << s; }, kShortTimeoutMs);
     QVERIFY(clock.elapsed() < 2 * kShortTimeoutMs + kTimeoutMarginMs);
 
     QCOMPARE(fetch.text.ok, ok);
@@ -281,8 +266,7 @@ void TestHttpClient::serverFetch()
     Route pingAnswer{200, "ok"};
     LoopbackServer ping({{"/suiji/login_dj.asp", pingAnswer}, {"/suiji/ch/login_dj.asp", pingAnswer}});
     QVERIFY(ping.begin());
-    const QString pingBase = ping.url(fallbackUsed ? QStringLiteral("/suiji/ch/")
-                                                   : QStringLiteral("/suiji/"));
+    const QString pingBase = ping.url(fallbackUsed ? QStringLiteral("/suiji/ch/") : QStringLiteral("/suiji/"));
     const HttpResult pinged = client.send(usage_ping_request(pingBase, QStringLiteral("2020224130506:4821")));
     QVERIFY2(pinged.ok(), qPrintable(pinged.reason()));
     QCOMPARE(pinged->status, 200);
@@ -299,15 +283,15 @@ void TestHttpClient::serverFetchDecodesGbkFile()
 {
     // Chinese text in GBK bytes, a tag that occurs only once (it takes the rest
     // of the file), and empty notice and exit page.
-    const QString file = QStringLiteral(
-        "[ok]\r\n[bt]随机出号[bt]\r\n[zdy1]官网[*]http://www.example.com/[zdy1]\r\n"
-        "[news][news]\r\n[tuichu][tuichu]\r\n[gg1]下载[*]https://d.example.com/x[gg2]尾巴");
+    const QString file =
+        QStringLiteral("[ok]\r\n[bt]随机出号[bt]\r\n[zdy1]官网[*]http://www.example.com/[zdy1]\r\n"
+                       "[news][news]\r\n[tuichu][tuichu]\r\n[gg1]下载[*]https://d.example.com/x[gg2]尾巴");
     LoopbackServer server({{"/s/list.txt", Route{200, gbkBytes(file)}}});
     QVERIFY(server.begin());
     QtHttpClient client;
 
-    const ServerFetch fetch = server_text_fetch_core(client, server.url(QStringLiteral("/s/")),
-                                                     server.url(QStringLiteral("/t/")));
+    const ServerFetch fetch =
+        server_text_fetch_core(client, server.url(QStringLiteral("/s/")), server.url(QStringLiteral("/t/")));
     QVERIFY(fetch.text.ok);
     QCOMPARE(fetch.base, server.url(QStringLiteral("/s/")));
     QCOMPARE(fetch.text.title, QStringLiteral("随机出号"));
@@ -328,8 +312,7 @@ void TestHttpClient::serverFetchDecodesGbkFile()
 
 void TestHttpClient::shippedExampleParses()
 {
-    const QString path = qEnvironmentVariable("QIMORA_TEST_SOURCE_DIR")
-                         + QStringLiteral("/../../examples/list.txt");
+    const QString path = qEnvironmentVariable("QIMORA_TEST_SOURCE_DIR") + QStringLiteral("/../../examples/list.txt");
     QFile example(path);
     QVERIFY2(example.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray bytes = example.readAll();
@@ -337,13 +320,12 @@ void TestHttpClient::shippedExampleParses()
     QVERIFY(server.begin());
     QtHttpClient client;
 
-    const ServerFetch fetch = server_text_fetch_core(
-        client, server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
+    const ServerFetch fetch =
+        server_text_fetch_core(client, server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
     QVERIFY(fetch.text.ok);
     QCOMPARE(fetch.base, server.url(QStringLiteral("/suiji/")));
     QVERIFY(fetch.text.title && fetch.text.title->contains(QStringLiteral("随机出号")));
-    for (const auto *link : {&fetch.text.button1, &fetch.text.button2, &fetch.text.link1,
-                             &fetch.text.link2}) {
+    for (const auto *link : {&fetch.text.button1, &fetch.text.button2, &fetch.text.link1, &fetch.text.link2}) {
         QVERIFY(link->has_value());
         QVERIFY(!(*link)->caption.isEmpty());
         QVERIFY2(is_openable_url((*link)->url), qPrintable((*link)->url));

@@ -1,9 +1,9 @@
 // The install identifier, its per-user store and the usage ping request.
 #include "fakes.h"
 
+#include "common/rng.h"
 #include "online/install_id.h"
 #include "online/web_helpers.h"
-#include "common/rng.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -78,8 +78,7 @@ void TestInstallId::randomDigits()
 
     // A fixed seed pins the whole identifier.
     Rng a(42), b(42);
-    QCOMPARE(install_id_make(at(2020, 2, 24, 13, 5, 6), a),
-             install_id_make(at(2020, 2, 24, 13, 5, 6), b));
+    QCOMPARE(install_id_make(at(2020, 2, 24, 13, 5, 6), a), install_id_make(at(2020, 2, 24, 13, 5, 6), b));
 }
 
 void TestInstallId::storedIdIsReused()
@@ -147,8 +146,8 @@ void TestInstallId::qtStoreKeepsValues()
     QVERIFY(dir.isValid());
     {
         QtSettingsStore store(dir.path());
-        const Result<QString> empty = store.value(QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"),
-                                                  QStringLiteral("key"));
+        const Result<QString> empty =
+            store.value(QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"), QStringLiteral("key"));
         QVERIFY(empty.ok());
         QCOMPARE(*empty, QString());
         Rng rng(11);
@@ -156,8 +155,8 @@ void TestInstallId::qtStoreKeepsValues()
     }
     // A fresh store (the next run) sees the saved identifier.
     QtSettingsStore again(dir.path());
-    const Result<QString> stored = again.value(
-        QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"), QStringLiteral("key"));
+    const Result<QString> stored =
+        again.value(QStringLiteral("Zandrel_suiji"), QStringLiteral("Startup"), QStringLiteral("key"));
     QVERIFY(stored && stored->startsWith(QStringLiteral("2020224130506:")));
     Rng rng(12);
     const Result<QString> id = install_id_get(again, at(2031, 1, 1, 0, 0, 0), rng);
@@ -196,9 +195,11 @@ void TestInstallId::pingRequest_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("url");
 
-    QTest::newRow("primary") << "http://www.example.com/suiji/" << "2020224130506:4821"
+    QTest::newRow("primary") << "http://www.example.com/suiji/"
+                             << "2020224130506:4821"
                              << "http://www.example.com/suiji/login_dj.asp?id=2020224130506:4821";
-    QTest::newRow("fallback") << "http://b.example.com/suiji/ch/" << "1:0000"
+    QTest::newRow("fallback") << "http://b.example.com/suiji/ch/"
+                              << "1:0000"
                               << "http://b.example.com/suiji/ch/login_dj.asp?id=1:0000";
     QTest::newRow("no identifier") << "http://a/" << QString() << "http://a/login_dj.asp?id=";
 }

@@ -23,35 +23,33 @@ void TestOnlineConfig::resolve_data()
     const QStringList noArgs{QStringLiteral("qimora")};
 
     QTest::newRow("built-in") << noArgs << QStringList() << defPrimary << defFallback;
-    QTest::newRow("environment")
-        << noArgs
-        << QStringList{"QIMORA_SERVER_PRIMARY=http://127.0.0.1:8000/",
-                       "QIMORA_SERVER_FALLBACK=http://127.0.0.1:8001/ch/"}
-        << "http://127.0.0.1:8000/" << "http://127.0.0.1:8001/ch/";
+    QTest::newRow("environment") << noArgs
+                                 << QStringList{"QIMORA_SERVER_PRIMARY=http://127.0.0.1:8000/",
+                                                "QIMORA_SERVER_FALLBACK=http://127.0.0.1:8001/ch/"}
+                                 << "http://127.0.0.1:8000/"
+                                 << "http://127.0.0.1:8001/ch/";
     QTest::newRow("command line beats environment")
         << QStringList{"qimora", "--server-primary", "http://a/", "--server-fallback=http://b/ch/"}
-        << QStringList{"QIMORA_SERVER_PRIMARY=http://env/", "QIMORA_SERVER_FALLBACK=http://env2/"}
-        << "http://a/" << "http://b/ch/";
-    QTest::newRow("one each way")
-        << QStringList{"qimora", "--server-fallback", "http://b/"}
-        << QStringList{"QIMORA_SERVER_PRIMARY=http://env/"} << "http://env/" << "http://b/";
-    QTest::newRow("missing final slash added")
-        << QStringList{"qimora", "--server-primary=http://127.0.0.1:8000"} << QStringList()
-        << "http://127.0.0.1:8000/" << defFallback;
+        << QStringList{"QIMORA_SERVER_PRIMARY=http://env/", "QIMORA_SERVER_FALLBACK=http://env2/"} << "http://a/"
+        << "http://b/ch/";
+    QTest::newRow("one each way") << QStringList{"qimora", "--server-fallback", "http://b/"}
+                                  << QStringList{"QIMORA_SERVER_PRIMARY=http://env/"} << "http://env/"
+                                  << "http://b/";
+    QTest::newRow("missing final slash added") << QStringList{"qimora", "--server-primary=http://127.0.0.1:8000"}
+                                               << QStringList() << "http://127.0.0.1:8000/" << defFallback;
     QTest::newRow("empty values ignored")
         << QStringList{"qimora", "--server-primary="}
-        << QStringList{"QIMORA_SERVER_PRIMARY=", "QIMORA_SERVER_FALLBACK=  "} << defPrimary
-        << defFallback;
+        << QStringList{"QIMORA_SERVER_PRIMARY=", "QIMORA_SERVER_FALLBACK=  "} << defPrimary << defFallback;
     QTest::newRow("last occurrence wins")
-        << QStringList{"qimora", "--server-primary", "http://1/", "--server-primary", "http://2/"}
-        << QStringList() << "http://2/" << defFallback;
+        << QStringList{"qimora", "--server-primary", "http://1/", "--server-primary", "http://2/"} << QStringList()
+        << "http://2/" << defFallback;
     QTest::newRow("option without value at the end")
         << QStringList{"qimora", "--server-primary"} << QStringList() << defPrimary << defFallback;
     QTest::newRow("program name is not an option")
         << QStringList{"--server-primary=http://x/"} << QStringList() << defPrimary << defFallback;
     QTest::newRow("other options left alone")
-        << QStringList{"qimora", "-platform", "offscreen", "--server-primary", "http://p/"}
-        << QStringList() << "http://p/" << defFallback;
+        << QStringList{"qimora", "-platform", "offscreen", "--server-primary", "http://p/"} << QStringList()
+        << "http://p/" << defFallback;
 }
 
 void TestOnlineConfig::resolve()

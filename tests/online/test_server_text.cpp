@@ -42,19 +42,25 @@ void TestServerText::tagValue_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<OptText>("value");
 
-    QTest::newRow("closed") << "x[bt]标题[bt]y" << "[bt]" << OptText(QStringLiteral("标题"));
+    QTest::newRow("closed") << "x[bt]标题[bt]y"
+                            << "[bt]" << OptText(QStringLiteral("标题"));
     QTest::newRow("once: to the end, later tags included")
-        << "[ok][gg1]a[*]u[gg2]b[*]v[gg2]" << "[gg1]" << OptText(QStringLiteral("a[*]u[gg2]b[*]v[gg2]"));
-    QTest::newRow("third occurrence ignored") << "[bt]a[bt]b[bt]" << "[bt]" << OptText(QStringLiteral("a"));
-    QTest::newRow("empty value") << "[news][news]" << "[news]" << OptText(QString());
-    QTest::newRow("once at the very end") << "[ok][tuichu]" << "[tuichu]" << OptText(QString());
-    QTest::newRow("line breaks belong to it")
-        << "[news]\r\n第一行\r\n第二行\r\n[news]" << "[news]"
-        << OptText(QStringLiteral("\r\n第一行\r\n第二行\r\n"));
-    QTest::newRow("absent") << "[ok][bt]a[bt]" << "[news]" << none();
-    QTest::newRow("case matters") << "[BT]a[BT]" << "[bt]" << none();
-    QTest::newRow("tags in any order, overlapping")
-        << "[zdy1]a[bt]b[zdy1]c[bt]" << "[bt]" << OptText(QStringLiteral("b[zdy1]c"));
+        << "[ok][gg1]a[*]u[gg2]b[*]v[gg2]"
+        << "[gg1]" << OptText(QStringLiteral("a[*]u[gg2]b[*]v[gg2]"));
+    QTest::newRow("third occurrence ignored") << "[bt]a[bt]b[bt]"
+                                              << "[bt]" << OptText(QStringLiteral("a"));
+    QTest::newRow("empty value") << "[news][news]"
+                                 << "[news]" << OptText(QString());
+    QTest::newRow("once at the very end") << "[ok][tuichu]"
+                                          << "[tuichu]" << OptText(QString());
+    QTest::newRow("line breaks belong to it") << "[news]\r\n第一行\r\n第二行\r\n[news]"
+                                              << "[news]" << OptText(QStringLiteral("\r\n第一行\r\n第二行\r\n"));
+    QTest::newRow("absent") << "[ok][bt]a[bt]"
+                            << "[news]" << none();
+    QTest::newRow("case matters") << "[BT]a[BT]"
+                                  << "[bt]" << none();
+    QTest::newRow("tags in any order, overlapping") << "[zdy1]a[bt]b[zdy1]c[bt]"
+                                                    << "[bt]" << OptText(QStringLiteral("b[zdy1]c"));
 }
 
 void TestServerText::tagValue()
@@ -71,14 +77,21 @@ void TestServerText::linkSplit_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("url");
 
-    QTest::newRow("caption and URL") << "官网[*]http://x/" << "官网" << "http://x/";
-    QTest::newRow("text after the second mark dropped")
-        << "a[*]http://x/[*]rest[*]more" << "a" << "http://x/";
-    QTest::newRow("no mark: caption only") << "只有标题" << "只有标题" << QString();
+    QTest::newRow("caption and URL") << "官网[*]http://x/"
+                                     << "官网"
+                                     << "http://x/";
+    QTest::newRow("text after the second mark dropped") << "a[*]http://x/[*]rest[*]more"
+                                                        << "a"
+                                                        << "http://x/";
+    QTest::newRow("no mark: caption only") << "只有标题"
+                                           << "只有标题" << QString();
     QTest::newRow("empty caption") << "[*]http://x/" << QString() << "http://x/";
-    QTest::newRow("empty URL") << "a[*]" << "a" << QString();
+    QTest::newRow("empty URL") << "a[*]"
+                               << "a" << QString();
     QTest::newRow("empty") << QString() << QString() << QString();
-    QTest::newRow("line break kept") << "a\r\n[*]u\r\n" << "a\r\n" << "u\r\n";
+    QTest::newRow("line break kept") << "a\r\n[*]u\r\n"
+                                     << "a\r\n"
+                                     << "u\r\n";
 }
 
 void TestServerText::linkSplit()
@@ -93,11 +106,10 @@ void TestServerText::linkSplit()
 
 void TestServerText::parsesEveryDirective()
 {
-    const ServerText text = server_text_parse(
-        u"[tuichu]http://bye/[tuichu]\r\n[ok]\r\n[bt]随机出号[bt]\r\n"
-        u"[zdy1]按钮一[*]http://b1/[zdy1][zdy2]按钮二[*]https://b2/[zdy2]\r\n"
-        u"[gg1]链接一[*]http://l1/[gg1][gg2]链接二[*]http://l2/[gg2]\r\n"
-        u"[news]通知[news][other]ignored[other]");
+    const ServerText text = server_text_parse(u"[tuichu]http://bye/[tuichu]\r\n[ok]\r\n[bt]随机出号[bt]\r\n"
+                                              u"[zdy1]按钮一[*]http://b1/[zdy1][zdy2]按钮二[*]https://b2/[zdy2]\r\n"
+                                              u"[gg1]链接一[*]http://l1/[gg1][gg2]链接二[*]http://l2/[gg2]\r\n"
+                                              u"[news]通知[news][other]ignored[other]");
     QVERIFY(text.ok);
     QCOMPARE(text.title, OptText(QStringLiteral("随机出号")));
     QVERIFY(text.button1 && text.button2 && text.link1 && text.link2);
@@ -146,12 +158,11 @@ void TestServerText::fetchOrder_data()
     const QString one = QStringLiteral("no server text from http://one.example/suiji/list.txt - ");
     const QString two = QStringLiteral("no server text from http://two.example/suiji/ch/list.txt - ");
     QTest::newRow("primary answers") << good << good << false << true << QStringList();
-    QTest::newRow("primary without [ok]") << noOk << good << true << true
-                                          << QStringList{one + QStringLiteral("the answer lacks [ok]")};
+    QTest::newRow("primary without [ok]")
+        << noOk << good << true << true << QStringList{one + QStringLiteral("the answer lacks [ok]")};
     QTest::newRow("primary 404") << notFound << good << true << true
                                  << QStringList{one + QStringLiteral("HTTP status 404")};
-    QTest::newRow("primary silent") << none << good << true << true
-                                    << QStringList{one + QStringLiteral("time-out")};
+    QTest::newRow("primary silent") << none << good << true << true << QStringList{one + QStringLiteral("time-out")};
     QTest::newRow("both fail") << none << noOk << true << false
                                << QStringList{one + QStringLiteral("time-out"),
                                               two + QStringLiteral("the answer lacks [ok]")};
@@ -175,11 +186,10 @@ void TestServerText::fetchOrder()
     client.answers[fallbackBase + QStringLiteral("list.txt")] = fallback;
     QStringList stages;
     QList<int> requestsAtStage;
-    const ServerFetch fetch =
-        server_text_fetch_core(client, primaryBase, fallbackBase, [&](const QString &stage) {
-            stages << stage;
-            requestsAtStage << int(client.sent.size());
-        });
+    const ServerFetch fetch = server_text_fetch_core(client, primaryBase, fallbackBase, [&](const QString &stage) {
+        stages << stage;
+        requestsAtStage << int(client.sent.size());
+    });
 
     QCOMPARE(fetch.text.ok, ok);
     QCOMPARE(fetch.text.title, ok ? OptText(QStringLiteral("好")) : none());

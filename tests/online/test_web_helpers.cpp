@@ -32,13 +32,11 @@ void TestWebHelpers::urlEncode_data()
     QTest::newRow("space") << QStringLiteral("a b") << QStringLiteral("a%20b");
     QTest::newRow("kept marks") << QStringLiteral("Az09-_.!~*'()") << QStringLiteral("Az09-_.!~*'()");
     QTest::newRow("reserved") << QStringLiteral("&=+/?%#:") << QStringLiteral("%26%3D%2B%2F%3F%25%23%3A");
-    QTest::newRow("control and nul") << QString(QChar(0)) + QStringLiteral("\r\n")
-                                     << QStringLiteral("%00%0D%0A");
+    QTest::newRow("control and nul") << QString(QChar(0)) + QStringLiteral("\r\n") << QStringLiteral("%00%0D%0A");
     QTest::newRow("254 is a byte") << QString(QChar(254)) << QStringLiteral("%FE");
     QTest::newRow("255 is wide") << QString(QChar(255)) << QStringLiteral("%u00FF");
     QTest::newRow("chinese") << QStringLiteral("中") << QStringLiteral("%u4E2D");
-    QTest::newRow("outside the BMP, per code unit") << QStringLiteral("😀")
-                                                     << QStringLiteral("%uD83D%uDE00");
+    QTest::newRow("outside the BMP, per code unit") << QStringLiteral("😀") << QStringLiteral("%uD83D%uDE00");
     QTest::newRow("mixed") << QStringLiteral("id 号=1") << QStringLiteral("id%20%u53F7%3D1");
 }
 
@@ -59,12 +57,15 @@ void TestWebHelpers::request_data()
 
     const QByteArray form(kFormContentType);
     QTest::newRow("GET, no data") << "GET" << QString() << "GET" << QByteArray("id=") << QByteArray();
-    QTest::newRow("GET keeps its body") << "GET" << "a b" << "GET" << QByteArray("id=a%20b")
-                                        << QByteArray();
+    QTest::newRow("GET keeps its body") << "GET"
+                                        << "a b"
+                                        << "GET" << QByteArray("id=a%20b") << QByteArray();
     QTest::newRow("POST") << "POST" << QString() << "POST" << QByteArray("id=") << form;
-    QTest::newRow("lower-case get is a POST") << "get" << "x" << "POST" << QByteArray("id=x") << form;
-    QTest::newRow("empty mode is a POST") << QString() << "中" << "POST"
-                                          << QByteArray("id=%u4E2D") << form;
+    QTest::newRow("lower-case get is a POST") << "get"
+                                              << "x"
+                                              << "POST" << QByteArray("id=x") << form;
+    QTest::newRow("empty mode is a POST") << QString() << "中"
+                                          << "POST" << QByteArray("id=%u4E2D") << form;
 }
 
 void TestWebHelpers::request()
@@ -95,26 +96,21 @@ void TestWebHelpers::decoding_data()
     const QString chinese = QStringLiteral("[ok][bt]随机出号[bt]");
     const QByteArray inGbk = gbk::encode(chinese);
     const QByteArray inUtf8 = chinese.toUtf8();
-    QTest::newRow("GBK declared")
-        << FakeHttpClient::answer(200, inGbk, "text/plain; charset=GBK") << chinese << chinese;
-    QTest::newRow("GBK, no header")
-        << FakeHttpClient::answer(200, inGbk) << chinese << QString::fromUtf8(inGbk);
-    QTest::newRow("UTF-8 declared")
-        << FakeHttpClient::answer(200, inUtf8, "text/plain; charset=utf-8")
-        << gbk::decode(inUtf8) << chinese;
-    QTest::newRow("no charset: UTF-8")
-        << FakeHttpClient::answer(200, inUtf8, "text/plain") << gbk::decode(inUtf8) << chinese;
+    QTest::newRow("GBK declared") << FakeHttpClient::answer(200, inGbk, "text/plain; charset=GBK") << chinese
+                                  << chinese;
+    QTest::newRow("GBK, no header") << FakeHttpClient::answer(200, inGbk) << chinese << QString::fromUtf8(inGbk);
+    QTest::newRow("UTF-8 declared") << FakeHttpClient::answer(200, inUtf8, "text/plain; charset=utf-8")
+                                    << gbk::decode(inUtf8) << chinese;
+    QTest::newRow("no charset: UTF-8") << FakeHttpClient::answer(200, inUtf8, "text/plain") << gbk::decode(inUtf8)
+                                       << chinese;
     QTest::newRow("quoted, spaced, later parameter")
-        << FakeHttpClient::answer(200, inGbk, "text/html; format=flowed ; Charset = \"gbk\"")
-        << chinese << chinese;
+        << FakeHttpClient::answer(200, inGbk, "text/html; format=flowed ; Charset = \"gbk\"") << chinese << chinese;
     QTest::newRow("unknown charset: UTF-8")
-        << FakeHttpClient::answer(200, inUtf8, "text/plain; charset=x-no-such")
-        << gbk::decode(inUtf8) << chinese;
-    QTest::newRow("404 with a body")
-        << FakeHttpClient::answer(404, inGbk, "text/plain; charset=GBK") << QString() << QString();
+        << FakeHttpClient::answer(200, inUtf8, "text/plain; charset=x-no-such") << gbk::decode(inUtf8) << chinese;
+    QTest::newRow("404 with a body") << FakeHttpClient::answer(404, inGbk, "text/plain; charset=GBK") << QString()
+                                     << QString();
     QTest::newRow("204") << FakeHttpClient::answer(204, inGbk) << QString() << QString();
-    QTest::newRow("no answer") << HttpResult(failure(QStringLiteral("refused")))
-                               << QString() << QString();
+    QTest::newRow("no answer") << HttpResult(failure(QStringLiteral("refused"))) << QString() << QString();
 }
 
 void TestWebHelpers::decoding()
@@ -134,15 +130,20 @@ void TestWebHelpers::openableUrl_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("opened"); // empty: refused
 
-    QTest::newRow("http") << "http://x" << "http://x";
-    QTest::newRow("https with path") << "https://x/y" << "https://x/y";
-    QTest::newRow("upper-case scheme, port, query")
-        << "HTTP://www.example.com:8080/a?b=1#c" << "http://www.example.com:8080/a?b=1#c";
-    QTest::newRow("space inside") << "http://host/a b.html" << "http://host/a%20b.html";
-    QTest::newRow("line breaks around")
-        << "\r\n  https://example.com/bye.html \r\n" << "https://example.com/bye.html";
-    QTest::newRow("tab and line break inside") << "http://x/a\t\r\nb" << "http://x/ab";
-    QTest::newRow("Chinese path") << "http://x/下载" << "http://x/%E4%B8%8B%E8%BD%BD";
+    QTest::newRow("http") << "http://x"
+                          << "http://x";
+    QTest::newRow("https with path") << "https://x/y"
+                                     << "https://x/y";
+    QTest::newRow("upper-case scheme, port, query") << "HTTP://www.example.com:8080/a?b=1#c"
+                                                    << "http://www.example.com:8080/a?b=1#c";
+    QTest::newRow("space inside") << "http://host/a b.html"
+                                  << "http://host/a%20b.html";
+    QTest::newRow("line breaks around") << "\r\n  https://example.com/bye.html \r\n"
+                                        << "https://example.com/bye.html";
+    QTest::newRow("tab and line break inside") << "http://x/a\t\r\nb"
+                                               << "http://x/ab";
+    QTest::newRow("Chinese path") << "http://x/下载"
+                                  << "http://x/%E4%B8%8B%E8%BD%BD";
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("only line breaks") << "\r\n" << QString();
     QTest::newRow("file") << "file:///etc/passwd" << QString();

@@ -2,10 +2,10 @@
 #include "window_fixture.h"
 
 #include "c11x5/c11x5_bets.h"
+#include "lottery/line_big_base.h"
+#include "online/help_text.h"
 #include "panels/c11x5_page.h"
 #include "panels/page_layout.h"
-#include "online/help_text.h"
-#include "lottery/line_big_base.h"
 #include "platform/gbk.h"
 
 #include <QDir>
@@ -16,17 +16,38 @@
 
 namespace {
 
-QString gnName(int i) { return QStringLiteral("C_11x5_gn_%1").arg(i); }
-QString boxName(int i) { return QStringLiteral("T_11x5_canshu_%1").arg(i); }
-QString countName(int i) { return QStringLiteral("L_11x5_zhushu_%1").arg(i); }
+QString gnName(int i)
+{
+    return QStringLiteral("C_11x5_gn_%1").arg(i);
+}
+QString boxName(int i)
+{
+    return QStringLiteral("T_11x5_canshu_%1").arg(i);
+}
+QString countName(int i)
+{
+    return QStringLiteral("L_11x5_zhushu_%1").arg(i);
+}
 
 const int kColumnLeft[] = {4290, 6960, 9660, 12360, 15060};
 
 // Column c's elements: buttons from 14 + 9c, boxes from 7 + 3c, half labels 3 + 2c.
-int columnButton(int c, int offset) { return 14 + 9 * c + offset; }
-int resultBox(int c) { return 7 + 3 * c; }
-int countBox(int c) { return 8 + 3 * c; }
-int firstLabel(int c) { return 3 + 2 * c; }
+int columnButton(int c, int offset)
+{
+    return 14 + 9 * c + offset;
+}
+int resultBox(int c)
+{
+    return 7 + 3 * c;
+}
+int countBox(int c)
+{
+    return 8 + 3 * c;
+}
+int firstLabel(int c)
+{
+    return 3 + 2 * c;
+}
 
 // A twips offset chain from the page down to a control, in pixels as the
 // builders round each step.
@@ -82,8 +103,7 @@ private Q_SLOTS:
         for (int r = 0; r < 4; ++r) {
             const int top = 30 + 360 * r;
             QTest::addRow("%d 出胆", 2 * r) << 2 * r << "出胆" << colors::grey << at({{30, 1230}, {2850, top}});
-            QTest::addRow("%d 复制", 2 * r + 1)
-                << 2 * r + 1 << "复制" << colors::grey << at({{30, 1230}, {3540, top}});
+            QTest::addRow("%d 复制", 2 * r + 1) << 2 * r + 1 << "复制" << colors::grey << at({{30, 1230}, {3540, top}});
         }
         QTest::addRow("8 清空") << 8 << "清空" << colors::grey << at({{30, 3600}, {3420, 30}});
         QTest::addRow("9 粘贴大底") << 9 << "粘贴大底" << colors::grey << at({{30, 3600}, {30, 2100}});
@@ -145,20 +165,23 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("position");
 
         for (int r = 0; r < 4; ++r)
-            QTest::addRow("dans %d", r) << r << "" << "" << 0u << at({{30, 1230}, {1200, 30 + 360 * r}});
+            QTest::addRow("dans %d", r) << r << ""
+                                        << "" << 0u << at({{30, 1230}, {1200, 30 + 360 * r}});
         QTest::addRow("big base") << 4 << "大底格式支持逗号或者换行隔开\r\n"
                                   << "大底格式支持逗号或者换行隔开" << colors::silver << at({{30, 3600}, {30, 810}});
-        QTest::addRow("first half") << 5 << "" << "" << 0u << at({{30, 6090}, {30, 30}});
-        QTest::addRow("second half") << 6 << "" << "" << 0u << at({{2160, 6090}, {30, 30}});
+        QTest::addRow("first half") << 5 << ""
+                                    << "" << 0u << at({{30, 6090}, {30, 30}});
+        QTest::addRow("second half") << 6 << ""
+                                     << "" << 0u << at({{2160, 6090}, {30, 30}});
         const int maxima[] = {109, 989, 164, 329, 461};
         for (int c = 0; c < 5; ++c) {
             const QString placeholder = QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxima[c]);
-            QTest::addRow("result %d", c) << resultBox(c) << placeholder << placeholder.chopped(2)
-                                          << colors::silver << at({{kColumnLeft[c], 30}, {30, 300}});
-            QTest::addRow("count %d", c) << countBox(c) << "" << "" << 0u
-                                         << at({{kColumnLeft[c], 30}, {30, 6540}, {810, 60}});
-            QTest::addRow("不支持 %d", c) << countBox(c) + 1 << "不支持" << "" << 0u
-                                        << at({{kColumnLeft[c], 30}, {30, 6540}, {810, 360}});
+            QTest::addRow("result %d", c) << resultBox(c) << placeholder << placeholder.chopped(2) << colors::silver
+                                          << at({{kColumnLeft[c], 30}, {30, 300}});
+            QTest::addRow("count %d", c) << countBox(c) << ""
+                                         << "" << 0u << at({{kColumnLeft[c], 30}, {30, 6540}, {810, 60}});
+            QTest::addRow("不支持 %d", c) << countBox(c) + 1 << "不支持"
+                                          << "" << 0u << at({{kColumnLeft[c], 30}, {30, 6540}, {810, 360}});
         }
     }
     void textBoxes()
@@ -195,7 +218,8 @@ private Q_SLOTS:
             QVERIFY(win);
             QCOMPARE(win->text(), QStringLiteral("中奖查询"));
             QCOMPARE(f.posInPage(win), at({{kColumnLeft[c], 30}, {30, 6540}, {60, 390}}));
-            QCOMPARE(f.posInPage(f.label(countName(firstLabel(c)))), at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1410}}));
+            QCOMPARE(f.posInPage(f.label(countName(firstLabel(c)))),
+                     at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1410}}));
             QCOMPARE(f.posInPage(f.label(countName(firstLabel(c) + 1))),
                      at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1770}}));
 
@@ -242,8 +266,8 @@ private Q_SLOTS:
         QStringList texts;
         for (QLabel *l : f.page->findChildren<QLabel *>())
             texts << l->text();
-        for (const char *caption : {"把大底号码平均分为2份", "注意：在软件顶部选择对应的玩法再【粘贴】大底", "注数:",
-                                    "输出格式:", "前一半注数:", "后一半注数:", "设置注数", "输出格式"})
+        for (const char *caption : {"把大底号码平均分为2份", "注意：在软件顶部选择对应的玩法再【粘贴】大底",
+                                    "注数:", "输出格式:", "前一半注数:", "后一半注数:", "设置注数", "输出格式"})
             QVERIFY2(texts.contains(QString::fromUtf8(caption)), caption);
     }
 
@@ -382,22 +406,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
 
         const QString three = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
-        QTest::addRow("three lines") << three << false << three << "01 02 03\r\n07 08 09" << "04 05 06";
+        QTest::addRow("three lines") << three << false << three << "01 02 03\r\n07 08 09"
+                                     << "04 05 06";
         QTest::addRow("three lines, comma") << three << true << "01 02 03,\r\n04 05 06,\r\n07 08 09,"
-                                            << "01 02 03,\r\n07 08 09," << "04 05 06,";
+                                            << "01 02 03,\r\n07 08 09,"
+                                            << "04 05 06,";
         QTest::addRow("trailing comma doubles") << "01 02 03,\r\n04 05 06" << true << "01 02 03,,\r\n04 05 06,"
-                                                << "01 02 03,," << "04 05 06,";
-        QTest::addRow("chinese separators") << "01、02、03\r\n04，05，06\r\n  07\t08  09  " << false
-                                            << "01 02 03\r\n04 05 06\r\n07 08 09" << "01 02 03\r\n07 08 09"
-                                            << "04 05 06";
-        QTest::addRow("short lines dropped") << "01 2\r\n1,2,3\r\n\r\n 04 05 06 \r\n12" << false
-                                             << "1,2,3\r\n04 05 06" << "1,2,3" << "04 05 06";
-        QTest::addRow("numbers kept as pasted") << "1 2 3 4 5 6\r\n99 88 77" << false
-                                                << "1 2 3 4 5 6\r\n99 88 77" << "1 2 3 4 5 6" << "99 88 77";
-        QTest::addRow("one line") << "01 02 03" << false << "" << "" << "";
-        QTest::addRow("LF only is one line") << "01 02 03\n04 05 06\n07 08 09" << false << "" << "" << "";
-        QTest::addRow("nothing acceptable") << "abc\r\n一二三四五六" << false << "" << "" << "";
-        QTest::addRow("empty clipboard") << "" << false << "" << "" << "";
+                                                << "01 02 03,,"
+                                                << "04 05 06,";
+        QTest::addRow("chinese separators")
+            << "01、02、03\r\n04，05，06\r\n  07\t08  09  " << false << "01 02 03\r\n04 05 06\r\n07 08 09"
+            << "01 02 03\r\n07 08 09"
+            << "04 05 06";
+        QTest::addRow("short lines dropped") << "01 2\r\n1,2,3\r\n\r\n 04 05 06 \r\n12" << false << "1,2,3\r\n04 05 06"
+                                             << "1,2,3"
+                                             << "04 05 06";
+        QTest::addRow("numbers kept as pasted") << "1 2 3 4 5 6\r\n99 88 77" << false << "1 2 3 4 5 6\r\n99 88 77"
+                                                << "1 2 3 4 5 6"
+                                                << "99 88 77";
+        QTest::addRow("one line") << "01 02 03" << false << ""
+                                  << ""
+                                  << "";
+        QTest::addRow("LF only is one line") << "01 02 03\n04 05 06\n07 08 09" << false << ""
+                                             << ""
+                                             << "";
+        QTest::addRow("nothing acceptable") << "abc\r\n一二三四五六" << false << ""
+                                            << ""
+                                            << "";
+        QTest::addRow("empty clipboard") << "" << false << ""
+                                         << ""
+                                         << "";
     }
     void bigBaseSplit()
     {
@@ -512,12 +550,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::addRow("前二") << 0 << "100" << "11x5前二直选100注 ";
-        QTest::addRow("前三") << 1 << "7" << "11x5前三直选7注 ";
-        QTest::addRow("组选") << 2 << "164" << "11x5任三星组选164注 ";
-        QTest::addRow("任选四") << 3 << "2" << "11x5任四星组选2注 ";
-        QTest::addRow("任选五") << 4 << "5" << "11x5任五星组选5注 ";
-        QTest::addRow("never generated") << 4 << "" << "11x5任五星组选0注 ";
+        QTest::addRow("前二") << 0 << "100"
+                              << "11x5前二直选100注 ";
+        QTest::addRow("前三") << 1 << "7"
+                              << "11x5前三直选7注 ";
+        QTest::addRow("组选") << 2 << "164"
+                              << "11x5任三星组选164注 ";
+        QTest::addRow("任选四") << 3 << "2"
+                                << "11x5任四星组选2注 ";
+        QTest::addRow("任选五") << 4 << "5"
+                                << "11x5任五星组选5注 ";
+        QTest::addRow("never generated") << 4 << ""
+                                         << "11x5任五星组选0注 ";
     }
     void exports()
     {
@@ -542,8 +586,7 @@ private Q_SLOTS:
         QCOMPARE(gbk::decode(file.readAll()), shown + QStringLiteral("\r\n"));
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.messages.shown[0].text,
-                 QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + fileName);
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + fileName);
     }
 
     void helpButtons_data()
@@ -570,7 +613,8 @@ private Q_SLOTS:
         QCOMPARE(text, help_message(f.services.helpText, entry));
         QVERIFY2(text.startsWith(QStringLiteral("[*") + entry + QStringLiteral("*]\r\n\r\n")), qPrintable(text));
         // The entry is the column's own: it names the column's count range.
-        QVERIFY2(text.contains(QStringLiteral("2---%1注").arg(c11x5_layout().columnOfType(column + 2)->maxCount)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("2---%1注").arg(c11x5_layout().columnOfType(column + 2)->maxCount)),
+                 qPrintable(text));
         QCOMPARE(f.snapshot(), before);
     }
 

@@ -5,10 +5,10 @@
 #include "bet_lists.h"
 #include "window_fixture.h"
 
+#include "lottery/line_big_base.h"
 #include "panels/lottery_page.h"
 #include "panels/page_layout.h"
 #include "panels/ssc_page.h"
-#include "lottery/line_big_base.h"
 
 #include <QLabel>
 
@@ -43,9 +43,8 @@ struct Column {
 };
 Column columnOf(int lottery, int c)
 {
-    static const int maxima[3][5] = {{98, 998, 9998, 99998, 0},
-                                     {109, 989, 164, 329, 461},
-                                     {89, 719, 5039, 30239, 151199}};
+    static const int maxima[3][5] = {
+        {98, 998, 9998, 99998, 0}, {109, 989, 164, 329, 461}, {89, 719, 5039, 30239, 151199}};
     const int max = maxima[lottery][c];
     switch (lottery) {
     case 0: {
@@ -62,15 +61,15 @@ Column columnOf(int lottery, int c)
     }
     }
 }
-int columnCount(int lottery) { return lottery == 0 ? 4 : 5; }
+int columnCount(int lottery)
+{
+    return lottery == 0 ? 4 : 5;
+}
 
 // The window with the lottery's page in front, as the selector does it.
 struct PageFixture : WindowFixture {
     const Arrays &a;
-    explicit PageFixture(int lottery) : a(kArrays[lottery])
-    {
-        click(QStringLiteral("Cding_%1").arg(lottery));
-    }
+    explicit PageFixture(int lottery) : a(kArrays[lottery]) { click(QStringLiteral("Cding_%1").arg(lottery)); }
     VbButton *gn(int i) const { return button(a.name(a.gn, i)); }
     TextBox *canshu(int i) const { return box(a.name(a.box, i)); }
     VbLabel *zhushu(int i) const { return label(a.name(a.count, i)); }
@@ -273,9 +272,9 @@ private Q_SLOTS:
             QCOMPARE(col.secondLabel, want.secondLabel);
             QCOMPARE(col.maxCount, want.maxCount);
             // The strip's buttons in order, "说明" after "清空" where there is one.
-            const QList<int> strip{col.clearButton, col.helpButton, col.firstSeparator, col.commaSeparator,
-                                   col.startButton, col.copyAllButton, col.exportButton, col.copyFirstButton,
-                                   col.copySecondButton};
+            const QList<int> strip{col.clearButton,    col.helpButton,      col.firstSeparator,
+                                   col.commaSeparator, col.startButton,     col.copyAllButton,
+                                   col.exportButton,   col.copyFirstButton, col.copySecondButton};
             int next = want.clear;
             for (int b : strip) {
                 if (b < 0 && lottery == 0)
@@ -301,8 +300,9 @@ private Q_SLOTS:
         for (int l : labels)
             QVERIFY2(page->zhushu(l), qPrintable(a.name(a.count, l)));
         // Nothing beyond the table: the page has exactly its elements.
-        QCOMPARE(page->findChildren<VbButton *>(QRegularExpression(QStringLiteral("^%1_").arg(QLatin1String(a.gn)))).size(),
-                 buttons.size());
+        QCOMPARE(
+            page->findChildren<VbButton *>(QRegularExpression(QStringLiteral("^%1_").arg(QLatin1String(a.gn)))).size(),
+            buttons.size());
         QVERIFY(!layout.columnOfButton(-1));
         QVERIFY(!layout.columnOfType(1));
         QVERIFY(!layout.columnOfWinBox(big.box));
@@ -316,14 +316,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("exportName");
         QTest::addColumn<QString>("help");
-        QTest::addRow("SSC 二星") << 0 << 2 << "二星直选随机号码" << "二星直选" << "";
-        QTest::addRow("SSC 五星") << 0 << 5 << "五星直选随机号码" << "五星直选" << "";
-        QTest::addRow("11x5 前二直选") << 1 << 2 << "前二直选随机出号" << "11x5前二直选" << "11选5前二直选说明";
-        QTest::addRow("11x5 前三直选") << 1 << 3 << "前三直选随机出号" << "11x5前三直选" << "11选5前三直选说明";
-        QTest::addRow("11x5 组选三") << 1 << 4 << "前三/任选三组选随机出号" << "11x5任三星组选"
+        QTest::addRow("SSC 二星") << 0 << 2 << "二星直选随机号码"
+                                  << "二星直选"
+                                  << "";
+        QTest::addRow("SSC 五星") << 0 << 5 << "五星直选随机号码"
+                                  << "五星直选"
+                                  << "";
+        QTest::addRow("11x5 前二直选") << 1 << 2 << "前二直选随机出号"
+                                       << "11x5前二直选"
+                                       << "11选5前二直选说明";
+        QTest::addRow("11x5 前三直选") << 1 << 3 << "前三直选随机出号"
+                                       << "11x5前三直选"
+                                       << "11选5前三直选说明";
+        QTest::addRow("11x5 组选三") << 1 << 4 << "前三/任选三组选随机出号"
+                                     << "11x5任三星组选"
                                      << "11选5前三/任选三组选说明";
-        QTest::addRow("11x5 任选四") << 1 << 5 << "任选四随机出号" << "11x5任四星组选" << "11选5任选四说明";
-        QTest::addRow("11x5 任选五") << 1 << 6 << "任选五随机出号" << "11x5任五星组选" << "11选5任选五说明";
+        QTest::addRow("11x5 任选四") << 1 << 5 << "任选四随机出号"
+                                     << "11x5任四星组选"
+                                     << "11选5任选四说明";
+        QTest::addRow("11x5 任选五") << 1 << 6 << "任选五随机出号"
+                                     << "11x5任五星组选"
+                                     << "11选5任选五说明";
         const char *pk[] = {"前二", "前三", "前四", "前五", "前六"};
         for (int j = 0; j < 5; ++j) {
             const QString play = QString::fromUtf8(pk[j]) + QStringLiteral("直选");
@@ -363,12 +376,18 @@ private Q_SLOTS:
         const QString two = QStringLiteral("最低要求设置2注");
         for (int lottery = 0; lottery < 3; ++lottery) {
             const char *name = lottery == 0 ? "SSC" : lottery == 1 ? "11x5" : "PK10";
-            QTest::addRow("%s empty", name) << lottery << 0 << "" << "0" << ask;
-            QTest::addRow("%s letters", name) << lottery << 1 << "abc" << "0" << ask;
-            QTest::addRow("%s negative", name) << lottery << 2 << "-7" << "0" << ask;
-            QTest::addRow("%s zero", name) << lottery << 3 << "0" << "0" << ask;
-            QTest::addRow("%s one", name) << lottery << columnCount(lottery) - 1 << "1" << "1" << two;
-            QTest::addRow("%s 1.4", name) << lottery << 1 << "1.4" << "1" << two;
+            QTest::addRow("%s empty", name) << lottery << 0 << ""
+                                            << "0" << ask;
+            QTest::addRow("%s letters", name) << lottery << 1 << "abc"
+                                              << "0" << ask;
+            QTest::addRow("%s negative", name) << lottery << 2 << "-7"
+                                               << "0" << ask;
+            QTest::addRow("%s zero", name) << lottery << 3 << "0"
+                                           << "0" << ask;
+            QTest::addRow("%s one", name) << lottery << columnCount(lottery) - 1 << "1"
+                                          << "1" << two;
+            QTest::addRow("%s 1.4", name) << lottery << 1 << "1.4"
+                                          << "1" << two;
         }
     }
     void rejectedCounts()
@@ -478,7 +497,11 @@ private Q_SLOTS:
         for (int lottery = 0; lottery < 3; ++lottery) {
             for (int c = 0; c < columnCount(lottery); ++c) {
                 const int first = lottery == 0 ? 15 + 8 * c : lottery == 1 ? 16 + 9 * c : 18 + 9 * c;
-                QTest::addRow("%s column %d", lottery == 0 ? "SSC" : lottery == 1 ? "11x5" : "PK10", c)
+                QTest::addRow("%s column %d",
+                              lottery == 0   ? "SSC"
+                              : lottery == 1 ? "11x5"
+                                             : "PK10",
+                              c)
                     << lottery << first;
             }
         }

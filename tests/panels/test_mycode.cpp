@@ -1,14 +1,14 @@
 #include "window_fixture.h"
 
-#include "platform_qt/qt_services.h"
 #include "panels/mycode.h"
+#include "platform_qt/qt_services.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QFile>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -20,10 +20,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("ticked");
         QTest::addColumn<QString>("signature");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("unticked") << 0 << "S" << "T";
-        QTest::addRow("ticked") << 1 << "line1\r\nline2\r\n" << "T\r\nline1\r\nline2\r\n";
-        QTest::addRow("ticked, empty signature") << 1 << "" << "T\r\n";
-        QTest::addRow("ticked, spaces kept") << 1 << "  S  " << "T\r\n  S  ";
+        QTest::addRow("unticked") << 0 << "S"
+                                  << "T";
+        QTest::addRow("ticked") << 1 << "line1\r\nline2\r\n"
+                                << "T\r\nline1\r\nline2\r\n";
+        QTest::addRow("ticked, empty signature") << 1 << ""
+                                                 << "T\r\n";
+        QTest::addRow("ticked, spaces kept") << 1 << "  S  "
+                                             << "T\r\n  S  ";
     }
     void copyAppendsTheSignatureOnlyWhenTicked()
     {
@@ -57,8 +61,8 @@ private Q_SLOTS:
         f.clipboard.busyWrites = -1;
         // The log says why, by the text's size and never its content; the
         // test fails unless exactly this line is logged.
-        QTest::ignoreMessage(QtWarningMsg,
-                             "copy of 1 characters failed after 100 attempts: the clipboard is held by another program");
+        QTest::ignoreMessage(
+            QtWarningMsg, "copy of 1 characters failed after 100 attempts: the clipboard is held by another program");
         f.code().data_cpp(QStringLiteral("Y"));
         QCOMPARE(f.clipboard.writeAttempts, 100);
         QCOMPARE(f.toast.shown, 1);
@@ -120,12 +124,14 @@ private Q_SLOTS:
         WindowFixture f(false);
         mycode code = f.code();
         const QString missing = f.dir.filePath(QStringLiteral("missing/out.txt"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^file not written: .*missing/out\\.txt - .+$")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^file not written: .*missing/out\\.txt - .+$")));
         code.wrid_data(missing, QStringLiteral("01 02"));
         QVERIFY(!QFile::exists(missing));
         QVERIFY(f.messages.shown.isEmpty());
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^file not written: .*missing/out\\.txt - .+$")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^file not written: .*missing/out\\.txt - .+$")));
         const Outcome written = code.wrid_data_byte(missing, QByteArray("xy"));
         QVERIFY(!written.ok());
         QVERIFY(!written.reason().isEmpty());

@@ -15,10 +15,22 @@
 #include <QTest>
 
 namespace {
-QString gn(int i) { return QStringLiteral("C_pk_gn_%1").arg(i); }
-QString box(int i) { return QStringLiteral("T_pk_canshu_%1").arg(i); }
-QString count(int i) { return QStringLiteral("L_pk_zhushu_%1").arg(i); }
-QString dj(int i) { return QStringLiteral("Lpk_dj_%1").arg(i); }
+QString gn(int i)
+{
+    return QStringLiteral("C_pk_gn_%1").arg(i);
+}
+QString box(int i)
+{
+    return QStringLiteral("T_pk_canshu_%1").arg(i);
+}
+QString count(int i)
+{
+    return QStringLiteral("L_pk_zhushu_%1").arg(i);
+}
+QString dj(int i)
+{
+    return QStringLiteral("Lpk_dj_%1").arg(i);
+}
 
 // Element numbers of play-type column j (0 前二直选 .. 4 前六直选).
 struct Column {
@@ -113,11 +125,10 @@ private Q_SLOTS:
         QTest::addRow("big comma") << 13 << "逗号" << colors::grey;
         QTest::addRow("half copy 1") << 14 << "复制" << colors::grey;
         QTest::addRow("half copy 2") << 15 << "复制" << colors::grey;
-        const char *captions[] = {"清空", "说明", "换行", "逗号", "开始出号", "全部复制", "导出",
-                                  "复制前一半.注数=", "复制后一半.注数="};
-        const quint32 shades[] = {colors::grey,  colors::grey,      colors::green,
-                                  colors::grey,  colors::green,     colors::lightBlue,
-                                  colors::lightYellow, colors::grey, colors::grey};
+        const char *captions[] = {
+            "清空", "说明", "换行", "逗号", "开始出号", "全部复制", "导出", "复制前一半.注数=", "复制后一半.注数="};
+        const quint32 shades[] = {colors::grey,      colors::grey,        colors::green, colors::grey, colors::green,
+                                  colors::lightBlue, colors::lightYellow, colors::grey,  colors::grey};
         for (int j = 0; j < 5; ++j) {
             for (int o = 0; o < 9; ++o)
                 QTest::addRow("column %d +%d", j, o) << 16 + 9 * j + o << captions[o] << shades[o];
@@ -190,8 +201,8 @@ private Q_SLOTS:
         QVERIFY(page->isVisible());
         QList<QWidget *> controls;
         for (QWidget *w : page->findChildren<QWidget *>()) {
-            if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<VbListBox *>(w)
-                || qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
+            if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<VbListBox *>(w) ||
+                qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
                 controls << w;
         }
         QVERIFY(controls.size() > 100);
@@ -208,8 +219,8 @@ private Q_SLOTS:
                 if (sharedEdge.contains(qMakePair(controls[a]->objectName(), controls[b]->objectName())))
                     continue;
                 const QRect rb = onPage(controls[b], page);
-                QVERIFY2(!ra.intersects(rb), qPrintable(controls[a]->objectName() + QLatin1Char('/')
-                                                        + controls[b]->objectName()));
+                QVERIFY2(!ra.intersects(rb),
+                         qPrintable(controls[a]->objectName() + QLatin1Char('/') + controls[b]->objectName()));
             }
         }
     }
@@ -481,14 +492,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("kept");
         QTest::addRow("lines") << "01 02\r\n03 04\r\n05 06\r\n07 08" << false << "01 02\r\n03 04\r\n05 06\r\n07 08"
-                               << "01 02\r\n05 06" << "03 04\r\n07 08" << 4;
+                               << "01 02\r\n05 06"
+                               << "03 04\r\n07 08" << 4;
         QTest::addRow("comma") << "01 02\r\n03 04,\r\n05 06" << true << "01 02,\r\n03 04,,\r\n05 06,"
-                               << "01 02,\r\n05 06," << "03 04,," << 3;
-        QTest::addRow("short lines and noise dropped")
-            << "1234\r\n\r\n01.02.03\r\n前六 10 09 08 07 06 05\r\n" << false << "01 02 03\r\n10 09 08 07 06 05"
-            << "01 02 03" << "10 09 08 07 06 05" << 2;
-        QTest::addRow("one entry shows nothing") << "01 02 03\r\n12" << false << "" << "" << "" << 0;
-        QTest::addRow("lone LF is one line") << "01 02\n03 04\n05 06" << false << "" << "" << "" << 0;
+                               << "01 02,\r\n05 06,"
+                               << "03 04,," << 3;
+        QTest::addRow("short lines and noise dropped") << "1234\r\n\r\n01.02.03\r\n前六 10 09 08 07 06 05\r\n"
+                                                       << false << "01 02 03\r\n10 09 08 07 06 05"
+                                                       << "01 02 03"
+                                                       << "10 09 08 07 06 05" << 2;
+        QTest::addRow("one entry shows nothing") << "01 02 03\r\n12" << false << ""
+                                                 << ""
+                                                 << "" << 0;
+        QTest::addRow("lone LF is one line") << "01 02\n03 04\n05 06" << false << ""
+                                             << ""
+                                             << "" << 0;
     }
     void bigBaseSplit()
     {
@@ -566,28 +584,64 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("label");
         const QString two = QStringLiteral("01 03\r\n02 10\r\n");
-        QTest::addRow("incomplete") << 0 << two << "2" << "中奖查询";
-        QTest::addRow("hit") << 0 << two << "20" << "中奖了:)";
-        QTest::addRow("miss") << 0 << two << "21" << "不中:(";
-        QTest::addRow("too long") << 0 << two << "201" << "中奖查询";
-        QTest::addRow("0 is 10") << 0 << "01 10\r\n" << "10" << "中奖了:)";
-        QTest::addRow("repeated number") << 0 << "01 01\r\n" << "11" << "中奖了:)";
-        QTest::addRow("repeated, real bets") << 0 << two << "11" << "不中:(";
-        QTest::addRow("letter") << 0 << two << "2a" << "中奖查询";
-        QTest::addRow("letter first") << 0 << "10 01\r\n" << "a1" << "中奖查询";
-        QTest::addRow("trailing space") << 0 << two << "2 " << "中奖查询";
-        QTest::addRow("space, right length") << 1 << "01 02 10\r\n" << "1 0" << "中奖查询";
-        QTest::addRow("plus sign") << 1 << "01 02 10\r\n" << "+20" << "中奖查询";
-        QTest::addRow("full-width digits") << 0 << two << "２０" << "中奖查询";
-        QTest::addRow("pasted line") << 2 << "02 10 01 03\r\n" << "20\r\n" << "中奖查询";
-        QTest::addRow("pasted lines") << 2 << "02 10 01 03\r\n" << "2\r\n0" << "中奖查询";
-        QTest::addRow("前三 108") << 1 << "01 10 08\r\n" << "108" << "中奖了:)";
-        QTest::addRow("comma mode") << 1 << "01 10 08,\r\n02 03 04,\r\n" << "108" << "中奖了:)";
-        QTest::addRow("前四") << 2 << "01 02 10 08\r\n" << "1208" << "中奖了:)";
-        QTest::addRow("前五") << 3 << "01 10 08 06 03\r\n" << "10863" << "中奖了:)";
-        QTest::addRow("前五 prefix only") << 3 << "01 10 08 06 03\r\n" << "10864" << "不中:(";
-        QTest::addRow("前六") << 4 << "10 09 08 07 06 05\r\n" << "098765" << "中奖了:)";
-        QTest::addRow("empty results") << 0 << "" << "20" << "不中:(";
+        QTest::addRow("incomplete") << 0 << two << "2"
+                                    << "中奖查询";
+        QTest::addRow("hit") << 0 << two << "20"
+                             << "中奖了:)";
+        QTest::addRow("miss") << 0 << two << "21"
+                              << "不中:(";
+        QTest::addRow("too long") << 0 << two << "201"
+                                  << "中奖查询";
+        QTest::addRow("0 is 10") << 0 << "01 10\r\n"
+                                 << "10"
+                                 << "中奖了:)";
+        QTest::addRow("repeated number") << 0 << "01 01\r\n"
+                                         << "11"
+                                         << "中奖了:)";
+        QTest::addRow("repeated, real bets") << 0 << two << "11"
+                                             << "不中:(";
+        QTest::addRow("letter") << 0 << two << "2a"
+                                << "中奖查询";
+        QTest::addRow("letter first") << 0 << "10 01\r\n"
+                                      << "a1"
+                                      << "中奖查询";
+        QTest::addRow("trailing space") << 0 << two << "2 "
+                                        << "中奖查询";
+        QTest::addRow("space, right length") << 1 << "01 02 10\r\n"
+                                             << "1 0"
+                                             << "中奖查询";
+        QTest::addRow("plus sign") << 1 << "01 02 10\r\n"
+                                   << "+20"
+                                   << "中奖查询";
+        QTest::addRow("full-width digits") << 0 << two << "２０"
+                                           << "中奖查询";
+        QTest::addRow("pasted line") << 2 << "02 10 01 03\r\n"
+                                     << "20\r\n"
+                                     << "中奖查询";
+        QTest::addRow("pasted lines") << 2 << "02 10 01 03\r\n"
+                                      << "2\r\n0"
+                                      << "中奖查询";
+        QTest::addRow("前三 108") << 1 << "01 10 08\r\n"
+                                  << "108"
+                                  << "中奖了:)";
+        QTest::addRow("comma mode") << 1 << "01 10 08,\r\n02 03 04,\r\n"
+                                    << "108"
+                                    << "中奖了:)";
+        QTest::addRow("前四") << 2 << "01 02 10 08\r\n"
+                              << "1208"
+                              << "中奖了:)";
+        QTest::addRow("前五") << 3 << "01 10 08 06 03\r\n"
+                              << "10863"
+                              << "中奖了:)";
+        QTest::addRow("前五 prefix only") << 3 << "01 10 08 06 03\r\n"
+                                          << "10864"
+                                          << "不中:(";
+        QTest::addRow("前六") << 4 << "10 09 08 07 06 05\r\n"
+                              << "098765"
+                              << "中奖了:)";
+        QTest::addRow("empty results") << 0 << ""
+                                       << "20"
+                                       << "不中:(";
     }
     void winCheck()
     {

@@ -2,14 +2,14 @@
 
 #include "file_size_limit.h"
 
+#include "panels/signature_panel.h"
 #include "platform/gbk.h"
 #include "platform/private_profile.h"
-#include "panels/signature_panel.h"
 
 #include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -55,8 +55,12 @@ private Q_SLOTS:
             QTextCursor end(block);
             end.movePosition(QTextCursor::EndOfBlock);
             const QRect at = box->cursorRect(end);
-            QVERIFY2(box->viewport()->rect().contains(at),
-                     qPrintable(QStringLiteral("line %1 at %2,%3 %4x%5").arg(i).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+            QVERIFY2(box->viewport()->rect().contains(at), qPrintable(QStringLiteral("line %1 at %2,%3 %4x%5")
+                                                                          .arg(i)
+                                                                          .arg(at.x())
+                                                                          .arg(at.y())
+                                                                          .arg(at.width())
+                                                                          .arg(at.height())));
         }
     }
 
@@ -155,9 +159,10 @@ private Q_SLOTS:
             return out;
         });
         QVERIFY(shown);
-        QCOMPARE(QString::fromUtf8(*shown),
-                 QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：文件超过了系统允许的大小\r\n签名设置没有保存。\n")
-                     .arg(QDir::toNativeSeparators(f.services.settingsPath)));
+        QCOMPARE(
+            QString::fromUtf8(*shown),
+            QStringLiteral("保存失败：无法写入设置文件\r\n%1\r\n原因：文件超过了系统允许的大小\r\n签名设置没有保存。\n")
+                .arg(QDir::toNativeSeparators(f.services.settingsPath)));
         QCOMPARE(fileBytes(f.services.settingsPath), before);
     }
 
@@ -169,8 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("named");
         QTest::addRow("no-break space") << QStringLiteral("好运\u00A0连连") << QStringLiteral("U+00A0 不间断空格");
         QTest::addRow("tab at the start") << QStringLiteral("\t好运") << QStringLiteral("开头的制表符");
-        QTest::addRow("tab at the end, spaces after")
-            << QStringLiteral("好运\t  ") << QStringLiteral("结尾的制表符");
+        QTest::addRow("tab at the end, spaces after") << QStringLiteral("好运\t  ") << QStringLiteral("结尾的制表符");
         QTest::addRow("emoji") << QStringLiteral("好运\U0001F600") << QStringLiteral("“\U0001F600” U+1F600");
         QTest::addRow("several, each once")
             << QStringLiteral("\u20A9a\u20A9\u00A0") << QStringLiteral("“\u20A9” U+20A9、U+00A0 不间断空格");
@@ -243,8 +247,9 @@ private Q_SLOTS:
         ini.close();
         SignaturePanel *p = f.signature();
         const QString reason = profile_too_large_reason(big.size());
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("settings not read from %1 - %2")
-                                                          .arg(QDir::toNativeSeparators(f.services.settingsPath), reason)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("settings not read from %1 - %2")
+                                            .arg(QDir::toNativeSeparators(f.services.settingsPath), reason)));
         p->settings_load();
         QCOMPARE(p->Check_sx()->value(), 0);
         QCOMPARE(p->T_canshu()->text(), SignaturePanel::defaultSignature);

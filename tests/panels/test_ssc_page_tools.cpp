@@ -4,10 +4,10 @@
 #include "bet_lists.h"
 #include "window_fixture.h"
 
-#include "lottery/export_name.h"
-#include "platform/gbk.h"
-#include "panels/ssc_page.h"
 #include "common/text_rules.h"
+#include "lottery/export_name.h"
+#include "panels/ssc_page.h"
+#include "platform/gbk.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,10 +19,22 @@
 #include <QTest>
 
 namespace {
-QString gn(int i) { return QStringLiteral("C_ssc_gn_%1").arg(i); }
-QString box(int i) { return QStringLiteral("T_ssc_canshu_%1").arg(i); }
-QString count(int i) { return QStringLiteral("Lssc_zhushu_%1").arg(i); }
-QString dj(int i) { return QStringLiteral("Lssc_dj_%1").arg(i); }
+QString gn(int i)
+{
+    return QStringLiteral("C_ssc_gn_%1").arg(i);
+}
+QString box(int i)
+{
+    return QStringLiteral("T_ssc_canshu_%1").arg(i);
+}
+QString count(int i)
+{
+    return QStringLiteral("Lssc_zhushu_%1").arg(i);
+}
+QString dj(int i)
+{
+    return QStringLiteral("Lssc_dj_%1").arg(i);
+}
 
 const QString kAsk = QStringLiteral("中奖查询");
 const QString kWon = QStringLiteral("中奖了:)");
@@ -54,8 +66,8 @@ struct Column {
 };
 Column column(int c)
 {
-    return {7 + 3 * c, 8 + 3 * c, 9 + 3 * c, c, 14 + 8 * c, 17 + 8 * c, 19 + 8 * c,
-            3 + 2 * c, 4 + 2 * c, 20 + 8 * c, c + 2};
+    return {7 + 3 * c,  8 + 3 * c, 9 + 3 * c, c,          14 + 8 * c, 17 + 8 * c,
+            19 + 8 * c, 3 + 2 * c, 4 + 2 * c, 20 + 8 * c, c + 2};
 }
 } // namespace
 
@@ -79,9 +91,12 @@ private Q_SLOTS:
         QTest::addRow("space and digit") << 0 << two << " 6" << kLost;
         QTest::addRow("letters") << 0 << two << "a3" << kLost;
         QTest::addRow("full-width digits") << 0 << two << "６３" << kLost;
-        QTest::addRow("comma list") << 1 << "123,456,789" << "456" << kWon;
-        QTest::addRow("comma inside") << 1 << "123,456,789" << "3,4" << kLost;
-        QTest::addRow("part of a longer hand-typed number") << 2 << "12345 0001" << "2345" << kLost;
+        QTest::addRow("comma list") << 1 << "123,456,789"
+                                    << "456" << kWon;
+        QTest::addRow("comma inside") << 1 << "123,456,789"
+                                      << "3,4" << kLost;
+        QTest::addRow("part of a longer hand-typed number") << 2 << "12345 0001"
+                                                            << "2345" << kLost;
         const QString wrapped = QStringLiteral("00001 00002 00003 00004 \r\n00005 00006 00007 00008 \r\n00009");
         QTest::addRow("five-star end of a line") << 3 << wrapped << "00004" << kWon;
         QTest::addRow("five-star start of a line") << 3 << wrapped << "00005" << kWon;
@@ -191,9 +206,9 @@ private Q_SLOTS:
         QVERIFY(edit);
         // The line edit keeps pasted line breaks; "\n0000" stands in the
         // wrapped text but is no bet.
-        const QStringList pastes{QStringLiteral("12\r\n45"), QStringLiteral("12\n45"), QStringLiteral("\n0000"),
-                                 QStringLiteral("00004\r\n"), QStringLiteral("00004\r\n00005"),
-                                 QStringLiteral("00005")};
+        const QStringList pastes{QStringLiteral("12\r\n45"),       QStringLiteral("12\n45"),
+                                 QStringLiteral("\n0000"),         QStringLiteral("00004\r\n"),
+                                 QStringLiteral("00004\r\n00005"), QStringLiteral("00005")};
         for (const QString &pasted : pastes) {
             QGuiApplication::clipboard()->setText(pasted);
             edit->clear();
@@ -218,21 +233,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         const QString four = QStringLiteral("12345,23456\r\n34567 45678");
         const QString fourAll = QStringLiteral("12345 23456 34567 45678");
-        QTest::addRow("four, space style") << four << false << fourAll << 4 << "12345 34567" << "23456 45678";
-        QTest::addRow("four, comma style") << four << true << fourAll << 4 << "12345,34567" << "23456,45678";
-        QTest::addRow("odd count") << "1 2 3 4 5" << false << "1 2 3 4 5" << 5 << "1 3 5" << "2 4";
-        QTest::addRow("three") << "7;8;9" << true << "7 8 9" << 3 << "7,9" << "8";
-        QTest::addRow("duplicates stay") << "11 11 11" << false << "11 11 11" << 3 << "11 11" << "11";
-        QTest::addRow("two entries are not split") << "a1b22" << false << "1 22" << 2 << "" << "";
-        QTest::addRow("one entry") << "  00000  " << true << "00000" << 1 << "" << "";
-        QTest::addRow("letters only") << "abc xyz" << false << "" << 0 << "" << "";
-        QTest::addRow("empty") << "" << false << "" << 0 << "" << "";
+        QTest::addRow("four, space style") << four << false << fourAll << 4 << "12345 34567"
+                                           << "23456 45678";
+        QTest::addRow("four, comma style") << four << true << fourAll << 4 << "12345,34567"
+                                           << "23456,45678";
+        QTest::addRow("odd count") << "1 2 3 4 5" << false << "1 2 3 4 5" << 5 << "1 3 5"
+                                   << "2 4";
+        QTest::addRow("three") << "7;8;9" << true << "7 8 9" << 3 << "7,9"
+                               << "8";
+        QTest::addRow("duplicates stay") << "11 11 11" << false << "11 11 11" << 3 << "11 11"
+                                         << "11";
+        QTest::addRow("two entries are not split") << "a1b22" << false << "1 22" << 2 << ""
+                                                   << "";
+        QTest::addRow("one entry") << "  00000  " << true << "00000" << 1 << ""
+                                   << "";
+        QTest::addRow("letters only") << "abc xyz" << false << "" << 0 << ""
+                                      << "";
+        QTest::addRow("empty") << "" << false << "" << 0 << ""
+                               << "";
         QTest::addRow("line ends, full-width digits, Chinese punctuation")
             << "11111\r22222\n33333\r\n44444，55555。６６" << false << "11111 22222 33333 44444 55555" << 5
-            << "11111 33333 55555" << "22222 44444";
+            << "11111 33333 55555"
+            << "22222 44444";
         const QString forty = QStringLiteral("1234567890").repeated(4);
-        QTest::addRow("one and forty digits") << ("1\t" + forty + "\t2") << false << ("1 " + forty + " 2") << 3
-                                              << "1 2" << forty;
+        QTest::addRow("one and forty digits")
+            << ("1\t" + forty + "\t2") << false << ("1 " + forty + " 2") << 3 << "1 2" << forty;
     }
     void bigBaseSplit()
     {
@@ -428,11 +453,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::addRow("two-star") << 0 << "7" << "二星直选7注 ";
-        QTest::addRow("three-star") << 1 << "3" << "三星直选3注 ";
-        QTest::addRow("four-star") << 2 << "2" << "四星直选2注 ";
-        QTest::addRow("five-star wrapped") << 3 << "9" << "五星直选9注 ";
-        QTest::addRow("never generated") << 3 << "" << "五星直选0注 ";
+        QTest::addRow("two-star") << 0 << "7"
+                                  << "二星直选7注 ";
+        QTest::addRow("three-star") << 1 << "3"
+                                    << "三星直选3注 ";
+        QTest::addRow("four-star") << 2 << "2"
+                                   << "四星直选2注 ";
+        QTest::addRow("five-star wrapped") << 3 << "9"
+                                           << "五星直选9注 ";
+        QTest::addRow("never generated") << 3 << ""
+                                         << "五星直选0注 ";
     }
     void exportWritesTheResultBox()
     {
@@ -457,8 +487,7 @@ private Q_SLOTS:
         QVERIFY2(!file.contains(QLatin1Char(':')), qPrintable(file));
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.messages.shown[0].text,
-                 QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + file);
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + file);
         // The box as it stands (placeholder included), spaces at the ends
         // removed, GBK, with one CR LF more.
         QByteArray expected = gbk::encode(trim_spaces(shown));
@@ -523,7 +552,6 @@ private Q_SLOTS:
             QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(f.desktop.folder)));
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
-
 };
 
 QTEST_MAIN(TestSscPageTools)

@@ -1,6 +1,6 @@
 #include "bet_lists.h"
-#include "pk10/pk10_bets.h"
 #include "common/rng.h"
+#include "pk10/pk10_bets.h"
 
 #include <QSet>
 #include <QStringList>
@@ -84,10 +84,14 @@ void TestPk10Bets::playTable_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("前二") << 2 << 90 << "01 02" << "10 09";
-    QTest::newRow("前三") << 3 << 720 << "01 02 03" << "10 09 08";
-    QTest::newRow("前四") << 4 << 5040 << "01 02 03 04" << "10 09 08 07";
-    QTest::newRow("前五") << 5 << 30240 << "01 02 03 04 05" << "10 09 08 07 06";
+    QTest::newRow("前二") << 2 << 90 << "01 02"
+                          << "10 09";
+    QTest::newRow("前三") << 3 << 720 << "01 02 03"
+                          << "10 09 08";
+    QTest::newRow("前四") << 4 << 5040 << "01 02 03 04"
+                          << "10 09 08 07";
+    QTest::newRow("前五") << 5 << 30240 << "01 02 03 04 05"
+                          << "10 09 08 07 06";
     QTest::newRow("前六") << 6 << 151200 << "01 02 03 04 05 06"
                           << "10 09 08 07 06 05";
 }

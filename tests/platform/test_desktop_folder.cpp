@@ -33,10 +33,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("create"); // made as a folder, or as a file when it ends in "!"
         QTest::addColumn<QString>("expected");
-        QTest::addRow("configured folder") << "XDG_DESKTOP_DIR=\"$HOME/桌面\"" << "home/桌面"
+        QTest::addRow("configured folder") << "XDG_DESKTOP_DIR=\"$HOME/桌面\""
+                                           << "home/桌面"
                                            << "home/桌面";
-        QTest::addRow("folder missing") << "XDG_DESKTOP_DIR=\"$HOME/gone\"" << "" << "home/gone";
-        QTest::addRow("a file, not a folder") << "XDG_DESKTOP_DIR=\"$HOME/file\"" << "home/file!"
+        QTest::addRow("folder missing") << "XDG_DESKTOP_DIR=\"$HOME/gone\""
+                                        << ""
+                                        << "home/gone";
+        QTest::addRow("a file, not a folder") << "XDG_DESKTOP_DIR=\"$HOME/file\""
+                                              << "home/file!"
                                               << "home/file";
     }
     void location()

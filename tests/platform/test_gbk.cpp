@@ -22,12 +22,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("holdable");
-        QTest::newRow("Chinese and digits") << u"五星直选 12345"_s << QByteArray::fromHex("cee5d0c7d6b1d1a1203132333435") << true;
+        QTest::newRow("Chinese and digits")
+            << u"五星直选 12345"_s << QByteArray::fromHex("cee5d0c7d6b1d1a1203132333435") << true;
         QTest::newRow("title") << u"温馨提示"_s << QByteArray::fromHex("cec2dcb0cce1cabe") << true;
         QTest::newRow("ASCII") << u"abc XYZ 019 ~"_s << QByteArray("abc XYZ 019 ~") << true;
         QTest::newRow("CR LF") << u"a\r\nb\r\n"_s << QByteArray("a\r\nb\r\n") << true;
         QTest::newRow("punctuation") << u"·—，。"_s << QByteArray::fromHex("a1a4a1aaa3aca1a3") << true;
-        QTest::newRow("euro sign") << u"€5"_s << QByteArray("\x80" "5") << true;
+        QTest::newRow("euro sign") << u"€5"_s
+                                   << QByteArray("\x80"
+                                                 "5")
+                                   << true;
         QTest::newRow("empty") << QString() << QByteArray() << true;
         QTest::newRow("no-break space") << u"a\u00A0b"_s << QByteArray("a?b") << false;
         QTest::newRow("Korean") << u"한"_s << QByteArray("?") << false;
@@ -47,7 +51,8 @@ private Q_SLOTS:
         // Windows' own code page 936 agrees on everything GBK can hold.
         if (holdable && !text.isEmpty()) {
             const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
-            const int n = WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, nullptr);
+            const int n =
+                WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr, nullptr);
             QByteArray windows(n, '\0');
             WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), windows.data(), n, nullptr, nullptr);
             QCOMPARE(windows, bytes);

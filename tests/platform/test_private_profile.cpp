@@ -18,8 +18,7 @@ namespace {
 const QByteArray oneMegabyte(1 << 20, 'x');
 
 // Bytes of a literal that may hold NUL bytes.
-template <qsizetype N>
-QByteArray bin(const char (&s)[N])
+template <qsizetype N> QByteArray bin(const char (&s)[N])
 {
     return QByteArray(s, N - 1);
 }
@@ -70,46 +69,58 @@ private Q_SLOTS:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("value");
 
-        QTest::newRow("CR LF lines") << QByteArray("[a]\r\nk=v\r\n") << "a" << "k" << true << "v";
-        QTest::newRow("LF lines") << QByteArray("[a]\nk=v\n") << "a" << "k" << true << "v";
-        QTest::newRow("no final line break") << QByteArray("[a]\r\nk=v") << "a" << "k" << true << "v";
-        QTest::newRow("names ignore case")
-            << QByteArray("[QianMing]\r\nQM=x\r\n") << "qianming" << "qm" << true << "x";
-        QTest::newRow("blanks around names and value")
-            << QByteArray("  [ a ]  \r\n \t k  =  v w \t\r\n") << "a" << "k" << true << "v w";
-        QTest::newRow("ideographic space is not a blank")
-            << QByteArray("[a]\r\nk=\xa1\xa1v\xa1\xa1\r\n") << "a" << "k" << true << u"\u3000v\u3000"_s;
-        QTest::newRow("'=' inside the value")
-            << QByteArray("[a]\nk=x=y\n") << "a" << "k" << true << "x=y";
-        QTest::newRow("empty value") << QByteArray("[a]\nk=\n") << "a" << "k" << true << "";
-        QTest::newRow("first key wins")
-            << QByteArray("[a]\nk=1\nk=2\n") << "a" << "k" << true << "1";
-        QTest::newRow("first section wins")
-            << QByteArray("[a]\nk=1\n[a]\nk=2\n") << "a" << "k" << true << "1";
-        QTest::newRow("later section of the same name not searched")
-            << QByteArray("[a]\nx=1\n[a]\nk=2\n") << "a" << "k" << false << "";
-        QTest::newRow("key of another section")
-            << QByteArray("[b]\nk=1\n[a]\nj=2\n") << "a" << "k" << false << "";
-        QTest::newRow("key before any section") << QByteArray("k=1\n[a]\n") << "a" << "k" << false << "";
-        QTest::newRow("comment is not a key") << QByteArray("[a]\n;k=1\n") << "a" << "k" << false << "";
-        QTest::newRow("line without '='") << QByteArray("[a]\nk\n") << "a" << "k" << false << "";
-        QTest::newRow("missing section") << QByteArray("[b]\nk=1\n") << "a" << "k" << false << "";
-        QTest::newRow("empty file") << QByteArray() << "a" << "k" << false << "";
-        QTest::newRow("GBK value")
-            << QByteArray("[a]\r\nk=\xd6\xd0\xce\xc4\r\n") << "a" << "k" << true << u"中文"_s;
+        QTest::newRow("CR LF lines") << QByteArray("[a]\r\nk=v\r\n") << "a"
+                                     << "k" << true << "v";
+        QTest::newRow("LF lines") << QByteArray("[a]\nk=v\n") << "a"
+                                  << "k" << true << "v";
+        QTest::newRow("no final line break") << QByteArray("[a]\r\nk=v") << "a"
+                                             << "k" << true << "v";
+        QTest::newRow("names ignore case") << QByteArray("[QianMing]\r\nQM=x\r\n") << "qianming"
+                                           << "qm" << true << "x";
+        QTest::newRow("blanks around names and value") << QByteArray("  [ a ]  \r\n \t k  =  v w \t\r\n") << "a"
+                                                       << "k" << true << "v w";
+        QTest::newRow("ideographic space is not a blank") << QByteArray("[a]\r\nk=\xa1\xa1v\xa1\xa1\r\n") << "a"
+                                                          << "k" << true << u"\u3000v\u3000"_s;
+        QTest::newRow("'=' inside the value") << QByteArray("[a]\nk=x=y\n") << "a"
+                                              << "k" << true << "x=y";
+        QTest::newRow("empty value") << QByteArray("[a]\nk=\n") << "a"
+                                     << "k" << true << "";
+        QTest::newRow("first key wins") << QByteArray("[a]\nk=1\nk=2\n") << "a"
+                                        << "k" << true << "1";
+        QTest::newRow("first section wins") << QByteArray("[a]\nk=1\n[a]\nk=2\n") << "a"
+                                            << "k" << true << "1";
+        QTest::newRow("later section of the same name not searched") << QByteArray("[a]\nx=1\n[a]\nk=2\n") << "a"
+                                                                     << "k" << false << "";
+        QTest::newRow("key of another section") << QByteArray("[b]\nk=1\n[a]\nj=2\n") << "a"
+                                                << "k" << false << "";
+        QTest::newRow("key before any section") << QByteArray("k=1\n[a]\n") << "a"
+                                                << "k" << false << "";
+        QTest::newRow("comment is not a key") << QByteArray("[a]\n;k=1\n") << "a"
+                                              << "k" << false << "";
+        QTest::newRow("line without '='") << QByteArray("[a]\nk\n") << "a"
+                                          << "k" << false << "";
+        QTest::newRow("missing section") << QByteArray("[b]\nk=1\n") << "a"
+                                         << "k" << false << "";
+        QTest::newRow("empty file") << QByteArray() << "a"
+                                    << "k" << false << "";
+        QTest::newRow("GBK value") << QByteArray("[a]\r\nk=\xd6\xd0\xce\xc4\r\n") << "a"
+                                   << "k" << true << u"中文"_s;
         QTest::newRow("GBK trail byte looks like ']'")
             << QByteArray("[\xd5\x5d]\r\nk=v\r\n") << gbk::decode("\xd5\x5d") << "k" << true << "v";
         QTest::newRow("binary garbage before the section")
-            << bin("\x00\xff\xfe\x01garbage=\x80\r\n\x00[x\n") + "[a]\nk=v\n" << "a" << "k"
-            << true << "v";
-        QTest::newRow("stray lead byte ends the line before")
-            << QByteArray("[a]\nj=\xb0\nk=v\n") << "a" << "k" << true << "v";
-        QTest::newRow("value longer than 255 bytes")
-            << "[a]\nk=" + QByteArray(1000, 'v') + "\n" << "a" << "k" << true << QString(1000, u'v');
-        QTest::newRow("1 MB line before the key")
-            << "[a]\n" + oneMegabyte + "\nk=v\n" << "a" << "k" << true << "v";
-        QTest::newRow("1 MB value") << "[a]\nk=" + oneMegabyte << "a" << "k" << true
-                                    << QString::fromLatin1(oneMegabyte);
+            << bin("\x00\xff\xfe\x01garbage=\x80\r\n\x00[x\n") + "[a]\nk=v\n"
+            << "a"
+            << "k" << true << "v";
+        QTest::newRow("stray lead byte ends the line before") << QByteArray("[a]\nj=\xb0\nk=v\n") << "a"
+                                                              << "k" << true << "v";
+        QTest::newRow("value longer than 255 bytes") << "[a]\nk=" + QByteArray(1000, 'v') + "\n"
+                                                     << "a"
+                                                     << "k" << true << QString(1000, u'v');
+        QTest::newRow("1 MB line before the key") << "[a]\n" + oneMegabyte + "\nk=v\n"
+                                                  << "a"
+                                                  << "k" << true << "v";
+        QTest::newRow("1 MB value") << "[a]\nk=" + oneMegabyte << "a"
+                                    << "k" << true << QString::fromLatin1(oneMegabyte);
     }
     void read()
     {
@@ -128,7 +139,9 @@ private Q_SLOTS:
     void readUndecodableBytes()
     {
         // 0x81 followed by '0' is no GBK character: the rest of the value survives.
-        const std::optional<QString> got = profile_read(fileWith("[a]\r\nk=ab\x81" "0cd\r\n"), "a", "k");
+        const std::optional<QString> got = profile_read(fileWith("[a]\r\nk=ab\x81"
+                                                                 "0cd\r\n"),
+                                                        "a", "k");
         QVERIFY(got.has_value());
         QVERIFY2(got->startsWith(u"ab") && got->endsWith(u"cd"), qPrintable(*got));
         QVERIFY(got->contains(QChar::ReplacementCharacter));
@@ -150,36 +163,49 @@ private Q_SLOTS:
 
         const QByteArray mixed = "; settings\r\n[other]\r\n  x = 1 \r\n\r\n[qianming]\r\nkg=0\r\n"
                                  "; the signature\r\nqm=old\r\n\r\n[last]\r\ny=2";
-        QTest::newRow("replace in place, all else kept")
-            << mixed << "qianming" << "qm" << "new" << QByteArray(mixed).replace("qm=old", "qm=new");
-        QTest::newRow("replace the first of two")
-            << QByteArray("[a]\nk=1\nk=2\n") << "a" << "k" << "9" << QByteArray("[a]\nk=9\nk=2\n");
-        QTest::newRow("replace ignoring case")
-            << QByteArray("[QianMing]\r\nQM = old \r\n") << "qianming" << "qm" << "new"
-            << QByteArray("[QianMing]\r\nqm=new\r\n");
+        QTest::newRow("replace in place, all else kept") << mixed << "qianming"
+                                                         << "qm"
+                                                         << "new" << QByteArray(mixed).replace("qm=old", "qm=new");
+        QTest::newRow("replace the first of two") << QByteArray("[a]\nk=1\nk=2\n") << "a"
+                                                  << "k"
+                                                  << "9" << QByteArray("[a]\nk=9\nk=2\n");
+        QTest::newRow("replace ignoring case") << QByteArray("[QianMing]\r\nQM = old \r\n") << "qianming"
+                                               << "qm"
+                                               << "new" << QByteArray("[QianMing]\r\nqm=new\r\n");
         QTest::newRow("add after the section's last line")
-            << QByteArray("[a]\r\nx=1\r\n; end of a\r\n\r\n[b]\r\ny=2\r\n") << "a" << "k" << "v"
-            << QByteArray("[a]\r\nx=1\r\n; end of a\r\nk=v\r\n\r\n[b]\r\ny=2\r\n");
-        QTest::newRow("add to an empty section")
-            << QByteArray("[a]\n[b]\n") << "a" << "k" << "v" << QByteArray("[a]\nk=v\n[b]\n");
-        QTest::newRow("add to the last line without a line break")
-            << QByteArray("[a]\r\nx=1") << "a" << "k" << "v" << QByteArray("[a]\r\nx=1\r\nk=v\r\n");
-        QTest::newRow("new section in an LF file")
-            << QByteArray("[a]\nx=1\n") << "q" << "k" << "v" << QByteArray("[a]\nx=1\n[q]\nk=v\n");
+            << QByteArray("[a]\r\nx=1\r\n; end of a\r\n\r\n[b]\r\ny=2\r\n") << "a"
+            << "k"
+            << "v" << QByteArray("[a]\r\nx=1\r\n; end of a\r\nk=v\r\n\r\n[b]\r\ny=2\r\n");
+        QTest::newRow("add to an empty section") << QByteArray("[a]\n[b]\n") << "a"
+                                                 << "k"
+                                                 << "v" << QByteArray("[a]\nk=v\n[b]\n");
+        QTest::newRow("add to the last line without a line break") << QByteArray("[a]\r\nx=1") << "a"
+                                                                   << "k"
+                                                                   << "v" << QByteArray("[a]\r\nx=1\r\nk=v\r\n");
+        QTest::newRow("new section in an LF file") << QByteArray("[a]\nx=1\n") << "q"
+                                                   << "k"
+                                                   << "v" << QByteArray("[a]\nx=1\n[q]\nk=v\n");
         QTest::newRow("new section after a line without a line break")
-            << QByteArray("[a]\r\nx=1") << "b" << "k" << "v" << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
-        QTest::newRow("empty file") << QByteArray() << "a" << "k" << "v" << QByteArray("[a]\r\nk=v\r\n");
+            << QByteArray("[a]\r\nx=1") << "b"
+            << "k"
+            << "v" << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
+        QTest::newRow("empty file") << QByteArray() << "a"
+                                    << "k"
+                                    << "v" << QByteArray("[a]\r\nk=v\r\n");
         QTest::newRow("Chinese stored as GBK")
-            << QByteArray() << "qianming" << "qm" << u"中文"_s
-            << QByteArray("[qianming]\r\nqm=\xd6\xd0\xce\xc4\r\n");
-        QTest::newRow("garbage kept byte for byte")
-            << bin("\x00\xff\x80\r\n[a\xff]\r\n") << "a" << "k" << "v"
-            << bin("\x00\xff\x80\r\n[a\xff]\r\n[a]\r\nk=v\r\n");
-        QTest::newRow("1 MB line kept")
-            << "[a]\n" + oneMegabyte + "\n" << "a" << "k" << "v" << "[a]\n" + oneMegabyte + "\nk=v\n";
+            << QByteArray() << "qianming"
+            << "qm" << u"中文"_s << QByteArray("[qianming]\r\nqm=\xd6\xd0\xce\xc4\r\n");
+        QTest::newRow("garbage kept byte for byte") << bin("\x00\xff\x80\r\n[a\xff]\r\n") << "a"
+                                                    << "k"
+                                                    << "v" << bin("\x00\xff\x80\r\n[a\xff]\r\n[a]\r\nk=v\r\n");
+        QTest::newRow("1 MB line kept") << "[a]\n" + oneMegabyte + "\n"
+                                        << "a"
+                                        << "k"
+                                        << "v"
+                                        << "[a]\n" + oneMegabyte + "\nk=v\n";
         QTest::newRow("value longer than 255 bytes")
-            << QByteArray("[a]\r\nk=short\r\n") << "a" << "k" << QString(600, u'中')
-            << "[a]\r\nk=" + QByteArray("\xd6\xd0").repeated(600) + "\r\n";
+            << QByteArray("[a]\r\nk=short\r\n") << "a"
+            << "k" << QString(600, u'中') << "[a]\r\nk=" + QByteArray("\xd6\xd0").repeated(600) + "\r\n";
     }
     void write()
     {
@@ -210,13 +236,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("LF in value") << "a" << "k" << "x\ny=1";
-        QTest::newRow("CR in value") << "a" << "k" << "x\ry";
-        QTest::newRow("'=' in key") << "a" << "k=j" << "v";
-        QTest::newRow("comment key") << "a" << ";k" << "v";
-        QTest::newRow("empty key") << "a" << " " << "v";
-        QTest::newRow("']' in section") << "a]b" << "k" << "v";
-        QTest::newRow("empty section") << "" << "k" << "v";
+        QTest::newRow("LF in value") << "a"
+                                     << "k"
+                                     << "x\ny=1";
+        QTest::newRow("CR in value") << "a"
+                                     << "k"
+                                     << "x\ry";
+        QTest::newRow("'=' in key") << "a"
+                                    << "k=j"
+                                    << "v";
+        QTest::newRow("comment key") << "a"
+                                     << ";k"
+                                     << "v";
+        QTest::newRow("empty key") << "a"
+                                   << " "
+                                   << "v";
+        QTest::newRow("']' in section") << "a]b"
+                                        << "k"
+                                        << "v";
+        QTest::newRow("empty section") << ""
+                                       << "k"
+                                       << "v";
     }
     void writeRejectsWhatCannotBeStored()
     {

@@ -39,8 +39,8 @@ void TestQtTranslation::firstFolderThatHasIt()
 
     // As in the Windows package, where Qt's own folder does not exist.
     QTranslator besideProgram;
-    const QString loaded = qt_translation_load(
-        besideProgram, {appDir_.filePath(QStringLiteral("no-such-folder")), dirs.at(1)});
+    const QString loaded =
+        qt_translation_load(besideProgram, {appDir_.filePath(QStringLiteral("no-such-folder")), dirs.at(1)});
     QCOMPARE(loaded, appDir_.filePath(QStringLiteral("translations/qtbase_zh_CN.qm")));
     QCOMPARE(besideProgram.translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
 }

@@ -28,23 +28,18 @@ void TestCommandLine::parse_data()
 
     const QString version = QStringLiteral("qimora " QIMORA_VERSION "\n");
     QTest::newRow("nothing") << QStringList() << Action::Run << false << QString();
-    QTest::newRow("server options")
-        << QStringList{"--server-primary", "http://a/", "--server-fallback=http://b/"}
-        << Action::Run << false << QString();
-    QTest::newRow("empty server value") << QStringList{"--server-primary="} << Action::Run << false
-                                        << QString();
-    QTest::newRow("benchmark markers")
-        << QStringList{"--startup-markers", "--server-primary", "http://127.0.0.1:1/"}
-        << Action::Run << true << QString();
+    QTest::newRow("server options") << QStringList{"--server-primary", "http://a/", "--server-fallback=http://b/"}
+                                    << Action::Run << false << QString();
+    QTest::newRow("empty server value") << QStringList{"--server-primary="} << Action::Run << false << QString();
+    QTest::newRow("benchmark markers") << QStringList{"--startup-markers", "--server-primary", "http://127.0.0.1:1/"}
+                                       << Action::Run << true << QString();
     QTest::newRow("help") << QStringList{"--help"} << Action::Help << false << "--server-fallback";
     QTest::newRow("short help") << QStringList{"-h"} << Action::Help << false << "--server-primary";
     QTest::newRow("version") << QStringList{"--version"} << Action::Version << false << version;
-    QTest::newRow("unknown option") << QStringList{"--server-primari", "http://a/"}
-                                    << Action::Refuse << false << "server-primari";
-    QTest::newRow("value missing") << QStringList{"--server-primary"} << Action::Refuse << false
-                                   << "server-primary";
-    QTest::newRow("stray argument") << QStringList{"list.txt"} << Action::Refuse << false
-                                    << "list.txt";
+    QTest::newRow("unknown option") << QStringList{"--server-primari", "http://a/"} << Action::Refuse << false
+                                    << "server-primari";
+    QTest::newRow("value missing") << QStringList{"--server-primary"} << Action::Refuse << false << "server-primary";
+    QTest::newRow("stray argument") << QStringList{"list.txt"} << Action::Refuse << false << "list.txt";
 }
 
 void TestCommandLine::parse()
@@ -81,8 +76,8 @@ void TestCommandLine::logOption_data()
     QTest::addColumn<bool>("debugLog");
     QTest::newRow("absent") << QStringList{"--server-primary", "http://a/"} << Action::Run << false;
     QTest::newRow("alone") << QStringList{"--log"} << Action::Run << true;
-    QTest::newRow("with others")
-        << QStringList{"--server-fallback=http://b/", "--log", "--startup-markers"} << Action::Run << true;
+    QTest::newRow("with others") << QStringList{"--server-fallback=http://b/", "--log", "--startup-markers"}
+                                 << Action::Run << true;
     QTest::newRow("takes no value") << QStringList{"--log=debug"} << Action::Refuse << false;
     QTest::newRow("misspelt") << QStringList{"--logs"} << Action::Refuse << false;
 }

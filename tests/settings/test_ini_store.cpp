@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -61,21 +61,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("line"); // the value's line in the file
         QTest::addColumn<QString>("readBack");
 
-        QTest::newRow("three lines")
-            << u"one\r\ntwo\r\nthree"_s << QByteArray("qm=one[vbcrlf]two[vbcrlf]three")
-            << u"one\r\ntwo\r\nthree"_s;
+        QTest::newRow("three lines") << u"one\r\ntwo\r\nthree"_s << QByteArray("qm=one[vbcrlf]two[vbcrlf]three")
+                                     << u"one\r\ntwo\r\nthree"_s;
         QTest::newRow("three lines, final line break")
             << u"one\r\ntwo\r\nthree\r\n"_s << QByteArray("qm=one[vbcrlf]two[vbcrlf]three[vbcrlf]")
             << u"one\r\ntwo\r\nthree\r\n"_s;
-        QTest::newRow("Chinese as GBK")
-            << u"中文\r\n好运"_s << QByteArray("qm=\xd6\xd0\xce\xc4[vbcrlf]\xba\xc3\xd4\xcb")
-            << u"中文\r\n好运"_s;
+        QTest::newRow("Chinese as GBK") << u"中文\r\n好运"_s
+                                        << QByteArray("qm=\xd6\xd0\xce\xc4[vbcrlf]\xba\xc3\xd4\xcb")
+                                        << u"中文\r\n好运"_s;
         QTest::newRow("literal marker reads back as a line break")
             << u"a[vbcrlf]b"_s << QByteArray("qm=a[vbcrlf]b") << u"a\r\nb"_s;
         QTest::newRow("longer than 255 bytes")
             << QString(200, u'中') + u"\r\n"_s + QString(200, u'文')
-            << "qm=" + QByteArray("\xd6\xd0").repeated(200) + "[vbcrlf]"
-                   + QByteArray("\xce\xc4").repeated(200)
+            << "qm=" + QByteArray("\xd6\xd0").repeated(200) + "[vbcrlf]" + QByteArray("\xce\xc4").repeated(200)
             << QString(200, u'中') + u"\r\n"_s + QString(200, u'文');
     }
     void roundTrip()
@@ -163,8 +161,8 @@ private Q_SLOTS:
         QVERIFY(!saved.ok());
         QVERIFY(!saved.reason().isEmpty());
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(u"^settings qianming kg not saved to .*mydata\\.ini - "_s
-                                                + QRegularExpression::escape(saved.reason()) + u'$'));
+                             QRegularExpression(u"^settings qianming kg not saved to .*mydata\\.ini - "_s +
+                                                QRegularExpression::escape(saved.reason()) + u'$'));
         QCOMPARE(ini_write(section, u"kg"_s, u"1"_s, p), QString());
         QVERIFY(!QFile::exists(p));
         QCOMPARE(ini_read(section, u"kg"_s, p), QString());
@@ -177,8 +175,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(program));
         QCOMPARE(settings_file_path(program, config), QDir(program).filePath(u"mydata.ini"_s));
         // The probe leaves nothing behind, and the fallback folder is not made.
-        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(!QFileInfo::exists(config));
     }
 

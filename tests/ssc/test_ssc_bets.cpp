@@ -1,7 +1,7 @@
 #include "bet_lists.h"
+#include "common/rng.h"
 #include "lottery/bet_text.h"
 #include "ssc/ssc_bets.h"
-#include "common/rng.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -39,23 +39,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addRow("four bets, mixed separators")
-            << "12345,23456\r\n34567 45678" << false << "12345 23456 34567 45678" << 4
-            << "12345 34567" << "23456 45678";
-        QTest::addRow("comma mode") << "12345,23456\r\n34567 45678" << true
-                                    << "12345 23456 34567 45678" << 4 << "12345,34567"
+            << "12345,23456\r\n34567 45678" << false << "12345 23456 34567 45678" << 4 << "12345 34567"
+            << "23456 45678";
+        QTest::addRow("comma mode") << "12345,23456\r\n34567 45678" << true << "12345 23456 34567 45678" << 4
+                                    << "12345,34567"
                                     << "23456,45678";
-        QTest::addRow("odd count") << "1 2 3 4 5" << false << "1 2 3 4 5" << 5 << "1 3 5" << "2 4";
-        QTest::addRow("three") << "7 8 9" << true << "7 8 9" << 3 << "7,9" << "8";
-        QTest::addRow("two: shown, not dealt") << "a1b22" << false << "1 22" << 2 << "" << "";
-        QTest::addRow("one") << "  00123  " << false << "00123" << 1 << "" << "";
-        QTest::addRow("empty") << "" << false << "" << 0 << "" << "";
-        QTest::addRow("letters only") << "abc xyz" << false << "" << 0 << "" << "";
-        QTest::addRow("CR LF, LF and CR line ends")
-            << "11\r\n22\n33\r44\r\n\r\n55\n" << false << "11 22 33 44 55" << 5 << "11 33 55"
-            << "22 44";
+        QTest::addRow("odd count") << "1 2 3 4 5" << false << "1 2 3 4 5" << 5 << "1 3 5"
+                                   << "2 4";
+        QTest::addRow("three") << "7 8 9" << true << "7 8 9" << 3 << "7,9"
+                               << "8";
+        QTest::addRow("two: shown, not dealt") << "a1b22" << false << "1 22" << 2 << ""
+                                               << "";
+        QTest::addRow("one") << "  00123  " << false << "00123" << 1 << ""
+                             << "";
+        QTest::addRow("empty") << "" << false << "" << 0 << ""
+                               << "";
+        QTest::addRow("letters only") << "abc xyz" << false << "" << 0 << ""
+                                      << "";
+        QTest::addRow("CR LF, LF and CR line ends") << "11\r\n22\n33\r44\r\n\r\n55\n"
+                                                    << false << "11 22 33 44 55" << 5 << "11 33 55"
+                                                    << "22 44";
         QTest::addRow("full-width digits and Chinese punctuation")
-            << "１２３４５，12345。23456、34567；４" << false << "12345 23456 34567" << 3
-            << "12345 34567" << "23456";
+            << "１２３４５，12345。23456、34567；４" << false << "12345 23456 34567" << 3 << "12345 34567"
+            << "23456";
         QTest::addRow("one and forty digits, duplicates stay")
             << "1\t1234567890123456789012345678901234567890\t1" << true
             << "1 1234567890123456789012345678901234567890 1" << 3 << "1,1"

@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
             caption = b->text();
         else if (auto *l = qobject_cast<QLabel *>(w))
             caption = l->text();
-        out << w->objectName() << '\t' << at.x() << '\t' << at.y() << '\t' << w->width() << '\t'
-            << w->height() << '\t' << caption.simplified() << '\n';
+        out << w->objectName() << '\t' << at.x() << '\t' << at.y() << '\t' << w->width() << '\t' << w->height() << '\t'
+            << caption.simplified() << '\n';
     }
     return 0;
 }

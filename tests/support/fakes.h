@@ -13,8 +13,8 @@ class FakeClipboard : public Clipboard {
 public:
     QString content;
     bool hasText = true;
-    int busyWrites = 0;  // the next this-many writes find the clipboard held by another program
-    int busyReads = 0;   // likewise for reads; -1 keeps it held for ever
+    int busyWrites = 0; // the next this-many writes find the clipboard held by another program
+    int busyReads = 0;  // likewise for reads; -1 keeps it held for ever
     bool failReads = false;
     int writeAttempts = 0;
     int readAttempts = 0;
@@ -127,8 +127,7 @@ public:
         return it->second.result;
     }
     // A complete answer with the given status and body.
-    static HttpResult answer(int status, const QByteArray &body,
-                             const QByteArray &contentType = {})
+    static HttpResult answer(int status, const QByteArray &body, const QByteArray &contentType = {})
     {
         return HttpAnswer{status, body, contentType};
     }
@@ -140,8 +139,7 @@ public:
     bool failReads = false;
     bool failWrites = false;
     int writes = 0;
-    Result<QString> value(const QString &application, const QString &section,
-                          const QString &key) override
+    Result<QString> value(const QString &application, const QString &section, const QString &key) override
     {
         if (failReads)
             return failure(QStringLiteral("store not readable"));

@@ -28,8 +28,7 @@ inline QString file_size_limit_skip_reason()
 
 // What `work` returned in the child; nullopt when the child did not end
 // normally. The parent's own files are not limited.
-inline std::optional<QByteArray> run_with_file_size_limit(qint64 limit,
-                                                          const std::function<QByteArray()> &work)
+inline std::optional<QByteArray> run_with_file_size_limit(qint64 limit, const std::function<QByteArray()> &work)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(limit);

@@ -47,10 +47,7 @@ public:
         return port_ != 0;
     }
     quint16 port() const { return port_; }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path);
-    }
+    QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path); }
     QList<Seen> seen() const
     {
         QMutexLocker lock(&mutex_);
@@ -122,8 +119,8 @@ private:
             const Route route = it != routes_.end() ? it->second : Route{404, "not found"};
             if (route.silent)
                 return;
-            QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status)
-                                + (route.status == 200 ? " OK" : " Not OK") + "\r\n";
+            QByteArray answer =
+                "HTTP/1.1 " + QByteArray::number(route.status) + (route.status == 200 ? " OK" : " Not OK") + "\r\n";
             answer += "Content-Type: " + route.contentType + "\r\n";
             if (!route.closeDelimited)
                 answer += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";

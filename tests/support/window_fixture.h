@@ -4,10 +4,10 @@
 // their object names.
 #include "fakes.h"
 
+#include "panels/lottery_page.h"
 #include "panels/mycode.h"
 #include "panels/signature_panel.h"
 #include "widgets/controls.h"
-#include "panels/lottery_page.h"
 #include "window/fmain.h"
 #include "window/startup.h"
 

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "platform/gbk.h"
 #include "panels/ssc_page.h"
+#include "platform/gbk.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
 #include "toolbox/hit_plot.h"
@@ -15,9 +15,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 
 class TestToolboxWindow : public QObject {
     Q_OBJECT
@@ -117,7 +117,7 @@ void TestToolboxWindow::filterDrawClampsAndHandsOutLikeAPage()
 {
     open();
     choose(QStringLiteral("filterLottery"), 0);
-    choose(QStringLiteral("filterPlay"), 1); // 三星直选
+    choose(QStringLiteral("filterPlay"), 1);                              // 三星直选
     f_->find<QCheckBox>(QStringLiteral("filterForm0"))->setChecked(true); // 豹子: 10 bets
     f_->find<QLineEdit>(QStringLiteral("filterWanted"))->setText(QStringLiteral("50"));
     f_->click(QStringLiteral("filterStart"));
@@ -205,7 +205,8 @@ void TestToolboxWindow::listsOverThePageLimitAreRefusedWhole()
     f_->click(QStringLiteral("setopsRun"));
     QCOMPARE(f_->messages.shown.size(), 1);
     QCOMPARE(f_->messages.shown[0].text,
-             QStringLiteral("列表B：") + SscPage::bigBaseRefusal(SscPage::kBigBaseCapacity + 1, 3 * SscPage::kBigBaseCapacity + 2));
+             QStringLiteral("列表B：") +
+                 SscPage::bigBaseRefusal(SscPage::kBigBaseCapacity + 1, 3 * SscPage::kBigBaseCapacity + 2));
     QCOMPARE(f_->box(QStringLiteral("setopsResult"))->text(), before);
 }
 
@@ -247,7 +248,9 @@ void TestToolboxWindow::checkTabulatesDraws()
     QVERIFY(f_->find<QLabel>(QStringLiteral("checkSummary"))
                 ->text()
                 .startsWith(QStringLiteral("共4期，中3期，中奖率75.00%，最长连续不中1期")));
-    QVERIFY(f_->find<QPlainTextEdit>(QStringLiteral("checkProblems"))->toPlainText().startsWith(QStringLiteral("第2行 002 1234：号码个数不对")));
+    QVERIFY(f_->find<QPlainTextEdit>(QStringLiteral("checkProblems"))
+                ->toPlainText()
+                .startsWith(QStringLiteral("第2行 002 1234：号码个数不对")));
     QCOMPARE(f_->find<HitPlot>(QStringLiteral("checkPlot"))->hits(), (std::vector<bool>{true, true, true, false}));
 
     f_->click(QStringLiteral("checkCopy"));
@@ -262,9 +265,12 @@ void TestToolboxWindow::helpButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("条件出号") << "filterHelp" << "工具箱条件出号说明";
-    QTest::newRow("大底运算") << "setopsHelp" << "工具箱大底运算说明";
-    QTest::newRow("大底验证") << "checkHelp" << "工具箱大底验证说明";
+    QTest::newRow("条件出号") << "filterHelp"
+                              << "工具箱条件出号说明";
+    QTest::newRow("大底运算") << "setopsHelp"
+                              << "工具箱大底运算说明";
+    QTest::newRow("大底验证") << "checkHelp"
+                              << "工具箱大底验证说明";
 }
 
 void TestToolboxWindow::helpButtons()

@@ -1,9 +1,9 @@
 #include "c11x5/c11x5_bets.h"
+#include "common/rng.h"
 #include "pk10/pk10_bets.h"
 #include "ssc/ssc_bets.h"
 #include "tools/bet_filter.h"
 #include "tools/tool_bets.h"
-#include "common/rng.h"
 
 #include "bet_lists.h"
 
@@ -27,9 +27,7 @@ QStringList pageBets(const ToolPlay &play)
         for (int v = 0; v < total; ++v)
             out << QStringLiteral("%1").arg(v, play.shape.k, 10, QLatin1Char('0'));
         break;
-    case Lottery::C11x5:
-        out = c11x5_bet_table(play.pageType);
-        break;
+    case Lottery::C11x5: out = c11x5_bet_table(play.pageType); break;
     case Lottery::Pk10:
         for (int o = 0; o < total; ++o)
             out << pk10_bet_text(play.shape.k, o);
@@ -38,7 +36,10 @@ QStringList pageBets(const ToolPlay &play)
     return out;
 }
 
-bool inMask(std::uint32_t mask, int v) { return (mask >> v) & 1u; }
+bool inMask(std::uint32_t mask, int v)
+{
+    return (mask >> v) & 1u;
+}
 
 // The conditions read straight from their definitions, one bet at a time.
 bool naivePasses(const BetConditions &c, const QList<int> &n, bool ssc, bool threeDigits)
@@ -183,10 +184,8 @@ void TestBetFilter::matchesNaiveFiltering()
         }
         const std::vector<std::uint32_t> got = filtered_ordinals(play->shape, c);
         if (got != expected) {
-            QFAIL(qPrintable(QStringLiteral("round %1: %2 bets pass, expected %3")
-                                 .arg(r)
-                                 .arg(got.size())
-                                 .arg(expected.size())));
+            QFAIL(qPrintable(
+                QStringLiteral("round %1: %2 bets pass, expected %3").arg(r).arg(got.size()).arg(expected.size())));
         }
         QCOMPARE(filtered_count(play->shape, c), int(expected.size()));
         nonTrivial += !expected.empty() && int(expected.size()) < bets.size();

@@ -10,12 +10,9 @@ namespace {
 QString pageBet(const ToolPlay &play, int ordinal, const QList<QString> &c11x5Table)
 {
     switch (play.shape.lottery) {
-    case Lottery::Ssc:
-        return QStringLiteral("%1").arg(ordinal, play.shape.k, 10, QLatin1Char('0'));
-    case Lottery::C11x5:
-        return c11x5Table.value(ordinal);
-    case Lottery::Pk10:
-        return pk10_bet_text(play.shape.k, ordinal);
+    case Lottery::Ssc: return QStringLiteral("%1").arg(ordinal, play.shape.k, 10, QLatin1Char('0'));
+    case Lottery::C11x5: return c11x5Table.value(ordinal);
+    case Lottery::Pk10: return pk10_bet_text(play.shape.k, ordinal);
     }
     return {};
 }
@@ -64,7 +61,8 @@ void TestBetShape::ordinalsFollowThePages()
         if (text != pageBet(*play, o, table))
             QFAIL(qPrintable(QStringLiteral("ordinal %1: %2 vs page %3").arg(o).arg(text, pageBet(*play, o, table))));
         if (bet_ordinal(play->shape, numbers) != o)
-            QFAIL(qPrintable(QStringLiteral("ordinal %1 reads back as %2").arg(o).arg(bet_ordinal(play->shape, numbers))));
+            QFAIL(qPrintable(
+                QStringLiteral("ordinal %1 reads back as %2").arg(o).arg(bet_ordinal(play->shape, numbers))));
         const std::optional<BetNumbers> parsed = parse_bet(play->shape, text);
         if (!parsed || bet_ordinal(play->shape, *parsed) != o)
             QFAIL(qPrintable(QStringLiteral("text %1 does not parse back").arg(text)));
@@ -77,21 +75,36 @@ void TestBetShape::parseBet_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("bet"); // empty: not a bet
-    QTest::newRow("ssc exact") << 0 << 3 << "007" << "007";
-    QTest::newRow("ssc too long") << 0 << 3 << "0071" << "";
-    QTest::newRow("ssc too short") << 0 << 5 << "1234" << "";
-    QTest::newRow("11x5 spaces") << 1 << 2 << "03 01" << "03 01";
-    QTest::newRow("11x5 commas, one digit") << 1 << 3 << "3,11,1" << "03 11 01";
-    QTest::newRow("11x5 compact pairs") << 1 << 3 << "031101" << "03 11 01";
-    QTest::newRow("11x5 repeat") << 1 << 2 << "03 03" << "";
-    QTest::newRow("11x5 out of range") << 1 << 2 << "03 12" << "";
-    QTest::newRow("11x5 zero") << 1 << 2 << "00 01" << "";
-    QTest::newRow("11x5 set sorted") << 1 << 6 << "11 02 07 01 05" << "01 02 05 07 11";
-    QTest::newRow("11x5 set wrong count") << 1 << 5 << "01 02 03" << "";
-    QTest::newRow("odd digit run") << 1 << 2 << "010" << "";
-    QTest::newRow("pk10 eleven") << 2 << 2 << "11 01" << "";
-    QTest::newRow("pk10 keeps order") << 2 << 6 << "10 09 08 07 06 05" << "10 09 08 07 06 05";
-    QTest::newRow("pk10 letters") << 2 << 2 << "01 0a" << "";
+    QTest::newRow("ssc exact") << 0 << 3 << "007"
+                               << "007";
+    QTest::newRow("ssc too long") << 0 << 3 << "0071"
+                                  << "";
+    QTest::newRow("ssc too short") << 0 << 5 << "1234"
+                                   << "";
+    QTest::newRow("11x5 spaces") << 1 << 2 << "03 01"
+                                 << "03 01";
+    QTest::newRow("11x5 commas, one digit") << 1 << 3 << "3,11,1"
+                                            << "03 11 01";
+    QTest::newRow("11x5 compact pairs") << 1 << 3 << "031101"
+                                        << "03 11 01";
+    QTest::newRow("11x5 repeat") << 1 << 2 << "03 03"
+                                 << "";
+    QTest::newRow("11x5 out of range") << 1 << 2 << "03 12"
+                                       << "";
+    QTest::newRow("11x5 zero") << 1 << 2 << "00 01"
+                               << "";
+    QTest::newRow("11x5 set sorted") << 1 << 6 << "11 02 07 01 05"
+                                     << "01 02 05 07 11";
+    QTest::newRow("11x5 set wrong count") << 1 << 5 << "01 02 03"
+                                          << "";
+    QTest::newRow("odd digit run") << 1 << 2 << "010"
+                                   << "";
+    QTest::newRow("pk10 eleven") << 2 << 2 << "11 01"
+                                 << "";
+    QTest::newRow("pk10 keeps order") << 2 << 6 << "10 09 08 07 06 05"
+                                      << "10 09 08 07 06 05";
+    QTest::newRow("pk10 letters") << 2 << 2 << "01 0a"
+                                  << "";
 }
 
 void TestBetShape::parseBet()

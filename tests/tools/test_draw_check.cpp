@@ -1,6 +1,6 @@
+#include "common/rng.h"
 #include "tools/draw_check.h"
 #include "tools/list_ops.h"
-#include "common/rng.h"
 
 #include "bet_lists.h"
 
@@ -23,15 +23,13 @@ bool naiveHit(const CheckPlay &play, const QList<int> &draw, const QString &bet)
 {
     const QList<int> b = numbersOf(bet, play.shape.lottery == Lottery::Ssc);
     switch (play.rule) {
-    case HitRule::Direct:
-        return draw.mid(play.from, b.size()) == b;
+    case HitRule::Direct: return draw.mid(play.from, b.size()) == b;
     case HitRule::Group: {
         QList<int> part = draw.mid(play.from, b.size());
         std::sort(part.begin(), part.end());
         return part == b;
     }
-    case HitRule::AnyOf:
-        return std::all_of(b.begin(), b.end(), [&](int v) { return draw.contains(v); });
+    case HitRule::AnyOf: return std::all_of(b.begin(), b.end(), [&](int v) { return draw.contains(v); });
     }
     return false;
 }
@@ -58,27 +56,82 @@ void TestDrawCheck::parsesDrawLines_data()
     QTest::addColumn<QString>("issue");
     QTest::addColumn<QString>("draw");   // empty when refused
     QTest::addColumn<QString>("reason"); // start of the reason when refused
-    QTest::newRow("ssc block") << 0 << "12345" << "" << "12345" << "";
-    QTest::newRow("ssc spaced") << 0 << "1 2 3 4 5" << "" << "12345" << "";
-    QTest::newRow("ssc two-digit commas") << 0 << "01,02,03,04,05" << "" << "12345" << "";
-    QTest::newRow("ssc issue first") << 0 << "20240101-023 0 9 0 9 0" << "20240101-023" << "09090" << "";
-    QTest::newRow("ssc issue with 第期") << 0 << "第20240101023期 开奖 12345" << "" << "" << "无法识别";
-    QTest::newRow("ssc 第期 only") << 0 << "第20240101023期 12345" << "20240101023" << "12345" << "";
-    QTest::newRow("ssc four") << 0 << "1 2 3 4" << "" << "" << "号码个数不对：应为5个，这里是4个";
-    QTest::newRow("ssc six-digit block") << 0 << "123456" << "" << "" << "号码个数不对：应为5个，这里是6个";
-    QTest::newRow("ssc ten") << 0 << "1 2 3 4 10" << "" << "" << "号码10超出范围";
-    QTest::newRow("ssc repeats allowed") << 0 << "11111" << "" << "11111" << "";
-    QTest::newRow("letters") << 0 << "abc" << "" << "" << "无法识别";
-    QTest::newRow("11x5 commas") << 1 << "01,02,03,04,05" << "" << "01 02 03 04 05" << "";
-    QTest::newRow("11x5 block with issue") << 1 << "2024010101 0311070105" << "2024010101" << "03 11 07 01 05"
+    QTest::newRow("ssc block") << 0 << "12345"
+                               << ""
+                               << "12345"
+                               << "";
+    QTest::newRow("ssc spaced") << 0 << "1 2 3 4 5"
+                                << ""
+                                << "12345"
+                                << "";
+    QTest::newRow("ssc two-digit commas") << 0 << "01,02,03,04,05"
+                                          << ""
+                                          << "12345"
+                                          << "";
+    QTest::newRow("ssc issue first") << 0 << "20240101-023 0 9 0 9 0"
+                                     << "20240101-023"
+                                     << "09090"
+                                     << "";
+    QTest::newRow("ssc issue with 第期") << 0 << "第20240101023期 开奖 12345"
+                                         << ""
+                                         << ""
+                                         << "无法识别";
+    QTest::newRow("ssc 第期 only") << 0 << "第20240101023期 12345"
+                                   << "20240101023"
+                                   << "12345"
+                                   << "";
+    QTest::newRow("ssc four") << 0 << "1 2 3 4"
+                              << ""
+                              << ""
+                              << "号码个数不对：应为5个，这里是4个";
+    QTest::newRow("ssc six-digit block") << 0 << "123456"
+                                         << ""
+                                         << ""
+                                         << "号码个数不对：应为5个，这里是6个";
+    QTest::newRow("ssc ten") << 0 << "1 2 3 4 10"
+                             << ""
+                             << ""
+                             << "号码10超出范围";
+    QTest::newRow("ssc repeats allowed") << 0 << "11111"
+                                         << ""
+                                         << "11111"
+                                         << "";
+    QTest::newRow("letters") << 0 << "abc"
+                             << ""
+                             << ""
+                             << "无法识别";
+    QTest::newRow("11x5 commas") << 1 << "01,02,03,04,05"
+                                 << ""
+                                 << "01 02 03 04 05"
+                                 << "";
+    QTest::newRow("11x5 block with issue") << 1 << "2024010101 0311070105"
+                                           << "2024010101"
+                                           << "03 11 07 01 05"
                                            << "";
-    QTest::newRow("11x5 repeat") << 1 << "01 02 03 04 01" << "" << "" << "号码01重复";
-    QTest::newRow("11x5 twelve") << 1 << "01 02 03 04 12" << "" << "" << "号码12超出范围";
-    QTest::newRow("11x5 zero") << 1 << "00 02 03 04 05" << "" << "" << "号码0超出范围";
-    QTest::newRow("pk10 ten numbers") << 2 << "123 10 9 8 7 6 5 4 3 2 1" << "123"
-                                      << "10 09 08 07 06 05 04 03 02 01" << "";
-    QTest::newRow("pk10 nine") << 2 << "10 9 8 7 6 5 4 3 2" << "" << "" << "号码个数不对：应为10个，这里是9个";
-    QTest::newRow("pk10 eleven") << 2 << "11 9 8 7 6 5 4 3 2 1" << "" << "" << "号码11超出范围";
+    QTest::newRow("11x5 repeat") << 1 << "01 02 03 04 01"
+                                 << ""
+                                 << ""
+                                 << "号码01重复";
+    QTest::newRow("11x5 twelve") << 1 << "01 02 03 04 12"
+                                 << ""
+                                 << ""
+                                 << "号码12超出范围";
+    QTest::newRow("11x5 zero") << 1 << "00 02 03 04 05"
+                               << ""
+                               << ""
+                               << "号码0超出范围";
+    QTest::newRow("pk10 ten numbers") << 2 << "123 10 9 8 7 6 5 4 3 2 1"
+                                      << "123"
+                                      << "10 09 08 07 06 05 04 03 02 01"
+                                      << "";
+    QTest::newRow("pk10 nine") << 2 << "10 9 8 7 6 5 4 3 2"
+                               << ""
+                               << ""
+                               << "号码个数不对：应为10个，这里是9个";
+    QTest::newRow("pk10 eleven") << 2 << "11 9 8 7 6 5 4 3 2 1"
+                                 << ""
+                                 << ""
+                                 << "号码11超出范围";
 }
 
 void TestDrawCheck::parsesDrawLines()
@@ -105,8 +158,7 @@ void TestDrawCheck::parsesDrawLines()
 void TestDrawCheck::problemsKeepTheirLineNumbers()
 {
     // Empty lines count for the numbering but are no problem; any line end works.
-    const DrawHistory h =
-        parse_draw_history(Lottery::Ssc, QStringLiteral("12345\r\n\r\n开奖号码\n1 2 3\r67890\r\n"));
+    const DrawHistory h = parse_draw_history(Lottery::Ssc, QStringLiteral("12345\r\n\r\n开奖号码\n1 2 3\r67890\r\n"));
     QCOMPARE(h.draws.size(), std::size_t(2));
     QCOMPARE(h.draws[0].line, 1);
     QCOMPARE(h.draws[1].line, 5);
@@ -121,20 +173,42 @@ void TestDrawCheck::hitRules_data()
     QTest::addColumn<QString>("play");
     QTest::addColumn<QString>("draw");
     QTest::addColumn<QString>("winners");
-    QTest::newRow("ssc 前二") << 0 << "前二直选" << "12345" << "12";
-    QTest::newRow("ssc 后二") << 0 << "后二直选" << "12345" << "45";
-    QTest::newRow("ssc 中三") << 0 << "中三直选" << "12345" << "234";
-    QTest::newRow("ssc 后三") << 0 << "后三直选" << "12345" << "345";
-    QTest::newRow("ssc 四星 is the last four") << 0 << "四星直选" << "12345" << "2345";
-    QTest::newRow("ssc 五星") << 0 << "五星直选" << "12345" << "12345";
-    QTest::newRow("11x5 前二 keeps order") << 1 << "前二直选" << "03 01 02 04 05" << "03 01";
-    QTest::newRow("11x5 前三组选 any order") << 1 << "前三组选" << "03 01 02 04 05" << "01 02 03";
-    QTest::newRow("11x5 任选二") << 1 << "任选二" << "03 01 11 04 05"
+    QTest::newRow("ssc 前二") << 0 << "前二直选"
+                              << "12345"
+                              << "12";
+    QTest::newRow("ssc 后二") << 0 << "后二直选"
+                              << "12345"
+                              << "45";
+    QTest::newRow("ssc 中三") << 0 << "中三直选"
+                              << "12345"
+                              << "234";
+    QTest::newRow("ssc 后三") << 0 << "后三直选"
+                              << "12345"
+                              << "345";
+    QTest::newRow("ssc 四星 is the last four") << 0 << "四星直选"
+                                               << "12345"
+                                               << "2345";
+    QTest::newRow("ssc 五星") << 0 << "五星直选"
+                              << "12345"
+                              << "12345";
+    QTest::newRow("11x5 前二 keeps order") << 1 << "前二直选"
+                                           << "03 01 02 04 05"
+                                           << "03 01";
+    QTest::newRow("11x5 前三组选 any order") << 1 << "前三组选"
+                                             << "03 01 02 04 05"
+                                             << "01 02 03";
+    QTest::newRow("11x5 任选二") << 1 << "任选二"
+                                 << "03 01 11 04 05"
                                  << "01 03|01 04|01 05|01 11|03 04|03 05|03 11|04 05|04 11|05 11";
-    QTest::newRow("11x5 任选四") << 1 << "任选四" << "03 01 11 04 05"
+    QTest::newRow("11x5 任选四") << 1 << "任选四"
+                                 << "03 01 11 04 05"
                                  << "01 03 04 05|01 03 04 11|01 03 05 11|01 04 05 11|03 04 05 11";
-    QTest::newRow("11x5 任选五 is the five") << 1 << "任选五" << "03 01 11 04 05" << "01 03 04 05 11";
-    QTest::newRow("pk10 前六") << 2 << "前六直选" << "10 9 8 7 6 5 4 3 2 1" << "10 09 08 07 06 05";
+    QTest::newRow("11x5 任选五 is the five") << 1 << "任选五"
+                                             << "03 01 11 04 05"
+                                             << "01 03 04 05 11";
+    QTest::newRow("pk10 前六") << 2 << "前六直选"
+                               << "10 9 8 7 6 5 4 3 2 1"
+                               << "10 09 08 07 06 05";
 }
 
 void TestDrawCheck::hitRules()
@@ -176,8 +250,7 @@ void TestDrawCheck::batchCheckMatchesNaiveRules()
         QStringList listTexts;
         // About as many draws hit as miss where the list can be that dense.
         const int k = play->shape.k;
-        const int percent = play->rule == HitRule::AnyOf ? (k == 5 ? 40 : k == 4 ? 12 : 7)
-                                                         : (total < 1000 ? 40 : 2);
+        const int percent = play->rule == HitRule::AnyOf ? (k == 5 ? 40 : k == 4 ? 12 : 7) : (total < 1000 ? 40 : 2);
         for (int o = 0; o < total; ++o) {
             if (int(rng.below(100)) < percent) {
                 inList[std::size_t(o)] = 1;
@@ -231,7 +304,8 @@ void TestDrawCheck::batchCheckMatchesNaiveRules()
 void TestDrawCheck::tableText()
 {
     const CheckPlay *play = checkPlay(Lottery::Ssc, QStringLiteral("后二直选"));
-    const DrawHistory h = parse_draw_history(Lottery::Ssc, QStringLiteral("001 12345\r\n002 12378\r\n003 00000\r\n004 11145"));
+    const DrawHistory h =
+        parse_draw_history(Lottery::Ssc, QStringLiteral("001 12345\r\n002 12378\r\n003 00000\r\n004 11145"));
     const CleanedList list = clean_list(play->shape, QStringLiteral("45 00 99"));
     std::vector<std::uint8_t> inList(100, 0);
     for (std::uint32_t o : list.ordinals)
@@ -239,13 +313,12 @@ void TestDrawCheck::tableText()
     const CheckSummary s = batch_check(*play, h.draws, inList);
     QCOMPARE(s.hitDraws, 3);
     QCOMPARE(s.longestMissRun, 1);
-    QCOMPARE(check_table_text(*play, h.draws, s),
-             QStringLiteral("期号\t开奖号码\t是否中奖\t中奖号码\r\n"
-                            "001\t12345\t中\t45\r\n"
-                            "002\t12378\t不中\t\r\n"
-                            "003\t00000\t中\t00\r\n"
-                            "004\t11145\t中\t45\r\n"
-                            "共4期，中3期，中奖率75.00%，最长连续不中1期\r\n"));
+    QCOMPARE(check_table_text(*play, h.draws, s), QStringLiteral("期号\t开奖号码\t是否中奖\t中奖号码\r\n"
+                                                                 "001\t12345\t中\t45\r\n"
+                                                                 "002\t12378\t不中\t\r\n"
+                                                                 "003\t00000\t中\t00\r\n"
+                                                                 "004\t11145\t中\t45\r\n"
+                                                                 "共4期，中3期，中奖率75.00%，最长连续不中1期\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestDrawCheck)

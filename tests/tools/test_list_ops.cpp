@@ -1,9 +1,9 @@
+#include "common/rng.h"
 #include "lottery/line_big_base.h"
 #include "platform/gbk.h"
 #include "ssc/ssc_big_base.h"
 #include "tools/list_file.h"
 #include "tools/list_ops.h"
-#include "common/rng.h"
 
 #include <QSet>
 #include <QStringList>
@@ -17,7 +17,7 @@ namespace {
 // width, junk between; separators the page's rule divides by.
 QString randomPaste(Rng &rng, const BetShape &s, int entries)
 {
-    static const QString junk[] = {QStringLiteral(" "), QStringLiteral(","), QStringLiteral("、"),
+    static const QString junk[] = {QStringLiteral(" "),  QStringLiteral(","), QStringLiteral("、"),
                                    QStringLiteral("\t"), QStringLiteral("a"), QStringLiteral("  ")};
     QString text;
     for (int i = 0; i < entries; ++i) {
@@ -211,8 +211,8 @@ void TestListOps::operationsOnASmallCase()
     const CleanedList b = clean_list(shape, QStringLiteral("34 78 123"));
     const CleanedList c = clean_list(shape, QStringLiteral("56 78 90"));
     QCOMPARE(b.invalid, 1);
-    const SetResult r = set_operation(shape.total(), {&a.ordinals, &b.ordinals, &c.ordinals},
-                                      SetOperation(operation), atLeast);
+    const SetResult r =
+        set_operation(shape.total(), {&a.ordinals, &b.ordinals, &c.ordinals}, SetOperation(operation), atLeast);
     QStringList shown;
     for (std::uint32_t o : r.ordinals)
         shown << bet_text(shape, bet_numbers(shape, int(o)));
@@ -227,8 +227,7 @@ void TestListOps::listFiles_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("01 02\r\n03 04\r\n") << true << "01 02\r\n03 04\r\n";
     QTest::newRow("utf-8") << QStringLiteral("大底 01 02").toUtf8() << true << "大底 01 02";
-    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + QStringLiteral("号码").toUtf8() << true
-                                     << "号码";
+    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + QStringLiteral("号码").toUtf8() << true << "号码";
     QTest::newRow("gbk") << gbk::encode(u"五星大底 12345") << true << "五星大底 12345";
     QTest::newRow("neither") << QByteArray("12\x81\x20 34") << false << "";
     QTest::newRow("private use") << QByteArray("12 \xFF 34") << false << "";

@@ -200,9 +200,17 @@ private Q_SLOTS:
             << mixed << QList<QKeyCombination>{Qt::Key_Down, Qt::Key_Home, Qt::Key_Backspace};
         QTest::newRow("delete a line break and a surrogate pair")
             << mixed
-            << QList<QKeyCombination>{Qt::ControlModifier | Qt::Key_End, Qt::Key_Left, Qt::Key_Left,
-                                      Qt::Key_Backspace, Qt::ControlModifier | Qt::Key_Home, Qt::Key_Right,
-                                      Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Delete};
+            << QList<QKeyCombination>{Qt::ControlModifier | Qt::Key_End,
+                                      Qt::Key_Left,
+                                      Qt::Key_Left,
+                                      Qt::Key_Backspace,
+                                      Qt::ControlModifier | Qt::Key_Home,
+                                      Qt::Key_Right,
+                                      Qt::Key_Right,
+                                      Qt::Key_Right,
+                                      Qt::Key_Right,
+                                      Qt::Key_Right,
+                                      Qt::Key_Delete};
         QTest::newRow("enter and a selection typed over")
             << lines(3)
             << QList<QKeyCombination>{Qt::Key_Right, Qt::ShiftModifier | Qt::Key_Right,
@@ -269,7 +277,8 @@ private Q_SLOTS:
         QTest::mouseClick(view, Qt::LeftButton, {}, rowPoint(1, 1));
         QCOMPARE(p.list->position(), 19);
         QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, rowPoint(3, 1));
-        QCOMPARE(p.list->selectedText(), QStringView(text).mid(19, 38).toString().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(p.list->selectedText(),
+                 QStringView(text).mid(19, 38).toString().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
         QTest::mousePress(view, Qt::LeftButton, {}, rowPoint(0, 1));
         QTest::mouseMove(view, rowPoint(2, 1));
@@ -290,8 +299,8 @@ private Q_SLOTS:
         p.list->setText(lines(1000));
         QScrollBar *bar = p.list->verticalScrollBar();
         QCOMPARE(bar->maximum(), 1001 - bar->pageStep());
-        QWheelEvent wheel(QPointF(10, 10), p.list->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), p.list->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(p.list->viewport(), &wheel);
         QVERIFY(bar->value() > 0);
         const int afterWheel = bar->value();

@@ -45,10 +45,15 @@ private Q_SLOTS:
         for (int i = 0; i <= 3; ++i)
             QCOMPARE(f.label(QStringLiteral("Lssc_dj_%1").arg(i))->text(), QStringLiteral("中奖查询"));
 
-        const QStringList eight{QStringLiteral("清空"), QStringLiteral("空格"), QStringLiteral("逗号"),
-                                QStringLiteral("开始出号"), QStringLiteral("全部复制"), QStringLiteral("导出"),
-                                QStringLiteral("复制前一半.注数="), QStringLiteral("复制后一半.注数=")};
-        const quint32 colours[] = {colors::grey, colors::green, colors::grey, colors::green,
+        const QStringList eight{QStringLiteral("清空"),
+                                QStringLiteral("空格"),
+                                QStringLiteral("逗号"),
+                                QStringLiteral("开始出号"),
+                                QStringLiteral("全部复制"),
+                                QStringLiteral("导出"),
+                                QStringLiteral("复制前一半.注数="),
+                                QStringLiteral("复制后一半.注数=")};
+        const quint32 colours[] = {colors::grey,      colors::green,       colors::grey, colors::green,
                                    colors::lightBlue, colors::lightYellow, colors::grey, colors::grey};
         for (int c = 0; c < 4; ++c) {
             for (int k = 0; k < 8; ++k) {

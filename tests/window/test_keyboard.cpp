@@ -77,8 +77,8 @@ private Q_SLOTS:
                              QStringLiteral("Cding_1"), QStringLiteral("Cding_2"), QStringLiteral("Czdy_0"),
                              QStringLiteral("Czdy_1"),
                              // dans rows, then the big base and its halves
-                             sscBox(0), ssc(0), ssc(1), sscBox(1), sscBox(3), ssc(7), ssc(8), sscBox(4),
-                             ssc(9), ssc(10), ssc(11), sscBox(5), ssc(12), sscBox(6), ssc(13)};
+                             sscBox(0), ssc(0), ssc(1), sscBox(1), sscBox(3), ssc(7), ssc(8), sscBox(4), ssc(9),
+                             ssc(10), ssc(11), sscBox(5), ssc(12), sscBox(6), ssc(13)};
         // each column from top to bottom, columns left to right
         for (int c = 0; c < 4; ++c) {
             const int b = 14 + 8 * c;

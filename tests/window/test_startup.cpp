@@ -103,8 +103,8 @@ QString closedBase()
 
 void moveOver(QWidget *w)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
 
@@ -216,9 +216,9 @@ private Q_SLOTS:
             if (captions.isEmpty() || captions.last() != progress->caption())
                 captions.append(progress->caption());
             QWidget *hit = w.childAt(overlay->geometry().center());
-            covered = covered && (hit == overlay || overlay->isAncestorOf(hit)) && !s.f.page(0)->isEnabled()
-                      && !selector->isEnabled() && !s.f.button(QStringLiteral("Czdy_0"))->isEnabled()
-                      && !s.f.label(QStringLiteral("Lad_0"))->isEnabled();
+            covered = covered && (hit == overlay || overlay->isAncestorOf(hit)) && !s.f.page(0)->isEnabled() &&
+                      !selector->isEnabled() && !s.f.button(QStringLiteral("Czdy_0"))->isEnabled() &&
+                      !s.f.label(QStringLiteral("Lad_0"))->isEnabled();
             if (!clicked) {
                 clicked = true;
                 QTest::mouseClick(selector, Qt::LeftButton);
@@ -231,8 +231,8 @@ private Q_SLOTS:
 
         // "A+" for the whole wait on the primary, then "B+" while the fallback
         // answers (a busy machine may sample that short wait too).
-        QVERIFY2(captions == QStringList{QStringLiteral("A+")}
-                     || captions == (QStringList{QStringLiteral("A+"), QStringLiteral("B+")}),
+        QVERIFY2(captions == QStringList{QStringLiteral("A+")} ||
+                     captions == (QStringList{QStringLiteral("A+"), QStringLiteral("B+")}),
                  qPrintable(captions.join(QLatin1Char(','))));
         QCOMPARE(s.f.label(QStringLiteral("Lweb"))->caption(), QStringLiteral("B+"));
         QVERIFY(covered);
@@ -304,14 +304,13 @@ private Q_SLOTS:
             << QStringLiteral("标题[zdy1]按钮[*]http://a.example/[zdy1][news]你好") << QStringLiteral("按钮")
             << QStringLiteral("http://a.example/") << QStringList{QStringLiteral("你好")} << QString();
         QTest::addRow("empty news and exit page")
-            << QByteArray("[ok][bt]T[bt][tuichu][tuichu][news][news]") << QStringLiteral("T") << button
-            << QString() << QStringList() << QString();
-        QTest::addRow("only the marker") << QByteArray("[ok]") << kDesignTitle << button << QString()
-                                         << QStringList() << QString();
+            << QByteArray("[ok][bt]T[bt][tuichu][tuichu][news][news]") << QStringLiteral("T") << button << QString()
+            << QStringList() << QString();
+        QTest::addRow("only the marker") << QByteArray("[ok]") << kDesignTitle << button << QString() << QStringList()
+                                         << QString();
         QTest::addRow("button without a link mark")
             << QByteArray("[ok][zdy1]caption only[zdy1][tuichu]http://bye.example/[tuichu]") << kDesignTitle
-            << QStringLiteral("caption only") << QString() << QStringList()
-            << QStringLiteral("http://bye.example/");
+            << QStringLiteral("caption only") << QString() << QStringList() << QStringLiteral("http://bye.example/");
     }
     void serverTextEdges()
     {
@@ -348,10 +347,10 @@ private Q_SLOTS:
     {
         const QString primary = QStringLiteral("http://primary.test/suiji/");
         StartingWindow s(primary, QStringLiteral("http://fallback.test/ch/"), false);
-        s.fakeHttp.answers[primary + QStringLiteral("list.txt")] = FakeHttpClient::answer(
-            200, "[ok][zdy1]a[*]file:///etc/passwd[zdy1][zdy2]b[*]/usr/bin/xterm[zdy2]"
-                 "[gg1]c[*]javascript:alert(1)[gg1][gg2]d[*]smb://host/share[gg2]"
-                 "[tuichu]C:\\Windows\\system32\\cmd.exe[tuichu]");
+        s.fakeHttp.answers[primary + QStringLiteral("list.txt")] =
+            FakeHttpClient::answer(200, "[ok][zdy1]a[*]file:///etc/passwd[zdy1][zdy2]b[*]/usr/bin/xterm[zdy2]"
+                                        "[gg1]c[*]javascript:alert(1)[gg1][gg2]d[*]smb://host/share[gg2]"
+                                        "[tuichu]C:\\Windows\\system32\\cmd.exe[tuichu]");
         QVERIFY(s.start());
         QCOMPARE(s.f.button(QStringLiteral("Czdy"), 0)->tag(), QStringLiteral("file:///etc/passwd"));
 
@@ -388,8 +387,8 @@ private Q_SLOTS:
         // A press that ends outside the link is no click.
         QTest::mousePress(s.f.label(QStringLiteral("Lad"), 1), Qt::LeftButton);
         QTest::mouseRelease(s.f.label(QStringLiteral("Lad"), 1), Qt::LeftButton, {}, QPoint(-5, -5));
-        QCOMPARE(s.f.urls.opened,
-                 (QStringList{QStringLiteral("http://example.com/kj.html"), QStringLiteral("https://example.com/dl.html")}));
+        QCOMPARE(s.f.urls.opened, (QStringList{QStringLiteral("http://example.com/kj.html"),
+                                               QStringLiteral("https://example.com/dl.html")}));
         s.f.urls.accept = false;
         s.f.click(QStringLiteral("Czdy_0"));
         QCOMPARE(s.f.messages.shown.size(), 1);
