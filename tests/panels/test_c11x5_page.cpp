@@ -2,16 +2,11 @@
 #include "window_fixture.h"
 
 #include "c11x5/c11x5_bets.h"
-#include "lottery/line_big_base.h"
 #include "online/help_text.h"
 #include "panels/c11x5_page.h"
 #include "panels/page_layout.h"
-#include "platform/gbk.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -369,34 +364,6 @@ private Q_SLOTS:
         QVERIFY(f.button(gnName(27))->isEnabled());
     }
 
-    void copyButtons()
-    {
-        PageFixture f;
-        // Never used: the placeholder, and empty halves.
-        f.click(gnName(37));
-        QCOMPARE(f.clipboard.content, C11x5Page::resultPlaceholder(164));
-        f.click(gnName(39));
-        QCOMPARE(f.clipboard.content, QString());
-        QCOMPARE(f.toast.shown, 2);
-
-        f.generate(3, QStringLiteral("7"));
-        f.click(gnName(46));
-        QCOMPARE(f.clipboard.content, f.box(boxName(16))->text());
-        QCOMPARE(linesOf(f.clipboard.content).size(), 7);
-        f.click(gnName(48));
-        QCOMPARE(linesOf(f.clipboard.content).size(), 4);
-        QCOMPARE(f.clipboard.content, f.button(gnName(48))->tag());
-        f.click(gnName(49));
-        QCOMPARE(linesOf(f.clipboard.content).size(), 3);
-
-        // With the signature ticked every copy appends it.
-        f.window->findChild<VbCheck *>(QStringLiteral("Check_sx_0"))->setValue(1);
-        f.box(QStringLiteral("T_canshu_0"))->setText(QStringLiteral("S"));
-        f.click(gnName(49));
-        QCOMPARE(f.clipboard.content, f.button(gnName(49))->tag() + QStringLiteral("\r\nS"));
-        QCOMPARE(f.toast.shown, 6);
-    }
-
     void bigBaseSplit_data()
     {
         QTest::addColumn<QString>("pasted");
@@ -471,122 +438,6 @@ private Q_SLOTS:
         QCOMPARE(f.clipboard.content, first);
         f.click(gnName(13));
         QCOMPARE(f.clipboard.content, second);
-    }
-
-    void bigBaseAboveCapacityIsRefused()
-    {
-        PageFixture f;
-        f.clipboard.content = QStringLiteral("01 02 03\r\n04 05 06");
-        f.click(gnName(9));
-        QCOMPARE(f.label(countName(0))->text(), QStringLiteral("2"));
-
-        const int lines = kLineBigBaseCapacity + 1;
-        QString pasted;
-        pasted.reserve(qsizetype(lines) * 10);
-        for (int i = 0; i < lines; ++i)
-            pasted += QStringLiteral("01,02,03\r\n");
-        f.clipboard.content = pasted;
-        f.click(gnName(9));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].text, line_big_base_too_many_message(lines));
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        for (int i : {4, 5, 6})
-            QCOMPARE(f.box(boxName(i))->text(), QString());
-        for (int i : {0, 1, 2})
-            QCOMPARE(f.label(countName(i))->text(), QStringLiteral("0"));
-        QVERIFY(f.button(gnName(9))->isEnabled());
-    }
-
-    void bigBaseClear()
-    {
-        PageFixture f;
-        f.clipboard.content = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
-        f.click(gnName(9));
-        f.click(gnName(8));
-        TextBox *big = f.box(boxName(4));
-        QCOMPARE(big->text(), QStringLiteral("大底格式支持逗号或者换行隔开"));
-        QCOMPARE(big->foreColor(), colors::silver);
-        QCOMPARE(f.box(boxName(5))->text(), QString());
-        QCOMPARE(f.box(boxName(6))->text(), QString());
-        for (int i : {0, 1, 2})
-            QCOMPARE(f.label(countName(i))->text(), QStringLiteral("0"));
-    }
-
-    void dans()
-    {
-        PageFixture f;
-        QSet<QString> seen;
-        for (int r = 0; r < 4; ++r) {
-            for (int press = 0; press < 60; ++press) {
-                const QMap<QString, QString> before = f.snapshot();
-                const int yields = f.loop.yields;
-                f.click(gnName(2 * r));
-                QCOMPARE(f.loop.yields, yields + 1);
-                const QString text = f.box(boxName(r))->text();
-                const QStringList numbers = text.split(QLatin1Char(' '));
-                QCOMPARE(numbers.size(), 5);
-                for (int k = 0; k < 5; ++k) {
-                    QCOMPARE(numbers[k].size(), 2);
-                    const int v = numbers[k].toInt();
-                    QVERIFY2(v >= 1 && v <= 11, qPrintable(text));
-                    QVERIFY2(k == 0 || numbers[k - 1].toInt() < v, qPrintable(text));
-                    seen.insert(numbers[k]);
-                }
-                // Nothing but the row's own box changes.
-                QMap<QString, QString> after = f.snapshot();
-                after[boxName(r)] = before[boxName(r)];
-                QCOMPARE(after, before);
-            }
-            f.click(gnName(2 * r + 1));
-            QCOMPARE(f.clipboard.content, f.box(boxName(r))->text());
-        }
-        // 240 picks of five leave no number of 01..11 out.
-        QCOMPARE(seen.size(), 11);
-        QVERIFY(f.messages.shown.isEmpty());
-    }
-
-    void exports_data()
-    {
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("name");
-        QTest::addRow("前二") << 0 << "100"
-                              << "11x5前二直选100注 ";
-        QTest::addRow("前三") << 1 << "7"
-                              << "11x5前三直选7注 ";
-        QTest::addRow("组选") << 2 << "164"
-                              << "11x5任三星组选164注 ";
-        QTest::addRow("任选四") << 3 << "2"
-                                << "11x5任四星组选2注 ";
-        QTest::addRow("任选五") << 4 << "5"
-                                << "11x5任五星组选5注 ";
-        QTest::addRow("never generated") << 4 << ""
-                                         << "11x5任五星组选0注 ";
-    }
-    void exports()
-    {
-        QFETCH(int, column);
-        QFETCH(QString, typed);
-        QFETCH(QString, name);
-        PageFixture f;
-        if (!typed.isEmpty())
-            f.generate(column, typed);
-        const QString shown = f.box(boxName(resultBox(column)))->text();
-        f.click(gnName(columnButton(column, 6)));
-
-        const QStringList files = QDir(f.dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QCOMPARE(files.size(), 1);
-        const QString fileName = files[0];
-        QVERIFY2(fileName.startsWith(name), qPrintable(fileName));
-        QVERIFY(!fileName.contains(QLatin1Char(':')));
-        QFile file(QDir(f.dir.path()).filePath(fileName));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        // The list already ends with a line break; the file adds one more.
-        QVERIFY(shown.endsWith(QLatin1String("\r\n")) && !shown.startsWith(QLatin1Char(' ')));
-        QCOMPARE(gbk::decode(file.readAll()), shown + QStringLiteral("\r\n"));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.messages.shown[0].text, QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + fileName);
     }
 
     void helpButtons_data()

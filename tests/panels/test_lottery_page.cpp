@@ -1,15 +1,21 @@
 // What every lottery page shares: the list operations, exercised on the
 // SSC page, and the layout tables with the behaviours the shared page runs
-// for all three, one data row a lottery, driven through the window's
+// for all three (clear, separators, start, copies, export, dans, big-base
+// clear and refusal), one data row a lottery, driven through the window's
 // buttons and boxes over the test doubles.
 #include "bet_lists.h"
 #include "window_fixture.h"
 
+#include "common/text_rules.h"
+#include "lottery/export_name.h"
 #include "lottery/line_big_base.h"
 #include "panels/lottery_page.h"
 #include "panels/page_layout.h"
 #include "panels/ssc_page.h"
+#include "platform/gbk.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 
 #include <QSet>
@@ -80,6 +86,26 @@ struct PageFixture : WindowFixture {
         canshu(c.countBox)->setText(typed);
         press(c.start);
     }
+    void generate(const ColumnLayout &c, const QString &typed) const
+    {
+        canshu(c.countBox)->setText(typed);
+        press(c.startButton);
+    }
+    LotteryPage *shown() const { return page(a.page); }
+    // What a press of a copy button leaves on the clipboard; a button that
+    // copies nothing leaves the marker.
+    QString copied(int i)
+    {
+        clipboard.content = QStringLiteral("<untouched>");
+        press(i);
+        return clipboard.content;
+    }
+    // A desktop folder of its own, so that only the exports stand in it.
+    bool useDesk()
+    {
+        desktop.folder = dir.filePath(QStringLiteral("desk"));
+        return QDir().mkpath(desktop.folder);
+    }
 };
 
 // What a user types into the win box for the first bet of a result box:
@@ -93,6 +119,59 @@ QString typedForFirstBet(int lottery, const QString &results)
     for (qsizetype i = 1; i < bet.size(); i += 3)
         typed += bet[i];
     return typed;
+}
+
+const PageLayout &layoutOf(int lottery)
+{
+    return lottery == 0 ? ssc_layout() : lottery == 1 ? c11x5_layout() : pk10_layout();
+}
+const char *nameOf(int lottery)
+{
+    return lottery == 0 ? "SSC" : lottery == 1 ? "11x5" : "PK10";
+}
+
+// The bets of a list as the lottery writes it: SSC on one (wrapped) line,
+// 11x5 and PK10 one bet a line.
+QStringList betsIn(int lottery, const QString &text)
+{
+    return lottery == 0 ? betsOf(text) : linesOf(text);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+// n distinct entries "0", "1", ... of the given width, one a line.
+QString entryList(int n, int width)
+{
+    QString out;
+    out.reserve(qsizetype(n) * (width + 2));
+    for (int i = 0; i < n; ++i) {
+        out += QStringLiteral("%1").arg(i % 100000, width, 10, QLatin1Char('0'));
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+// Every text, caption, tag and colour the page shows, by element.
+QMap<QString, QString> snapshot(const LotteryPage *page)
+{
+    QMap<QString, QString> s;
+    for (int i = 0; i < 100; ++i) {
+        if (const TextBox *t = page->canshu(i))
+            s.insert(QStringLiteral("box %1").arg(i), t->text() + QString::number(t->foreColor()));
+        if (const VbLabel *l = page->zhushu(i))
+            s.insert(QStringLiteral("count %1").arg(i), l->text());
+        if (const VbLabel *l = page->dj(i))
+            s.insert(QStringLiteral("win %1").arg(i), l->text());
+        if (const VbButton *b = page->gn(i))
+            s.insert(QStringLiteral("button %1").arg(i), b->tag() + QString::number(b->backColor()));
+    }
+    return s;
 }
 
 void lotteryRows()
@@ -535,6 +614,394 @@ private Q_SLOTS:
             othersUnchanged();
         }
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // "全部复制" copies the result box as it stands, the half copies their
+    // halves; never used, the placeholder and nothing; with the signature
+    // ticked every copy appends it. Each copy shows the toast.
+    void copyButtons_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<int>("unused"); // column copied before any start
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("allBets");
+        QTest::addColumn<int>("firstBets");
+        QTest::addColumn<int>("secondBets");
+        QTest::addColumn<int>("lines"); // of the whole list
+        QTest::addColumn<int>("size");  // characters of the whole list
+        // SSC five-star: four bets and a space a line, the last line bare.
+        QTest::addRow("SSC five-star") << 0 << 0 << "设置出号注数范围\r\n2---98注\r\n"
+                                       << 3 << "9" << 9 << 5 << 4 << 3 << 9 * 5 + 8 + 2 * 2;
+        QTest::addRow("11x5 任选四") << 1 << 2 << "设置出号注数范围\r\n2---164注\r\n"
+                                     << 3 << "7" << 7 << 4 << 3 << 7 << 7 * 13;
+        QTest::addRow("PK10 前六 largest") << 2 << 4 << "设置出号注数范围\r\n2---151199注\r\n"
+                                           << 4 << "151199" << 151199 << 75600 << 75599 << 151199 << 151199 * 19;
+    }
+    void copyButtons()
+    {
+        QFETCH(int, lottery);
+        QFETCH(int, unused);
+        QFETCH(QString, placeholder);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, allBets);
+        QFETCH(int, firstBets);
+        QFETCH(int, secondBets);
+        QFETCH(int, lines);
+        QFETCH(int, size);
+        PageFixture f(lottery);
+        const PageLayout &layout = layoutOf(lottery);
+        const int toasts = f.toast.shown;
+        const ColumnLayout &u = layout.columns[std::size_t(unused)];
+        QCOMPARE(f.copied(u.copyAllButton), placeholder);
+        QCOMPARE(f.copied(u.copyFirstButton), QString());
+        QCOMPARE(f.copied(u.copySecondButton), QString());
+        QCOMPARE(f.toast.shown, toasts + 3);
+
+        const ColumnLayout &c = layout.columns[std::size_t(column)];
+        f.generate(c, typed);
+        const QString all = f.canshu(c.resultBox)->text();
+        const QString first = f.gn(c.copyFirstButton)->tag();
+        const QString second = f.gn(c.copySecondButton)->tag();
+        QCOMPARE(f.copied(c.copyAllButton), all);
+        QCOMPARE(betsIn(lottery, all).size(), allBets);
+        QCOMPARE(all.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), lines);
+        QCOMPARE(all.size(), qsizetype(size));
+        QCOMPARE(f.copied(c.copyFirstButton), first);
+        QCOMPARE(betsIn(lottery, first).size(), firstBets);
+        QCOMPARE(f.copied(c.copySecondButton), second);
+        QCOMPARE(betsIn(lottery, second).size(), secondBets);
+        QCOMPARE(f.toast.shown, toasts + 6);
+
+        f.window->findChild<VbCheck *>(QStringLiteral("Check_sx_0"))->setValue(1);
+        f.box(QStringLiteral("T_canshu_0"))->setText(QStringLiteral("S"));
+        QCOMPARE(f.copied(c.copyAllButton), all + QStringLiteral("\r\nS"));
+        QCOMPARE(f.copied(c.copyFirstButton), first + QStringLiteral("\r\nS"));
+        QCOMPARE(f.copied(c.copySecondButton), second + QStringLiteral("\r\nS"));
+        QCOMPARE(f.toast.shown, toasts + 9);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // "导出" writes the result box as it stands (placeholder included) to a
+    // new file on the desktop named after the play type and the count, GBK,
+    // spaces at the ends removed, one CR LF more, and says where it went.
+    void exports_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed"); // empty: never started
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileEnd");
+        const QString lineEnd = QStringLiteral("\r\n");
+        // A list that ends its last line, and the placeholder, gain a second break.
+        const QString twoBreaks = QStringLiteral("\r\n\r\n");
+        QTest::addRow("SSC two-star") << 0 << 0 << "7"
+                                      << "二星直选7注 " << lineEnd;
+        QTest::addRow("SSC three-star") << 0 << 1 << "3"
+                                        << "三星直选3注 " << lineEnd;
+        QTest::addRow("SSC four-star") << 0 << 2 << "2"
+                                       << "四星直选2注 " << lineEnd;
+        QTest::addRow("SSC five-star wrapped") << 0 << 3 << "9"
+                                               << "五星直选9注 " << lineEnd;
+        QTest::addRow("SSC never generated") << 0 << 3 << ""
+                                             << "五星直选0注 " << twoBreaks;
+        QTest::addRow("11x5 前二") << 1 << 0 << "100"
+                                   << "11x5前二直选100注 " << twoBreaks;
+        QTest::addRow("11x5 前三") << 1 << 1 << "7"
+                                   << "11x5前三直选7注 " << twoBreaks;
+        QTest::addRow("11x5 组选") << 1 << 2 << "164"
+                                   << "11x5任三星组选164注 " << twoBreaks;
+        QTest::addRow("11x5 任选四") << 1 << 3 << "2"
+                                     << "11x5任四星组选2注 " << twoBreaks;
+        QTest::addRow("11x5 任选五") << 1 << 4 << "5"
+                                     << "11x5任五星组选5注 " << twoBreaks;
+        QTest::addRow("11x5 never generated") << 1 << 4 << ""
+                                              << "11x5任五星组选0注 " << twoBreaks;
+        const char *pk[] = {"前二", "前三", "前四", "前五", "前六"};
+        for (int j = 0; j < 5; ++j)
+            QTest::addRow("PK10 %s", pk[j])
+                << 2 << j << "7" << QString::fromUtf8(pk[j]) + QStringLiteral("直选7注 ") << twoBreaks;
+    }
+    void exports()
+    {
+        QFETCH(int, lottery);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, fileEnd);
+        PageFixture f(lottery);
+        QVERIFY(f.useDesk());
+        const ColumnLayout &c = layoutOf(lottery).columns[std::size_t(column)];
+        if (!typed.isEmpty())
+            f.generate(c, typed);
+        const QString shown = f.canshu(c.resultBox)->text();
+        f.press(c.exportButton);
+
+        const QStringList files = QDir(f.desktop.folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString file = files[0];
+        QVERIFY2(file.startsWith(name) && file.endsWith(QLatin1String(".txt")), qPrintable(file));
+        QVERIFY2(!file.contains(QLatin1Char(':')), qPrintable(file));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + file);
+        const QByteArray bytes = bytesOf(f.desktop.folder + u'/' + file);
+        QCOMPARE(bytes, gbk::encode(trim_spaces(shown)) + QByteArray("\r\n"));
+        QVERIFY(gbk::decode(bytes).endsWith(fileEnd));
+    }
+
+    // An export never replaces an earlier file of the same name: it takes
+    // the next free number.
+    void exportNeverReplacesAnEarlierFile_data() { lotteryRows(); }
+    void exportNeverReplacesAnEarlierFile()
+    {
+        QFETCH(int, lottery);
+        PageFixture f(lottery);
+        QVERIFY(f.useDesk());
+        const ColumnLayout &c = layoutOf(lottery).columns[0];
+        f.generate(c, QStringLiteral("4"));
+        const QString stem = c.exportName.toString();
+        // Earlier exports for this second and the next few.
+        const QTime now = QTime::currentTime();
+        for (int s = 0; s < 5; ++s) {
+            QFile earlier(f.desktop.folder + u'/' + export_file_name(stem, 4, now.addSecs(s)));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        f.press(c.exportButton);
+        QCOMPARE(f.messages.shown.size(), 1);
+        const QString text = f.messages.shown[0].text;
+        const QString name = text.mid(text.indexOf(QStringLiteral("文件名称:")) + 5);
+        QVERIFY2(name.startsWith(stem + QStringLiteral("4注 ")) && name.endsWith(QLatin1String(" (2).txt")),
+                 qPrintable(name));
+        QCOMPARE(QDir(f.desktop.folder).entryList(QDir::Files).size(), 6);
+        QVERIFY(bytesOf(f.desktop.folder + u'/' + name).startsWith(f.canshu(c.resultBox)->text().toLatin1()));
+        for (const QString &other : QDir(f.desktop.folder).entryList(QDir::Files)) {
+            if (other != name)
+                QCOMPARE(bytesOf(f.desktop.folder + u'/' + other), QByteArray("earlier"));
+        }
+    }
+
+    // Without a desktop to write to, the export says so and writes nothing.
+    void exportFailuresAreReported_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<QString>("desktop"); // relative to the fixture's folder; "" for unknown
+        QTest::addColumn<bool>("makeFile");
+        for (int lottery = 0; lottery < 3; ++lottery) {
+            QTest::addRow("%s unknown desktop", nameOf(lottery)) << lottery << "" << false;
+            QTest::addRow("%s missing folder", nameOf(lottery)) << lottery << "no-such-desk" << false;
+            QTest::addRow("%s desktop is a file", nameOf(lottery)) << lottery << "desk-file" << true;
+        }
+    }
+    void exportFailuresAreReported()
+    {
+        QFETCH(int, lottery);
+        QFETCH(QString, desktop);
+        QFETCH(bool, makeFile);
+        PageFixture f(lottery);
+        f.desktop.folder = desktop.isEmpty() ? QString() : f.dir.filePath(desktop);
+        if (makeFile) {
+            QFile file(f.desktop.folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QStringList before = QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const ColumnLayout &c = layoutOf(lottery).columns.back();
+        f.generate(c, QStringLiteral("5"));
+        f.press(c.exportButton);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+        QVERIFY2(!f.messages.shown[0].text.contains(QStringLiteral("导出成功")), qPrintable(f.messages.shown[0].text));
+        if (!desktop.isEmpty())
+            QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(f.desktop.folder)));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // "出胆" writes k different entries of the lottery's pool in ascending
+    // order into its row's box, after one yield and touching nothing else;
+    // its "复制" copies the box.
+    void dansRows_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<QString>("separator"); // between two entries
+        for (int row = 0; row < 4; ++row)
+            QTest::addRow("SSC row %d", row) << 0 << row << 5 << 0 << 9 << "";
+        // The last row draws five though its caption says four.
+        for (int row = 0; row < 4; ++row)
+            QTest::addRow("11x5 row %d", row) << 1 << row << 5 << 1 << 11 << " ";
+        const int pk[] = {5, 5, 5, 4, 3};
+        for (int row = 0; row < 5; ++row)
+            QTest::addRow("PK10 row %d", row) << 2 << row << pk[row] << 1 << 10 << " ";
+    }
+    void dansRows()
+    {
+        QFETCH(int, lottery);
+        QFETCH(int, row);
+        QFETCH(int, k);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(QString, separator);
+        PageFixture f(lottery);
+        const DansLayout &dans = layoutOf(lottery).dans;
+        QCOMPARE(dans.rows.size(), std::size_t(lottery == 2 ? 5 : 4));
+        const DansRow &r = dans.rows[std::size_t(row)];
+        const int width = high < 10 ? 1 : 2;
+        QSet<QString> picks;
+        QSet<int> seen;
+        for (int press = 0; press < 60; ++press) {
+            QMap<QString, QString> before = snapshot(f.shown());
+            const int yields = f.loop.yields;
+            const QString previous = f.canshu(r.box)->text();
+            QString shownAtYield;
+            f.loop.onYield = [&] { shownAtYield = f.canshu(r.box)->text(); };
+            f.press(r.pickButton);
+            f.loop.onYield = nullptr;
+            // One yield, before the pick is written.
+            QCOMPARE(f.loop.yields, yields + 1);
+            QCOMPARE(shownAtYield, previous);
+            const QString pick = f.canshu(r.box)->text();
+            QCOMPARE(pick.size(), qsizetype(k * width + (k - 1) * separator.size()));
+            for (int i = 0; i < k; ++i) {
+                const QString entry = pick.mid(i * (width + separator.size()), width);
+                if (i > 0)
+                    QCOMPARE(pick.mid(i * (width + separator.size()) - separator.size(), separator.size()), separator);
+                bool ok = false;
+                const int v = entry.toInt(&ok);
+                QVERIFY2(ok && entry.size() == width && v >= low && v <= high, qPrintable(pick));
+                QVERIFY2(i == 0 || pick.mid((i - 1) * (width + separator.size()), width).toInt() < v, qPrintable(pick));
+                seen.insert(v);
+            }
+            picks.insert(pick);
+            // Nothing but the row's own box changes.
+            before[QStringLiteral("box %1").arg(r.box)] = pick + QString::number(f.canshu(r.box)->foreColor());
+            QCOMPARE(snapshot(f.shown()), before);
+        }
+        QVERIFY(picks.size() > 1);
+        // Sixty picks leave no entry of the pool out.
+        QCOMPARE(seen.size(), high - low + 1);
+        for (const DansRow &other : dans.rows) {
+            if (other.box != r.box)
+                QCOMPARE(f.canshu(other.box)->text(), QString());
+        }
+        const int toasts = f.toast.shown;
+        QCOMPARE(f.copied(r.copyButton), f.canshu(r.box)->text());
+        QCOMPARE(f.toast.shown, toasts + 1);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // The big base's "清空" puts its placeholder back in silver and empties
+    // the halves and their counts; the dans rows and the play-type columns
+    // keep theirs, and a paste fills it again.
+    void bigBaseClear_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("all"); // the big base after the paste
+        QTest::addRow("SSC") << 0 << "1 2 3" << false << "1 2 3";
+        const QString three = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
+        QTest::addRow("11x5") << 1 << three << false << three;
+        QTest::addRow("PK10 lines") << 2 << "01 02\r\n03 04\r\n05 06\r\n07 08" << false
+                                    << "01 02\r\n03 04\r\n05 06\r\n07 08";
+        QTest::addRow("PK10 comma") << 2 << "01 02\r\n03 04,\r\n05 06" << true << "01 02,\r\n03 04,,\r\n05 06,";
+        QTest::addRow("PK10 short lines and noise dropped") << 2 << "1234\r\n\r\n01.02.03\r\n前六 10 09 08 07 06 05\r\n"
+                                                            << false << "01 02 03\r\n10 09 08 07 06 05";
+        QTest::addRow("PK10 one entry") << 2 << "01 02 03\r\n12" << false << "";
+        QTest::addRow("PK10 lone LF") << 2 << "01 02\n03 04\n05 06" << false << "";
+    }
+    void bigBaseClear()
+    {
+        QFETCH(int, lottery);
+        QFETCH(QString, pasted);
+        QFETCH(bool, comma);
+        QFETCH(QString, all);
+        PageFixture f(lottery);
+        const PageLayout &layout = layoutOf(lottery);
+        const BigBaseLayout &big = layout.bigBase;
+        const ColumnLayout &c = layout.columns[0];
+        const int dansBox = layout.dans.rows[0].box;
+        f.canshu(dansBox)->setText(QStringLiteral("01234"));
+        f.generate(c, QStringLiteral("5"));
+        const QString results = f.canshu(c.resultBox)->text();
+        if (comma)
+            f.press(big.commaSeparator);
+        f.clipboard.content = pasted;
+        f.press(big.pasteButton);
+
+        f.press(big.clearButton);
+        TextBox *box = f.canshu(big.box);
+        QCOMPARE(box->text(), big.placeholder.toString());
+        QCOMPARE(box->foreColor(), colors::silver);
+        QCOMPARE(f.canshu(big.firstBox)->text(), QString());
+        QCOMPARE(f.canshu(big.secondBox)->text(), QString());
+        for (int i : {big.countLabel, big.firstLabel, big.secondLabel})
+            QCOMPARE(f.zhushu(i)->text(), QStringLiteral("0"));
+        QCOMPARE(f.canshu(dansBox)->text(), QStringLiteral("01234"));
+        QCOMPARE(f.canshu(c.resultBox)->text(), results);
+        QCOMPARE(f.zhushu(c.firstLabel)->text(), QStringLiteral("3"));
+
+        f.press(big.pasteButton);
+        QCOMPARE(box->text(), all);
+        QCOMPARE(box->foreColor(), colors::content);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // A paste with too many entries, or so long that laying it out would
+    // freeze the window, is refused whole with a notice: the big base, its
+    // halves and their counts are left empty.
+    void bigBaseRefusal_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<QString>("before"); // an accepted paste first
+        QTest::addColumn<int>("beforeCount");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("notice");
+        const QString ssc = QStringLiteral("1 2 3");
+        QTest::addRow("SSC 200001 one-digit")
+            << 0 << ssc << 3 << entryList(200001, 1) << "大底共有200001注，超过了200000注的上限，请分批粘贴";
+        QTest::addRow("SSC 1000000") << 0 << ssc << 3 << entryList(1000000, 5)
+                                     << "大底共有1000000注，超过了200000注的上限，请分批粘贴";
+        QTest::addRow("SSC 30000 forty-digit")
+            << 0 << ssc << 3 << entryList(30000, 40) << "大底共有1229999个字符，超过了1200000个字符的上限，请分批粘贴";
+        QTest::addRow("11x5 too many entries")
+            << 1 << "01 02 03\r\n04 05 06" << 2 << QStringLiteral("01,02,03\r\n").repeated(kLineBigBaseCapacity + 1)
+            << line_big_base_too_many_message(kLineBigBaseCapacity + 1);
+        const QString pk = QStringLiteral("01 02\r\n03 04\r\n05 06");
+        QTest::addRow("PK10 too many entries")
+            << 2 << pk << 3 << QStringLiteral("01 02\r\n").repeated(100001) << line_big_base_too_many_message(100001);
+        const QString longLine(1500000, QLatin1Char('7'));
+        QTest::addRow("PK10 two long lines")
+            << 2 << pk << 3 << longLine + QStringLiteral("\r\n") + longLine << line_big_base_too_long_message(3000002);
+    }
+    void bigBaseRefusal()
+    {
+        QFETCH(int, lottery);
+        QFETCH(QString, before);
+        QFETCH(int, beforeCount);
+        QFETCH(QString, pasted);
+        QFETCH(QString, notice);
+        PageFixture f(lottery);
+        const BigBaseLayout &big = layoutOf(lottery).bigBase;
+        f.clipboard.content = before;
+        f.press(big.pasteButton);
+        QCOMPARE(f.zhushu(big.countLabel)->text(), QString::number(beforeCount));
+
+        f.clipboard.content = pasted;
+        f.press(big.pasteButton);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
+        QCOMPARE(f.messages.shown[0].text, notice);
+        for (int i : {big.box, big.firstBox, big.secondBox})
+            QCOMPARE(f.canshu(i)->text(), QString());
+        for (int i : {big.countLabel, big.firstLabel, big.secondLabel})
+            QCOMPARE(f.zhushu(i)->text(), QStringLiteral("0"));
+        QVERIFY(f.gn(big.pasteButton)->isEnabled());
     }
 };
 

@@ -1,16 +1,10 @@
 #include "bet_lists.h"
 #include "window_fixture.h"
 
-#include "lottery/line_big_base.h"
-
 #include "online/help_text.h"
 #include "panels/pk10_page.h"
-#include "platform/gbk.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -374,97 +368,6 @@ private Q_SLOTS:
         QVERIFY(f.box(box(8))->text().contains(QStringLiteral(",\r\n")));
     }
 
-    void dansRows_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("k");
-        QTest::addRow("前二随机五胆") << 0 << 5;
-        QTest::addRow("前三随机五胆") << 1 << 5;
-        QTest::addRow("前四随机五胆") << 2 << 5;
-        QTest::addRow("前五随机四胆") << 3 << 4;
-        QTest::addRow("前六随机三胆") << 4 << 3;
-    }
-    void dansRows()
-    {
-        QFETCH(int, row);
-        QFETCH(int, k);
-        WindowFixture f;
-        QSet<QString> picks;
-        for (int press = 0; press < 10; ++press) {
-            f.loop.yields = 0;
-            f.click(gn(2 * row));
-            QCOMPARE(f.loop.yields, 1);
-            const QString dans = f.box(box(row))->text();
-            static const QRegularExpression shape(QStringLiteral("^(0[1-9]|10)( (0[1-9]|10))*$"));
-            QVERIFY2(shape.match(dans).hasMatch(), qPrintable(dans));
-            const QStringList numbers = dans.split(QLatin1Char(' '));
-            QCOMPARE(numbers.size(), k);
-            for (qsizetype i = 1; i < numbers.size(); ++i)
-                QVERIFY(numbers[i - 1] < numbers[i]);
-            picks << dans;
-        }
-        QVERIFY(picks.size() > 1);
-        // Other rows untouched.
-        for (int r = 0; r < 5; ++r) {
-            if (r != row)
-                QCOMPARE(f.box(box(r))->text(), QString());
-        }
-        f.click(gn(2 * row + 1));
-        QCOMPARE(f.clipboard.content, f.box(box(row))->text());
-        QCOMPARE(f.toast.shown, 1);
-    }
-
-    void copyButtons()
-    {
-        WindowFixture f;
-        // Never used: the placeholder, and empty halves.
-        f.click(gn(57));
-        QCOMPARE(f.clipboard.content, QStringLiteral("设置出号注数范围\r\n2---151199注\r\n"));
-        f.click(gn(59));
-        QCOMPARE(f.clipboard.content, QString());
-
-        f.type(box(21), QStringLiteral("151199"));
-        f.click(gn(56));
-        f.click(gn(57));
-        QCOMPARE(f.clipboard.content, f.box(box(20))->text());
-        QCOMPARE(f.clipboard.content.size(), qsizetype(151199) * 19);
-        f.click(gn(59));
-        QCOMPARE(f.clipboard.content, f.button(gn(59))->tag());
-        QCOMPARE(linesOf(f.clipboard.content).size(), 75600);
-        f.click(gn(60));
-        QCOMPARE(linesOf(f.clipboard.content).size(), 75599);
-        QCOMPARE(f.toast.shown, 5);
-
-        // With the signature ticked every copy appends it.
-        f.window->findChild<VbCheck *>(QStringLiteral("Check_sx_0"))->setValue(1);
-        f.box(QStringLiteral("T_canshu_0"))->setText(QStringLiteral("S"));
-        f.click(gn(60));
-        QCOMPARE(f.clipboard.content, f.button(gn(60))->tag() + QStringLiteral("\r\nS"));
-    }
-
-    void exports_data() { playColumns(); }
-    void exports()
-    {
-        QFETCH(int, column);
-        QFETCH(QString, play);
-        const QString name = play + QStringLiteral("直选");
-        WindowFixture f;
-        const Column c{column};
-        f.type(box(c.countBox()), QStringLiteral("7"));
-        f.click(gn(c.b() + 4));
-        f.click(gn(c.b() + 6));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        const QStringList files = QDir(f.desktop.folder).entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QCOMPARE(files.size(), 1);
-        QVERIFY2(files[0].startsWith(name + QStringLiteral("7注 ")), qPrintable(files[0]));
-        QVERIFY(f.messages.shown[0].text.startsWith(QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:")));
-        QVERIFY(f.messages.shown[0].text.endsWith(files[0]));
-        QFile file(QDir(f.desktop.folder).filePath(files[0]));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(gbk::decode(file.readAll()), f.box(box(c.result()))->text() + QStringLiteral("\r\n"));
-    }
-
     void helpButtons_data() { playColumns(); }
     void helpButtons()
     {
@@ -537,43 +440,6 @@ private Q_SLOTS:
         QCOMPARE(f.clipboard.content, first);
         f.click(gn(15));
         QCOMPARE(f.clipboard.content, second);
-
-        // "清空" brings the hint back and empties the halves.
-        f.click(gn(10));
-        QCOMPARE(f.box(box(5))->text(), QStringLiteral("大底格式支持逗号或者换行隔开"));
-        QCOMPARE(f.box(box(5))->foreColor(), colors::silver);
-        QCOMPARE(f.box(box(6))->text(), QString());
-        QCOMPARE(f.box(box(7))->text(), QString());
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(f.label(count(i))->text(), QStringLiteral("0"));
-    }
-
-    // Too many entries, or a few lines so long that laying them out would
-    // freeze the window: refused whole with a notice.
-    void bigBaseRefusesAnOversizedPaste_data()
-    {
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("notice");
-        QString many;
-        for (int i = 0; i < 100001; ++i)
-            many += QStringLiteral("01 02\r\n");
-        QTest::addRow("too many entries") << many << line_big_base_too_many_message(100001);
-        const QString longLine(1500000, QLatin1Char('7'));
-        QTest::addRow("two long lines") << longLine + QStringLiteral("\r\n") + longLine
-                                        << line_big_base_too_long_message(3000002);
-    }
-    void bigBaseRefusesAnOversizedPaste()
-    {
-        QFETCH(QString, pasted);
-        QFETCH(QString, notice);
-        WindowFixture f;
-        f.clipboard.content = pasted;
-        f.click(gn(11));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].text, notice);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.box(box(5))->text(), QString());
-        QCOMPARE(f.label(count(0))->text(), QStringLiteral("0"));
     }
 
     // ---- win check ----

@@ -1,7 +1,6 @@
 #include "bet_lists.h"
 #include "window_fixture.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -103,33 +102,6 @@ private Q_SLOTS:
         f.click(gn(11));
         QCOMPARE(f.button(gn(11))->backColor(), colors::green);
         QCOMPARE(f.button(gn(10))->backColor(), colors::grey);
-    }
-
-    void copyButtonsGoThroughTheClipboard()
-    {
-        WindowFixture f;
-        // Never used: the placeholder is copied.
-        f.click(gn(18));
-        QCOMPARE(f.clipboard.content, QStringLiteral("设置出号注数范围\r\n2---98注\r\n"));
-        QCOMPARE(f.toast.shown, 1);
-
-        f.type(box(17), QStringLiteral("9"));
-        f.click(gn(41));
-        f.click(gn(42));
-        QCOMPARE(f.clipboard.content, f.box(box(16))->text());
-        QVERIFY(f.clipboard.content.contains(QStringLiteral("\r\n")));
-        f.click(gn(44));
-        QCOMPARE(f.clipboard.content, f.button(gn(44))->tag());
-        f.click(gn(45));
-        QCOMPARE(f.clipboard.content, f.button(gn(45))->tag());
-        QCOMPARE(betsOf(f.clipboard.content).size(), 4);
-
-        // With the signature ticked every copy appends it.
-        f.window->findChild<VbCheck *>(QStringLiteral("Check_sx_0"))->setValue(1);
-        f.box(QStringLiteral("T_canshu_0"))->setText(QStringLiteral("S"));
-        f.click(gn(44));
-        QCOMPARE(f.clipboard.content, f.button(gn(44))->tag() + QStringLiteral("\r\nS"));
-        QCOMPARE(f.toast.shown, 5);
     }
 
     void secondGenerationReplacesEverything()

@@ -1,20 +1,15 @@
-// The SSC page's tools around the generator: the win check, the big-base
-// split, the dans rows, the exports and the clear buttons, each driven
-// through the window's buttons and boxes over the test doubles.
+// The SSC page's own tools around the generator: the win check and the
+// big-base split, each driven through the window's buttons and boxes over
+// the test doubles. The dans rows, the exports, the big-base clear and its
+// refusals are the shared page's, tested once for every lottery.
 #include "bet_lists.h"
 #include "window_fixture.h"
 
-#include "common/text_rules.h"
-#include "lottery/export_name.h"
 #include "panels/ssc_page.h"
-#include "platform/gbk.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -40,14 +35,6 @@ const QString kAsk = QStringLiteral("中奖查询");
 const QString kWon = QStringLiteral("中奖了:)");
 const QString kLost = QStringLiteral("不中:(");
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
 // n distinct entries "0", "1", ... of the given width, one a line.
 QString entryList(int n, int width)
 {
@@ -61,13 +48,11 @@ QString entryList(int n, int width)
 }
 
 struct Column {
-    int result, countBox, win, label, clear, start, exportButton, first, second, firstButton;
-    int digits;
+    int result, countBox, win, label, clear, start;
 };
 Column column(int c)
 {
-    return {7 + 3 * c,  8 + 3 * c, 9 + 3 * c, c,          14 + 8 * c, 17 + 8 * c,
-            19 + 8 * c, 3 + 2 * c, 4 + 2 * c, 20 + 8 * c, c + 2};
+    return {7 + 3 * c, 8 + 3 * c, 9 + 3 * c, c, 14 + 8 * c, 17 + 8 * c};
 }
 } // namespace
 
@@ -314,45 +299,30 @@ private Q_SLOTS:
                                     QStringLiteral("1 2 3 4|4|2|1 3|2 4")}));
     }
 
+    // The largest pastes the split takes whole: at the entry limit, and
+    // just under the character limit. Beyond them the shared page refuses.
     void bigBaseCapacity_data()
     {
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("width");
-        QTest::addColumn<QString>("refusal"); // empty when the split takes it
-        QTest::addRow("200000 five-digit") << 200000 << 5 << "";
-        QTest::addRow("200001 one-digit") << 200001 << 1 << "大底共有200001注，超过了200000注的上限，请分批粘贴";
-        QTest::addRow("1000000") << 1000000 << 5 << "大底共有1000000注，超过了200000注的上限，请分批粘贴";
-        QTest::addRow("29000 forty-digit") << 29000 << 40 << "";
-        QTest::addRow("30000 forty-digit")
-            << 30000 << 40 << "大底共有1229999个字符，超过了1200000个字符的上限，请分批粘贴";
+        QTest::addRow("200000 five-digit") << 200000 << 5;
+        QTest::addRow("29000 forty-digit") << 29000 << 40;
     }
     void bigBaseCapacity()
     {
         QFETCH(int, entries);
         QFETCH(int, width);
-        QFETCH(QString, refusal);
         WindowFixture f;
         f.clipboard.content = QStringLiteral("1 2 3");
         f.click(gn(9));
         f.clipboard.content = entryList(entries, width);
         f.click(gn(9));
-        if (refusal.isEmpty()) {
-            QVERIFY(f.messages.shown.isEmpty());
-            QCOMPARE(f.label(count(0))->text(), QString::number(entries));
-            QCOMPARE(f.label(count(1))->text(), QString::number(entries / 2));
-            QCOMPARE(f.label(count(2))->text(), QString::number(entries / 2));
-            QCOMPARE(f.box(box(5))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
-            QCOMPARE(f.box(box(6))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
-            return;
-        }
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.messages.shown[0].text, refusal);
-        // Cleared and nothing else: no list, no halves, every count 0.
-        for (int i : {4, 5, 6})
-            QCOMPARE(f.box(box(i))->text(), QString());
-        for (int i : {0, 1, 2})
-            QCOMPARE(f.label(count(i))->text(), QStringLiteral("0"));
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.label(count(0))->text(), QString::number(entries));
+        QCOMPARE(f.label(count(1))->text(), QString::number(entries / 2));
+        QCOMPARE(f.label(count(2))->text(), QString::number(entries / 2));
+        QCOMPARE(f.box(box(5))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
+        QCOMPARE(f.box(box(6))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
     }
 
     void bigBaseUnreadableClipboard_data()
@@ -383,174 +353,6 @@ private Q_SLOTS:
         QVERIFY(f.messages.shown.isEmpty());
         // A clipboard held for ever is given up after a bounded number of reads.
         QVERIFY(f.clipboard.readAttempts <= 101);
-    }
-
-    void bigBaseClear()
-    {
-        WindowFixture f;
-        f.type(box(0), QStringLiteral("01234"));
-        f.type(box(8), QStringLiteral("5"));
-        f.click(gn(17));
-        const QString twoStar = f.box(box(7))->text();
-        f.clipboard.content = QStringLiteral("1 2 3");
-        f.click(gn(9));
-
-        f.click(gn(8));
-        TextBox *big = f.box(box(4));
-        QCOMPARE(big->text(), QStringLiteral("大底格式支持空格,逗号或者换行隔开"));
-        QCOMPARE(big->foreColor(), colors::silver);
-        QCOMPARE(f.box(box(5))->text(), QString());
-        QCOMPARE(f.box(box(6))->text(), QString());
-        for (int i : {0, 1, 2})
-            QCOMPARE(f.label(count(i))->text(), QStringLiteral("0"));
-        // Dans rows and play-type columns are untouched.
-        QCOMPARE(f.box(box(0))->text(), QStringLiteral("01234"));
-        QCOMPARE(f.box(box(7))->text(), twoStar);
-        QCOMPARE(f.label(count(3))->text(), QStringLiteral("3"));
-
-        f.click(gn(9));
-        QCOMPARE(big->text(), QStringLiteral("1 2 3"));
-        QCOMPARE(big->foreColor(), colors::content);
-    }
-
-    // ---- dans ----
-
-    void dansRows()
-    {
-        WindowFixture f;
-        static const QRegularExpression fiveAscending(QStringLiteral("^[0-9]{5}$"));
-        for (int row = 0; row < 4; ++row) {
-            QSet<QString> picks;
-            for (int press = 0; press < 8; ++press) {
-                const int yieldsBefore = f.loop.yields;
-                const QString previous = f.box(box(row))->text();
-                QString shownAtYield;
-                f.loop.onYield = [&] { shownAtYield = f.box(box(row))->text(); };
-                f.click(gn(2 * row));
-                f.loop.onYield = nullptr;
-                const QString pick = f.box(box(row))->text();
-                // One yield, before the pick is written.
-                QCOMPARE(f.loop.yields, yieldsBefore + 1);
-                QCOMPARE(shownAtYield, previous);
-                QVERIFY2(fiveAscending.match(pick).hasMatch(), qPrintable(pick));
-                for (int i = 1; i < 5; ++i)
-                    QVERIFY2(pick.at(i - 1) < pick.at(i), qPrintable(pick));
-                picks.insert(pick);
-            }
-            // 252 possible picks: eight presses do not all agree.
-            QVERIFY(picks.size() > 1);
-            f.click(gn(2 * row + 1));
-            QCOMPARE(f.clipboard.content, f.box(box(row))->text());
-            for (int other = row + 1; other < 4; ++other)
-                QCOMPARE(f.box(box(other))->text(), QString());
-        }
-    }
-
-    // ---- export ----
-
-    void exportWritesTheResultBox_data()
-    {
-        QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("name");
-        QTest::addRow("two-star") << 0 << "7"
-                                  << "二星直选7注 ";
-        QTest::addRow("three-star") << 1 << "3"
-                                    << "三星直选3注 ";
-        QTest::addRow("four-star") << 2 << "2"
-                                   << "四星直选2注 ";
-        QTest::addRow("five-star wrapped") << 3 << "9"
-                                           << "五星直选9注 ";
-        QTest::addRow("never generated") << 3 << ""
-                                         << "五星直选0注 ";
-    }
-    void exportWritesTheResultBox()
-    {
-        QFETCH(int, col);
-        QFETCH(QString, typed);
-        QFETCH(QString, name);
-        WindowFixture f;
-        const Column c = column(col);
-        f.desktop.folder = f.dir.filePath(QStringLiteral("desk"));
-        QVERIFY(QDir().mkpath(f.desktop.folder));
-        if (!typed.isEmpty()) {
-            f.type(box(c.countBox), typed);
-            f.click(gn(c.start));
-        }
-        const QString shown = f.box(box(c.result))->text();
-        f.click(gn(c.exportButton));
-
-        const QStringList files = QDir(f.desktop.folder).entryList(QDir::Files);
-        QCOMPARE(files.size(), 1);
-        const QString file = files[0];
-        QVERIFY2(file.startsWith(name) && file.endsWith(QLatin1String(".txt")), qPrintable(file));
-        QVERIFY2(!file.contains(QLatin1Char(':')), qPrintable(file));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(f.messages.shown[0].text, QStringLiteral("导出成功\r\n\r\n位于桌面\r\n\r\n文件名称:") + file);
-        // The box as it stands (placeholder included), spaces at the ends
-        // removed, GBK, with one CR LF more.
-        QByteArray expected = gbk::encode(trim_spaces(shown));
-        expected += "\r\n";
-        QCOMPARE(bytesOf(f.desktop.folder + u'/' + file), expected);
-    }
-
-    void exportNeverReplacesAnEarlierFile()
-    {
-        WindowFixture f;
-        f.desktop.folder = f.dir.filePath(QStringLiteral("desk"));
-        QVERIFY(QDir().mkpath(f.desktop.folder));
-        f.type(box(8), QStringLiteral("4"));
-        f.click(gn(17));
-        // Earlier exports for this second and the next few.
-        const QTime now = QTime::currentTime();
-        for (int s = 0; s < 5; ++s) {
-            QFile earlier(f.desktop.folder + u'/' + export_file_name(QStringLiteral("二星直选"), 4, now.addSecs(s)));
-            QVERIFY(earlier.open(QIODevice::WriteOnly));
-            earlier.write("earlier");
-        }
-        f.click(gn(19));
-        QCOMPARE(f.messages.shown.size(), 1);
-        const QString text = f.messages.shown[0].text;
-        const QString name = text.mid(text.indexOf(QStringLiteral("文件名称:")) + 5);
-        QVERIFY2(name.startsWith(QStringLiteral("二星直选4注 ")) && name.endsWith(QLatin1String(" (2).txt")),
-                 qPrintable(name));
-        QCOMPARE(QDir(f.desktop.folder).entryList(QDir::Files).size(), 6);
-        QVERIFY(bytesOf(f.desktop.folder + u'/' + name).startsWith(f.box(box(7))->text().toLatin1()));
-        for (const QString &other : QDir(f.desktop.folder).entryList(QDir::Files)) {
-            if (other != name)
-                QCOMPARE(bytesOf(f.desktop.folder + u'/' + other), QByteArray("earlier"));
-        }
-    }
-
-    void exportFailuresAreReported_data()
-    {
-        QTest::addColumn<QString>("desktop"); // relative to the fixture's folder; "" for unknown
-        QTest::addColumn<bool>("makeFile");
-        QTest::addRow("unknown desktop") << "" << false;
-        QTest::addRow("missing folder") << "no-such-desk" << false;
-        QTest::addRow("desktop is a file") << "desk-file" << true;
-    }
-    void exportFailuresAreReported()
-    {
-        QFETCH(QString, desktop);
-        QFETCH(bool, makeFile);
-        WindowFixture f;
-        f.desktop.folder = desktop.isEmpty() ? QString() : f.dir.filePath(desktop);
-        if (makeFile) {
-            QFile file(f.desktop.folder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        const QStringList before = QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        f.type(box(17), QStringLiteral("5"));
-        f.click(gn(41));
-        f.click(gn(43));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
-        QVERIFY2(!f.messages.shown[0].text.contains(QStringLiteral("导出成功")), qPrintable(f.messages.shown[0].text));
-        if (!desktop.isEmpty())
-            QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(f.desktop.folder)));
-        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 };
 
