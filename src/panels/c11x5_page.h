@@ -11,7 +11,7 @@ public:
 
     // The procedures the page is known by.
     void c11x5_gn_dispatch(int index) { gn_dispatch(index); }
-    void c11x5_start(int type) { start_play(type); }
+    void c11x5_start(int type) { startPlay(type); }
     void c11x5_make_bets(int count, int type) { make_bets(count, type); }
     void c11x5_big_base_split() { line_big_base_split(); }
     void export_result_11x5(int box, int firstLabel, int secondLabel, const QString &name)

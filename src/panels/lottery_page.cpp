@@ -27,17 +27,17 @@ LotteryPage::LotteryPage(QWidget *parent, const PageLayout &layout, Services &se
 
 void LotteryPage::gn_dispatch(int index)
 {
-    if (dans_action(index) || big_base_action(index))
+    if (dansAction(index) || bigBaseAction(index))
         return;
     if (const ColumnLayout *column = layout_.columnOfButton(index))
-        column_action(index, *column);
+        columnAction(index, *column);
 }
 
-bool LotteryPage::dans_action(int index)
+bool LotteryPage::dansAction(int index)
 {
     for (const DansRow &row : layout_.dans.rows) {
         if (index == row.pickButton) {
-            dans_pick(row.box, layout_.dans.pool.toString(), row.k, layout_.dans.noSpaces);
+            pickDans(row.box, layout_.dans.pool.toString(), row.k, layout_.dans.noSpaces);
             return true;
         }
         if (index == row.copyButton) {
@@ -48,19 +48,19 @@ bool LotteryPage::dans_action(int index)
     return false;
 }
 
-bool LotteryPage::big_base_action(int index)
+bool LotteryPage::bigBaseAction(int index)
 {
     const BigBaseLayout &big = layout_.bigBase;
     if (index == big.clearButton) {
         result_box_reset(big.box);
-        clear_texts_by_list(index_list({big.firstBox, big.secondBox}));
-        zero_counts_by_list(index_list({big.countLabel, big.firstLabel, big.secondLabel}));
+        clear_texts_by_list(indexList({big.firstBox, big.secondBox}));
+        zero_counts_by_list(indexList({big.countLabel, big.firstLabel, big.secondLabel}));
     } else if (index == big.pasteButton) {
         splitBigBase();
     } else if (index == big.firstSeparator) {
-        separator_toggle(index, big.commaSeparator);
+        toggleSeparator(index, big.commaSeparator);
     } else if (index == big.commaSeparator) {
-        separator_toggle(index, big.firstSeparator);
+        toggleSeparator(index, big.firstSeparator);
     } else if (index == big.copyFirst) {
         code_.data_cpp(canshu(big.firstBox)->text());
     } else if (index == big.copySecond) {
@@ -71,12 +71,12 @@ bool LotteryPage::big_base_action(int index)
     return true;
 }
 
-void LotteryPage::start_play(int type)
+void LotteryPage::startPlay(int type)
 {
     const ColumnLayout *column = layout_.columnOfType(type);
     if (!column)
         return;
-    if (const int count = start_count(column->countBox, column->maxCount))
+    if (const int count = startCount(column->countBox, column->maxCount))
         make_bets(count, type);
 }
 
@@ -89,12 +89,12 @@ void LotteryPage::make_bets(int count, int type)
 
     Rng rng;
     HalfMarks marks = draw_halves(betPoolSize(type), count, rng);
-    show_half_sizes(column->firstLabel, column->secondLabel, marks.firstCount, marks.secondCount);
+    showHalfSizes(column->firstLabel, column->secondLabel, marks.firstCount, marks.secondCount);
 
     // The separator may have been switched while the window was working.
     const bool comma = comma_mode(column->firstSeparator, column->commaSeparator) == 1;
-    publish_bets(column->resultBox, column->copyFirstButton, column->copySecondButton,
-                 writeBets(type, std::move(marks), comma));
+    publishBets(column->resultBox, column->copyFirstButton, column->copySecondButton,
+                writeBets(type, std::move(marks), comma));
 }
 
 void LotteryPage::win_check(int index)
@@ -106,9 +106,9 @@ void LotteryPage::win_check(int index)
         return;
     const QString typed = canshu(index)->text();
     // A box showing its placeholder holds no bets: "2---98注" must not win.
-    const QString results = shows_placeholder(column->resultBox) ? QString() : canshu(column->resultBox)->text();
+    const QString results = showsPlaceholder(column->resultBox) ? QString() : canshu(column->resultBox)->text();
     dj(column->winLabel)
-        ->setCaption(winCaption(column->type, typed, results, generated_grid(column->resultBox, results)));
+        ->setCaption(winCaption(column->type, typed, results, generatedGrid(column->resultBox, results)));
 }
 
 QString LotteryPage::winCaption(int, QStringView, QStringView, const BetGrid *) const
@@ -160,7 +160,7 @@ int LotteryPage::count_text_clamp(int box, int min, int max)
     return value;
 }
 
-int LotteryPage::start_count(int countBox, int maxCount)
+int LotteryPage::startCount(int countBox, int maxCount)
 {
     const int count = count_text_clamp(countBox, 0, maxCount);
     if (count == 0) {
@@ -174,7 +174,7 @@ int LotteryPage::start_count(int countBox, int maxCount)
     return count;
 }
 
-QString LotteryPage::index_list(std::initializer_list<int> indexes)
+QString LotteryPage::indexList(std::initializer_list<int> indexes)
 {
     QString list;
     for (int i : indexes) {
@@ -185,7 +185,7 @@ QString LotteryPage::index_list(std::initializer_list<int> indexes)
     return list;
 }
 
-bool LotteryPage::shows_placeholder(int box) const
+bool LotteryPage::showsPlaceholder(int box) const
 {
     const TextBox *t = canshu(box);
     if (!t)
@@ -206,7 +206,7 @@ void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB)
     b->setBackColor(colorB);
 }
 
-void LotteryPage::separator_toggle(int clicked, int partner)
+void LotteryPage::toggleSeparator(int clicked, int partner)
 {
     button_pair_color(gn(clicked), gn(partner), colors::green, colors::grey);
 }
@@ -360,13 +360,13 @@ void LotteryPage::buildColumn(const ColumnLayout &ix)
             Q_EMIT buttonClicked(start);
     });
     // Screen readers name each box after the column and its caption.
-    const QString play = column_play_name(title);
+    const QString play = columnPlayName(title);
     nameBox(ix.resultBox, play + QStringLiteral(" 出号结果"));
     nameBox(ix.countBox, play + QStringLiteral(" 设置注数"));
     nameBox(ix.winBox, play + QStringLiteral(" 中奖查询"));
 }
 
-QString LotteryPage::column_play_name(const QString &title)
+QString LotteryPage::columnPlayName(const QString &title)
 {
     for (const QString &suffix : {QStringLiteral("随机号码"), QStringLiteral("随机出号")}) {
         if (title.endsWith(suffix))
@@ -442,26 +442,26 @@ void LotteryPage::buildBigBase()
     }
 }
 
-void LotteryPage::column_action(int index, const ColumnLayout &ix)
+void LotteryPage::columnAction(int index, const ColumnLayout &ix)
 {
     const bool win = layout_.winCheck;
-    const QString labels = index_list({ix.firstLabel, ix.secondLabel});
+    const QString labels = indexList({ix.firstLabel, ix.secondLabel});
     if (index == ix.clearButton) {
-        clear_texts_by_list(win ? index_list({ix.resultBox, ix.countBox, ix.winBox})
-                                : index_list({ix.resultBox, ix.countBox}));
+        clear_texts_by_list(win ? indexList({ix.resultBox, ix.countBox, ix.winBox})
+                                : indexList({ix.resultBox, ix.countBox}));
         zero_counts_by_list(labels);
         result_box_reset(ix.resultBox);
     } else if (index == ix.helpButton) {
         show_help(ix.helpEntry.toString());
     } else if (index == ix.firstSeparator) {
-        separator_toggle(index, ix.commaSeparator);
+        toggleSeparator(index, ix.commaSeparator);
     } else if (index == ix.commaSeparator) {
-        separator_toggle(index, ix.firstSeparator);
+        toggleSeparator(index, ix.firstSeparator);
     } else if (index == ix.startButton) {
         // The typed count stays: the start reads it.
-        clear_texts_by_list(win ? index_list({ix.resultBox, ix.winBox}) : index_list({ix.resultBox}));
+        clear_texts_by_list(win ? indexList({ix.resultBox, ix.winBox}) : indexList({ix.resultBox}));
         zero_counts_by_list(labels);
-        start_play(ix.type);
+        startPlay(ix.type);
     } else if (index == ix.copyAllButton) {
         code_.data_cpp(canshu(ix.resultBox)->text());
     } else if (index == ix.exportButton) {
@@ -471,14 +471,14 @@ void LotteryPage::column_action(int index, const ColumnLayout &ix)
     }
 }
 
-void LotteryPage::show_half_sizes(int firstLabel, int secondLabel, int firstCount, int secondCount)
+void LotteryPage::showHalfSizes(int firstLabel, int secondLabel, int firstCount, int secondCount)
 {
     zhushu(firstLabel)->setCaption(QString::number(firstCount));
     zhushu(secondLabel)->setCaption(QString::number(secondCount));
     services_.loop->yield();
 }
 
-void LotteryPage::publish_bets(int resultBox, int firstButton, int secondButton, const PageBets &bets)
+void LotteryPage::publishBets(int resultBox, int firstButton, int secondButton, const PageBets &bets)
 {
     TextBox *box = canshu(resultBox);
     code_.text_Send_data(bets.all, box);
@@ -488,7 +488,7 @@ void LotteryPage::publish_bets(int resultBox, int firstButton, int secondButton,
     gn(secondButton)->setTag(bets.secondHalf);
 }
 
-const BetGrid *LotteryPage::generated_grid(int box, const QString &shown) const
+const BetGrid *LotteryPage::generatedGrid(int box, const QString &shown) const
 {
     const auto it = generated_.constFind(box);
     return it != generated_.constEnd() && shown.isSharedWith(it->text) ? &it->grid : nullptr;
@@ -502,7 +502,7 @@ void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const 
     services_.messages->show(export_message(outcome), kExportTitle);
 }
 
-void LotteryPage::dans_pick(int box, const QString &pool, int k, bool noSpaces)
+void LotteryPage::pickDans(int box, const QString &pool, int k, bool noSpaces)
 {
     services_.loop->yield();
     Rng rng;

@@ -46,7 +46,7 @@ public:
     void gn_dispatch(int index);
     // "开始出号" of play type `type`: reads and clamps the count, refuses 0
     // and 1 with a message, else generates.
-    void start_play(int type);
+    void startPlay(int type);
     // One generation of count bets into the column of play type `type`.
     void make_bets(int count, int type);
     // Runs on every change of a text box; acts for the win-check boxes of a
@@ -63,15 +63,15 @@ public:
     int count_text_clamp(int box, int min, int max);
     // The count for "开始出号": the typed count limited to 0..maxCount (and
     // shown so); 0 after telling the user when fewer than 2 bets are wanted.
-    int start_count(int countBox, int maxCount);
+    int startCount(int countBox, int maxCount);
     // A control-index list naming the given elements: {8, 10} gives "08.10".
-    static QString index_list(std::initializer_list<int> indexes);
+    static QString indexList(std::initializer_list<int> indexes);
     // True while text box `box` shows its placeholder (silver or the SSC
     // start-up grey, the text its tag with or without a closing line
     // break): then it holds no bets, whatever digits the placeholder has.
-    bool shows_placeholder(int box) const;
+    bool showsPlaceholder(int box) const;
     // A click on either button of a separator pair.
-    void separator_toggle(int clicked, int partner);
+    void toggleSeparator(int clicked, int partner);
 
     // The text of a button's tag.
     QString buttonTag(int index) const;
@@ -82,16 +82,16 @@ public:
 
     // Every generation shows its half sizes and lets the window repaint once
     // before its lists are built (the separator is read after that).
-    void show_half_sizes(int firstLabel, int secondLabel, int firstCount, int secondCount);
+    void showHalfSizes(int firstLabel, int secondLabel, int firstCount, int secondCount);
     // Every generation ends alike: the list into the result box in one step,
     // the halves into the tags of the two half buttons. The grid says where
     // the bets stand in the list, for pages with a win check.
-    void publish_bets(int resultBox, int firstButton, int secondButton, const PageBets &bets);
+    void publishBets(int resultBox, int firstButton, int secondButton, const PageBets &bets);
     // The grid of the list the last generation wrote into result box `box`,
     // while `shown`, the box's text, is still that very list (the same
     // string, not an equal one); nullptr once anything else was written or
     // the user edited it.
-    const BetGrid *generated_grid(int box, const QString &shown) const;
+    const BetGrid *generatedGrid(int box, const QString &shown) const;
 
     // "导出": writes result box `box` to a new file on the desktop named after
     // the play type and the bet count of the two half labels, then tells the
@@ -99,7 +99,7 @@ public:
     void export_result(int box, int firstLabel, int secondLabel, const QString &name);
     // "出胆": lets the window work once, then puts a fresh pick of k dans
     // from the pool into box `box`.
-    void dans_pick(int box, const QString &pool, int k, bool noSpaces);
+    void pickDans(int box, const QString &pool, int k, bool noSpaces);
     // "说明": shows the help entry `name`, or that there is none.
     void show_help(const QString &name);
 
@@ -147,7 +147,7 @@ private:
     // What screen readers call text box `box`.
     void nameBox(int box, const QString &name);
     // A column's play type from its title: "五星直选随机号码" gives "五星直选".
-    static QString column_play_name(const QString &title);
+    static QString columnPlayName(const QString &title);
     // Puts the placeholder into a box and its tag.
     void setPlaceholder(int box, const QString &placeholderWithBreak, quint32 color);
 
@@ -159,14 +159,14 @@ private:
     void buildBigBase();
 
     // The left column's dans rows and big base; false for any other index.
-    bool dans_action(int index);
-    bool big_base_action(int index);
+    bool dansAction(int index);
+    bool bigBaseAction(int index);
     // The buttons every play-type column shares: "清空" (result, count and,
     // where the page checks wins, win-check box emptied, half sizes zeroed,
     // placeholder back in silver), the separator pair, "开始出号" (result and
     // win-check box emptied, half sizes zeroed, then the start), "全部复制",
     // "导出", the two half copies and "说明".
-    void column_action(int index, const ColumnLayout &column);
+    void columnAction(int index, const ColumnLayout &column);
 
     const PageLayout &layout_;
     QHash<int, VbButton *> buttons_;

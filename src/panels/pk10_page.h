@@ -11,7 +11,7 @@ public:
 
     // The procedures the page is known by.
     void pk10_gn_dispatch(int index) { gn_dispatch(index); }
-    void pk10_start(int type) { start_play(type); }
+    void pk10_start(int type) { startPlay(type); }
     void pk10_make_bets(int count, int type) { make_bets(count, type); }
     void pk10_win_check(int index) { win_check(index); }
     void pk10_big_base_split() { line_big_base_split(); }

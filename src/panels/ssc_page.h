@@ -11,7 +11,7 @@ public:
 
     // The procedures the page is known by.
     void ssc_gn_dispatch(int index) { gn_dispatch(index); }
-    void ssc_start(int type) { start_play(type); }
+    void ssc_start(int type) { startPlay(type); }
     void ssc_make_bets(int count, int type) { make_bets(count, type); }
     void ssc_win_check(int index) { win_check(index); }
     void export_result_ssc(int box, int firstLabel, int secondLabel, const QString &name)

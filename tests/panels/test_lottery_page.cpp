@@ -273,7 +273,7 @@ private Q_SLOTS:
         TextBox *box = page->canshu(7);
         box->setForeColor(color);
         box->setText(text);
-        QCOMPARE(page->shows_placeholder(7), placeholder);
+        QCOMPARE(page->showsPlaceholder(7), placeholder);
     }
 
     // The largest big base a page takes shows its count in full, with room
