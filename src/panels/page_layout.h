@@ -1,13 +1,14 @@
 #pragma once
 // Where every control of the three lottery pages stands: the one table per
-// page that names the elements of its control arrays. The shared page builds
-// itself and routes every click from its table; nothing else writes an
-// element index.
+// page that names the elements of its control arrays, at the top of the
+// page's own file (ssc_page.cpp, c11x5_page.cpp, pk10_page.cpp). The shared
+// page builds itself and routes every click from its table; nothing else
+// writes an element index.
 //
 // A new play type takes one row in its lottery's rule table (src/ssc,
 // src/c11x5 or src/pk10), with the writer that lists its bets where the
-// existing ones do not fit, and one column row here: its title, export name,
-// help entry and the element indexes of its column.
+// existing ones do not fit, and one column row in its page's table: its
+// title, export name, help entry and the element indexes of its column.
 #include <QRect>
 #include <QStringView>
 #include <QtGlobal>

@@ -7,6 +7,46 @@
 #include "ssc/ssc_big_base.h"
 #include "ssc/ssc_win.h"
 
+// Where every control of the page stands: the only place its element
+// indexes are written.
+const PageLayout &ssc_layout()
+{
+    // The table reads best as a table.
+    // clang-format off
+    static const DansRow dans[] = {
+        // caption, k dans, box, "出胆", "复制"
+        {u"二星随机五胆", 5, 0, 0, 1},
+        {u"三星随机五胆", 5, 1, 2, 3},
+        {u"四星随机五胆", 5, 2, 4, 5},
+        {u"五星随机五胆", 5, 3, 6, 7},
+    };
+    const auto max = [](int type) { return ssc_play(type)->maxCount; };
+    static const ColumnLayout columns[] = {
+        // type, left, title, export name, help entry, largest count;
+        //  result/count/win box, half labels, win label, 清空, 说明, separators, 开始出号, 全部复制, 导出,
+        //  half copies, raised 清空
+        {2, 4290,  u"二星直选随机号码", u"二星直选", {}, max(2),
+         7,  8,  9,  3, 4,  0, 14, -1, 15, 16, 17, 18, 19, 20, 21, false},
+        {3, 6960,  u"三星直选随机号码", u"三星直选", {}, max(3),
+         10, 11, 12, 5, 6,  1, 22, -1, 23, 24, 25, 26, 27, 28, 29, false},
+        {4, 9660,  u"四星直选随机号码", u"四星直选", {}, max(4),
+         13, 14, 15, 7, 8,  2, 30, -1, 31, 32, 33, 34, 35, 36, 37, false},
+        {5, 12360, u"五星直选随机号码", u"五星直选", {}, max(5),
+         16, 17, 18, 9, 10, 3, 38, -1, 39, 40, 41, 42, 43, 44, 45, false},
+    };
+    static const PageLayout layout{
+        // page, the arrays (buttons, texts, counts, win labels), first separator, placeholder colour, win check
+        0, u"C_ssc_gn", u"T_ssc_canshu", u"Lssc_zhushu", u"Lssc_dj", u"空格", colors::placeholderGrey, true,
+        // dans: panel, row pitch, height, pool, written without spaces, rows
+        {0, 360, 1500, u"0 1 2 3 4 5 6 7 8 9", true, dans},
+        // big base: panel, placeholder, boxes, buttons, labels
+        {QRect(30, 3750, 4245, 2325), u"大底格式支持空格,逗号或者换行隔开", 4, 5, 6, 8, 9, 10, 11, 12, 13, 0, 1, 2},
+        columns,
+    };
+    // clang-format on
+    return layout;
+}
+
 SscPage::SscPage(QWidget *parent, Services &services, mycode &code) : LotteryPage(parent, ssc_layout(), services, code)
 {
 }
