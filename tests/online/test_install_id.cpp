@@ -133,7 +133,7 @@ void TestInstallId::storeFaultsGiveNoId()
     store.failWrites = failWrites;
     Rng rng(5);
     // The store's reason reaches the log; the test fails without it.
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(logged));
     const Result<QString> id = install_id_get(store, at(2020, 2, 24, 13, 5, 6), rng);
     QVERIFY(!id.ok());
     QCOMPARE(id.reason(), logged.section(QStringLiteral(": "), 1));

@@ -177,7 +177,7 @@ void TestServerText::fetchOrder()
     QFETCH(QStringList, logged);
     // The reasons reach the log; the test fails if one does not.
     for (const QString &line : logged)
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+        QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(line));
 
     const QString primaryBase = QStringLiteral("http://one.example/suiji/");
     const QString fallbackBase = QStringLiteral("http://two.example/suiji/ch/");

@@ -125,8 +125,8 @@ private Q_SLOTS:
         // The log gets the keys and the reason, never the signature itself;
         // the test fails unless exactly this line is logged.
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("settings qianming kg,qm not saved to %1 - 文件夹不存在")
-                                            .arg(QDir::toNativeSeparators(f.services.settingsPath))));
+                             qUtf8Printable(QStringLiteral("settings qianming kg,qm not saved to %1 - 文件夹不存在")
+                                                .arg(QDir::toNativeSeparators(f.services.settingsPath))));
         f.click(QStringLiteral("Cgn_1"));
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].text,
@@ -248,8 +248,8 @@ private Q_SLOTS:
         SignaturePanel *p = f.signature();
         const QString reason = profile_too_large_reason(big.size());
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("settings not read from %1 - %2")
-                                            .arg(QDir::toNativeSeparators(f.services.settingsPath), reason)));
+                             qUtf8Printable(QStringLiteral("settings not read from %1 - %2")
+                                                .arg(QDir::toNativeSeparators(f.services.settingsPath), reason)));
         p->settings_load();
         QCOMPARE(p->Check_sx()->value(), 0);
         QCOMPARE(p->T_canshu()->text(), SignaturePanel::defaultSignature);
