@@ -145,18 +145,6 @@ QByteArray bytesOf(const QString &path)
     return file.readAll();
 }
 
-// n distinct entries "0", "1", ... of the given width, one a line.
-QString entryList(int n, int width)
-{
-    QString out;
-    out.reserve(qsizetype(n) * (width + 2));
-    for (int i = 0; i < n; ++i) {
-        out += QStringLiteral("%1").arg(i % 100000, width, 10, QLatin1Char('0'));
-        out += QLatin1String("\r\n");
-    }
-    return out;
-}
-
 // Every text, caption, tag and colour the page shows, by element.
 QMap<QString, QString> snapshot(const LotteryPage *page)
 {
@@ -964,11 +952,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("notice");
         const QString ssc = QStringLiteral("1 2 3");
         QTest::addRow("SSC 200001 one-digit")
-            << 0 << ssc << 3 << entryList(200001, 1) << "大底共有200001注，超过了200000注的上限，请分批粘贴";
-        QTest::addRow("SSC 1000000") << 0 << ssc << 3 << entryList(1000000, 5)
+            << 0 << ssc << 3 << numberedEntries(200001, 1) << "大底共有200001注，超过了200000注的上限，请分批粘贴";
+        QTest::addRow("SSC 1000000") << 0 << ssc << 3 << numberedEntries(1000000, 5)
                                      << "大底共有1000000注，超过了200000注的上限，请分批粘贴";
-        QTest::addRow("SSC 30000 forty-digit")
-            << 0 << ssc << 3 << entryList(30000, 40) << "大底共有1229999个字符，超过了1200000个字符的上限，请分批粘贴";
+        QTest::addRow("SSC 30000 forty-digit") << 0 << ssc << 3 << numberedEntries(30000, 40)
+                                               << "大底共有1229999个字符，超过了1200000个字符的上限，请分批粘贴";
         QTest::addRow("11x5 too many entries")
             << 1 << "01 02 03\r\n04 05 06" << 2 << QStringLiteral("01,02,03\r\n").repeated(kLineBigBaseCapacity + 1)
             << line_big_base_too_many_message(kLineBigBaseCapacity + 1);

@@ -35,18 +35,6 @@ const QString kAsk = QStringLiteral("中奖查询");
 const QString kWon = QStringLiteral("中奖了:)");
 const QString kLost = QStringLiteral("不中:(");
 
-// n distinct entries "0", "1", ... of the given width, one a line.
-QString entryList(int n, int width)
-{
-    QString out;
-    out.reserve(qsizetype(n) * (width + 2));
-    for (int i = 0; i < n; ++i) {
-        out += QStringLiteral("%1").arg(i % 100000, width, 10, QLatin1Char('0'));
-        out += QLatin1String("\r\n");
-    }
-    return out;
-}
-
 struct Column {
     int result, countBox, win, label, clear, start;
 };
@@ -315,7 +303,7 @@ private Q_SLOTS:
         WindowFixture f;
         f.clipboard.content = QStringLiteral("1 2 3");
         f.click(gn(9));
-        f.clipboard.content = entryList(entries, width);
+        f.clipboard.content = numberedEntries(entries, width);
         f.click(gn(9));
         QVERIFY(f.messages.shown.isEmpty());
         QCOMPARE(f.label(count(0))->text(), QString::number(entries));

@@ -37,3 +37,15 @@ inline QList<int> numbersOf(const QString &bet, bool ssc)
     }
     return out;
 }
+
+// A pasted big base of n distinct entries "0", "1", ... of the given width, one a line.
+inline QString numberedEntries(int n, int width)
+{
+    QString out;
+    out.reserve(qsizetype(n) * (width + 2));
+    for (int i = 0; i < n; ++i) {
+        out += QStringLiteral("%1").arg(i % 100000, width, 10, QLatin1Char('0'));
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
