@@ -1,23 +1,9 @@
 #include "bet_lists.h"
+#include "ssc_names.h"
 #include "window_fixture.h"
 
 #include <QSet>
 #include <QTest>
-
-namespace {
-QString gn(int i)
-{
-    return QStringLiteral("C_ssc_gn_%1").arg(i);
-}
-QString box(int i)
-{
-    return QStringLiteral("T_ssc_canshu_%1").arg(i);
-}
-QString count(int i)
-{
-    return QStringLiteral("Lssc_zhushu_%1").arg(i);
-}
-} // namespace
 
 class TestSscPage : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // the test doubles. The dans rows, the exports, the big-base clear and its
 // refusals are the shared page's, tested once for every lottery.
 #include "bet_lists.h"
+#include "ssc_names.h"
 #include "window_fixture.h"
 
 #include "panels/ssc_page.h"
@@ -14,23 +15,6 @@
 #include <QTest>
 
 namespace {
-QString gn(int i)
-{
-    return QStringLiteral("C_ssc_gn_%1").arg(i);
-}
-QString box(int i)
-{
-    return QStringLiteral("T_ssc_canshu_%1").arg(i);
-}
-QString count(int i)
-{
-    return QStringLiteral("Lssc_zhushu_%1").arg(i);
-}
-QString dj(int i)
-{
-    return QStringLiteral("Lssc_dj_%1").arg(i);
-}
-
 const QString kAsk = QStringLiteral("中奖查询");
 const QString kWon = QStringLiteral("中奖了:)");
 const QString kLost = QStringLiteral("不中:(");
