@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -27,21 +28,25 @@ void marker(const char *what)
     std::fflush(stdout);
 }
 
-// Prints "qimora: painted" once the window has painted for the first time:
-// the first paint event is let through, and the line follows as soon as
-// the event loop is back.
-class FirstPaintMarker : public QObject {
+// Runs a task as soon as the event loop is back from the window's first
+// paint: work the first frame does not need waits until it is on screen.
+class AfterFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget *window, std::function<void()> task) : QObject(window), task_(std::move(task))
+    {
+        window->installEventFilter(this);
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this, [] { marker("painted"); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, task_, Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    std::function<void()> task_;
 };
 
 } // namespace
@@ -60,7 +65,6 @@ int main(int argc, char *argv[])
     support_log_install(support_log_folder());
     if (commandLine.debugLog)
         support_log_enable_debug();
-    QApplication::setWindowIcon(app_icon());
     // Ties the window to its menu entry (and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.qimora.Qimora"));
     // A style that paints buttons in their own back colour.
@@ -87,9 +91,13 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
-    FirstPaintMarker painted;
-    if (markers)
-        window.installEventFilter(&painted);
+    // Decoding the icon's images is not worth holding up the first frame;
+    // "qimora: painted" tells the start-up benchmark the frame is done.
+    new AfterFirstPaint(&window, [markers] {
+        if (markers)
+            marker("painted");
+        QApplication::setWindowIcon(app_icon());
+    });
     window.show();
     if (markers)
         marker("shown");

@@ -153,32 +153,75 @@ void VbListBox::setText(const QString &text)
 
 // ---- layout -------------------------------------------------------------
 
+namespace {
+
+// The advances of printable ASCII in one font.
+struct AsciiAdvances {
+    std::array<qreal, 128> advance{};
+    // Every printable ASCII character has this advance, or 0 when they differ.
+    qreal fixed = 0;
+};
+
+AsciiAdvances measureAscii(const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    AsciiAdvances m;
+    m.fixed = -1;
+    for (char16_t c = 0x20; c < 0x7F; ++c) {
+        const qreal a = fm.horizontalAdvance(QString(QChar(c)));
+        m.advance[c] = a;
+        if (m.fixed < 0)
+            m.fixed = a;
+        else if (m.fixed != a)
+            m.fixed = 0;
+    }
+    // A tab stands for four spaces.
+    m.advance[u'\t'] = 4 * m.advance[u' '];
+    return m;
+}
+
+// A page holds a score of boxes in one or two fonts, empty at start:
+// each font is measured once, and only when a box first lays out text.
+AsciiAdvances asciiAdvancesOf(const QFont &font)
+{
+    static std::vector<std::pair<QFont, AsciiAdvances>> known;
+    for (const auto &[f, m] : known) {
+        if (f == font)
+            return m;
+    }
+    known.emplace_back(font, measureAscii(font));
+    return known.back().second;
+}
+
+} // namespace
+
 void VbListBox::measureFont()
 {
     const QFontMetricsF fm(font());
     // Rows stand a whole number of pixels apart, as the text box laid them.
     lineHeight_ = std::max<qreal>(1, std::ceil(fm.height()));
     ascent_ = fm.ascent();
-    asciiAdvance_.fill(0);
-    fixedAdvance_ = -1;
-    for (char16_t c = 0x20; c < 0x7F; ++c) {
-        const qreal a = fm.horizontalAdvance(QString(QChar(c)));
-        asciiAdvance_[c] = a;
-        if (fixedAdvance_ < 0)
-            fixedAdvance_ = a;
-        else if (fixedAdvance_ != a)
-            fixedAdvance_ = 0;
-    }
-    // A tab stands for four spaces.
-    asciiAdvance_[u'\t'] = 4 * asciiAdvance_[u' '];
+    advancesKnown_ = false;
     otherAdvance_.clear();
+}
+
+void VbListBox::ensureAdvances() const
+{
+    if (advancesKnown_)
+        return;
+    const AsciiAdvances m = asciiAdvancesOf(font());
+    asciiAdvance_ = m.advance;
+    fixedAdvance_ = m.fixed;
+    advancesKnown_ = true;
 }
 
 qreal VbListBox::advance(qsizetype at, int units) const
 {
     const char16_t c = text_.at(at).unicode();
-    if (c < 0x80)
+    if (c < 0x80) {
+        ensureAdvances();
         return asciiAdvance_[c];
+    }
     const char32_t key = units == 2 ? QChar::surrogateToUcs4(c, text_.at(at + 1).unicode()) : char32_t(c);
     auto it = otherAdvance_.constFind(key);
     if (it != otherAdvance_.constEnd())
@@ -212,6 +255,8 @@ void VbListBox::layoutFromRow(qsizetype row)
     const qsizetype n = text_.size();
     const qreal width = wrapWidth();
     layoutWidth_ = width;
+    if (n > 0)
+        ensureAdvances();
     // Lines of printable ASCII that fit the width take one row each; that
     // is every line of a generated list, so they are only counted.
     const qsizetype fitting = fixedAdvance_ > 0 ? qsizetype(std::floor(width / fixedAdvance_)) : -1;

@@ -92,6 +92,7 @@ private:
 
     // Layout.
     void measureFont();
+    void ensureAdvances() const;
     qreal advance(qsizetype at, int units) const;
     qreal wrapWidth() const;
     int visibleRows() const;
@@ -132,9 +133,11 @@ private:
 
     qreal lineHeight_ = 1;
     qreal ascent_ = 0;
-    std::array<qreal, 128> asciiAdvance_{};
+    // Measured on first need (see ensureAdvances).
+    mutable bool advancesKnown_ = false;
+    mutable std::array<qreal, 128> asciiAdvance_{};
     // Every printable ASCII character has this advance, or 0 when they differ.
-    qreal fixedAdvance_ = 0;
+    mutable qreal fixedAdvance_ = 0;
     mutable QHash<char32_t, qreal> otherAdvance_;
 
     qsizetype cursor_ = 0;

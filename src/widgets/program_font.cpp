@@ -24,6 +24,14 @@ QStringList candidate_paths(const QString &programDir)
 bool ensure_loaded()
 {
     static const bool loaded = [] {
+        // Registering the shipped file means parsing both faces of the
+        // collection, a few milliseconds of every start; where the system
+        // already has them (the Linux packages depend on them) that is
+        // time lost before the window shows.
+        const QStringList families = QFontDatabase::families();
+        if (families.contains(QStringLiteral("WenQuanYi Micro Hei")) &&
+            families.contains(QStringLiteral("WenQuanYi Micro Hei Mono")))
+            return true;
         for (const QString &path : candidate_paths(QCoreApplication::applicationDirPath())) {
             if (!QFile::exists(path))
                 continue;
