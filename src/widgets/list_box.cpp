@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +121,89 @@ QString menuText(const char *text, QKeySequence::StandardKey key)
     return caption;
 }
 
+// The box's scroll bar, drawn by the style as any other, but kept as a
+// picture while nothing it shows changes. A generation shows the bar twice
+// (the box cleared, then filled) and the style's gradients over the bar's
+// whole height cost more than the rows beside it; from the second press on
+// both pictures are at hand. The bar covers its whole rectangle, so what
+// lies behind it is not painted first.
+class ListScrollBar : public QScrollBar {
+public:
+    ListScrollBar() : QScrollBar(Qt::Vertical) { followStyle(); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool done = QScrollBar::event(e);
+        // The style's polish turns the bar see-through; it is not, unless
+        // it fades.
+        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+            followStyle();
+        return done;
+    }
+
+    void paintEvent(QPaintEvent *e) override
+    {
+        // Pressed or hovered, the bar's look depends on state only the bar
+        // itself knows; then it is drawn directly, as always.
+        if (transient_ || underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+            QScrollBar::paintEvent(e);
+            return;
+        }
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.subControls = QStyle::SC_All;
+        const Look look{size(),         devicePixelRatio(),   opt.state,       opt.direction, opt.minimum,
+                        opt.maximum,    opt.sliderPosition,   opt.sliderValue, opt.pageStep,  opt.singleStep,
+                        opt.upsideDown, palette().cacheKey(), style()};
+        QPainter painter(this);
+        for (const auto &[known, picture] : pictures_) {
+            if (known == look) {
+                painter.drawImage(0, 0, picture);
+                return;
+            }
+        }
+        const qreal ratio = devicePixelRatio();
+        // Opaque, so that it is copied onto the window, not blended.
+        QImage picture(size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(palette().color(QPalette::Window));
+        {
+            QPainter p(&picture);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+        }
+        painter.drawImage(0, 0, picture);
+        // The box cleared and the box filled: two looks cover a generation.
+        if (pictures_.size() == 2)
+            pictures_.erase(pictures_.begin());
+        pictures_.emplace_back(look, std::move(picture));
+    }
+
+private:
+    struct Look {
+        QSize size;
+        qreal ratio;
+        QStyle::State state;
+        Qt::LayoutDirection direction;
+        int minimum, maximum, position, value, pageStep, singleStep;
+        bool upsideDown;
+        qint64 palette;
+        const QStyle *style;
+        bool operator==(const Look &) const = default;
+    };
+
+    // A style whose bars fade in and out draws them see-through.
+    void followStyle()
+    {
+        transient_ = style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
+        setAttribute(Qt::WA_OpaquePaintEvent, !transient_);
+        pictures_.clear();
+    }
+
+    bool transient_ = false;
+    std::vector<std::pair<Look, QImage>> pictures_;
+};
+
 } // namespace
 
 VbListBox::VbListBox(QWidget *parent) : QAbstractScrollArea(parent)
@@ -127,6 +212,7 @@ VbListBox::VbListBox(QWidget *parent) : QAbstractScrollArea(parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    setVerticalScrollBar(new ListScrollBar);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Rows wrap at the box width, so nothing ever scrolls sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -313,6 +313,35 @@ private Q_SLOTS:
         QCOMPARE(p.list->position(), 0);
     }
 
+    // The bar keeps pictures of its looks for speed: every look must still
+    // be the style's own, before and after the range changes and back.
+    void scrollBarLooksAsTheStyleDrawsIt()
+    {
+        Pair p;
+        QScrollBar *bar = p.list->verticalScrollBar();
+        // A bar of Qt's own beside it, in the same window.
+        auto *plain = new QScrollBar(Qt::Vertical, &p.window);
+        plain->setGeometry(QRect(QPoint(0, 0), bar->size()));
+        plain->lower();
+        plain->show();
+        const auto looksTheSame = [&] {
+            plain->setRange(bar->minimum(), bar->maximum());
+            plain->setPageStep(bar->pageStep());
+            plain->setValue(bar->value());
+            const auto picture = [](QWidget *w) {
+                return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            return picture(bar) == picture(plain);
+        };
+        for (const QString &text : {lines(1000), lines(10), lines(1000), QString()}) {
+            p.list->setText(text);
+            QVERIFY(looksTheSame());
+            bar->setValue(bar->maximum() / 2);
+            QVERIFY(looksTheSame());
+        }
+        QVERIFY(bar->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
     // The context menu's copy and select all act on the box; its entries
     // follow what can be done.
     void contextMenu()
