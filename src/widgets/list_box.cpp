@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The margin the text keeps from the box's edges on every side, in pixels.
@@ -22,6 +26,29 @@ constexpr int kMargin = 2;
 bool isBreak(char16_t c)
 {
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+}
+
+// The first offset from `from` on that is not printable ASCII, or n. Every
+// character of a generated list is, so the row table of 600,000 characters
+// is built eight characters a step where the processor allows.
+qsizetype skipPrintableAscii(const char16_t *d, qsizetype from, qsizetype n)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi16(0x20);
+    const __m128i span = _mm_set1_epi16(0x5E);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        // c - 0x20 <= 0x5E, unsigned: the excess over 0x5E saturates to 0.
+        const __m128i over = _mm_subs_epu16(_mm_sub_epi16(v, low), span);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, zero)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (i < n && char16_t(d[i] - 0x20) < 0x5F)
+        ++i;
+    return i;
 }
 
 bool isWordChar(QChar c)
@@ -350,12 +377,8 @@ void VbListBox::layoutFromRow(qsizetype row)
         qsizetype end = pos;
         bool plain = true;
         while (end < n) {
-            const char16_t c = d[end];
-            if (char16_t(c - 0x20) < 0x5F) {
-                ++end;
-                continue;
-            }
-            if (isBreak(c))
+            end = skipPrintableAscii(d, end, n);
+            if (end == n || isBreak(d[end]))
                 break;
             plain = false;
             ++end;
