@@ -8,6 +8,18 @@
 
 namespace {
 
+// The number of set bits. std::popcount is a library call where the
+// processor is not known to count bits itself, and here it sits in the
+// innermost loop of the walk over every bet of a play.
+constexpr int bitCount(std::uint32_t x)
+{
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return int((x * 0x01010101u) >> 24);
+}
+static_assert(bitCount(0) == 0 && bitCount(0x7FFu) == 11 && bitCount(0xFFFFFFFFu) == 32 && bitCount(0x80000001u) == 2);
+
 // What a finished bet must still meet once every position has passed its
 // own mask: the conditions on the bet as a whole.
 struct WholeBet {
@@ -42,7 +54,7 @@ struct WholeBet {
         if (noConsecutive && (mask & (mask >> 1)) != 0)
             return false;
         if (forms) {
-            const int distinct = std::popcount(mask);
+            const int distinct = bitCount(mask);
             const std::uint8_t form = distinct == 1 ? FormLeopard : distinct == 2 ? FormPair : FormSix;
             if (!(forms & form))
                 return false;
@@ -155,6 +167,8 @@ private:
         const std::size_t d = std::size_t(depth);
         const bool last = depth + 1 == shape_.k;
         std::uint32_t candidates = masks_[d];
+        if (last && !everyBetPasses_)
+            candidates &= lastCandidates(sum, odd, big);
         if (shape_.kind == ShapeKind::Arrangement)
             candidates &= ~mask;
         else if (shape_.kind == ShapeKind::Combination && previous >= 0)
@@ -166,7 +180,7 @@ private:
             int at = ordinal;
             switch (shape_.kind) {
             case ShapeKind::Digits: at += a * block_[d]; break;
-            case ShapeKind::Arrangement: at += (a - std::popcount(mask & ((1u << v) - 1u))) * block_[d]; break;
+            case ShapeKind::Arrangement: at += (a - bitCount(mask & ((1u << v) - 1u))) * block_[d]; break;
             case ShapeKind::Combination: {
                 const int from = previous < 0 ? 0 : previous - shape_.low + 1;
                 at += skip_[d][std::size_t(a)] - skip_[d][std::size_t(from)];
@@ -185,6 +199,40 @@ private:
                 step(depth + 1, at, nextSum, nextMask, nextOdd, nextBig, v);
             }
         }
+    }
+
+    // The numbers the last position may take and still meet the sum, odd
+    // and big counts; the rest of the conditions are tested bet by bet.
+    // Most bets of a conditioned walk fail just here, so they are never
+    // visited one by one.
+    std::uint32_t lastCandidates(int sum, int odd, int big) const
+    {
+        std::uint32_t keep = ~0u;
+        if (whole_.sum) {
+            const int lo = std::max(whole_.sumLo - sum, 0);
+            const int hi = std::min(whole_.sumHi - sum, 31);
+            if (hi < lo)
+                return 0;
+            keep &= (hi == 31 ? ~0u : (2u << hi) - 1u) & ~((1u << lo) - 1u);
+        }
+        if (whole_.odd >= 0) {
+            if (odd == whole_.odd)
+                keep &= 0x55555555u; // even numbers only
+            else if (odd + 1 == whole_.odd)
+                keep &= 0xAAAAAAAAu; // odd numbers only
+            else
+                return 0;
+        }
+        if (whole_.big >= 0) {
+            const std::uint32_t bigOnes = ~((1u << bigFrom_) - 1u);
+            if (big == whole_.big)
+                keep &= ~bigOnes;
+            else if (big + 1 == whole_.big)
+                keep &= bigOnes;
+            else
+                return 0;
+        }
+        return keep;
     }
 
     // Whether the positions from `depth` on can still bring the sum and
