@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
 
     QtServiceSet services(settings_file_path(QCoreApplication::applicationDirPath(), user_settings_folder()));
 
-    fmain window(services.services());
+    fmain window(services.services(), nullptr, fmain::PageBuild::FrontFirst);
     // --server-primary / --server-fallback, else QIMORA_SERVER_PRIMARY /
     // QIMORA_SERVER_FALLBACK, else the built-in bases.
     window.startup().setServerBases(online_config_load());

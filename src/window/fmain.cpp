@@ -26,7 +26,7 @@ const int kSelectorLeft[] = {1470, 3540, 5610};
 const int kSelectorWidth[] = {2055, 2055, 2745};
 } // namespace
 
-fmain::fmain(Services &services, QWidget *parent)
+fmain::fmain(Services &services, QWidget *parent, PageBuild build)
     : VbPicture(parent), services_(services), code_(std::make_unique<mycode>(services, this)),
       quit_([] { QCoreApplication::exit(0); })
 {
@@ -37,7 +37,14 @@ fmain::fmain(Services &services, QWidget *parent)
     buildTopBar();
     buildPages();
     buildBottom();
-    apply_reading_tab_order(this, signature_);
+    if (build == PageBuild::AllAtOnce) {
+        buildOtherPages();
+    } else {
+        // They are built as soon as the event loop is back from the first
+        // frame (see eventFilter); until then the order covers the rest.
+        installEventFilter(this);
+        apply_reading_tab_order(this, signature_);
+    }
 
     // The start-up sequence runs once, 10 ms after the window is shown.
     StartupView view;
@@ -50,7 +57,11 @@ fmain::fmain(Services &services, QWidget *parent)
         view.buttons[i] = czdy_[i];
         view.links[i] = lad_[i];
     }
-    view.blocked = {topBar_[0], topBar_[1], toolboxButton_, pages_[0], pages_[1], pages_[2], lad_[0], lad_[1]};
+    view.blocked = {topBar_[0], topBar_[1], toolboxButton_, pages_[0], lad_[0], lad_[1]};
+    for (LotteryPage *page : {pages_[1], pages_[2]}) {
+        if (page)
+            view.blocked.append(page);
+    }
     startup_ = new Startup(view, services_, this);
     connect(startup_, &Startup::finished, this, &fmain::startupFinished);
 }
@@ -116,6 +127,16 @@ void fmain::buildPages()
     wirePage(ssc_, [this](int index) { ssc_->ssc_gn_dispatch(index); });
     connect(ssc_, &LotteryPage::textChanged, this, [this](int index) { ssc_->ssc_win_check(index); });
 
+    signature_ = new SignaturePanel(ssc_, services_, *code_);
+    connect(signature_, &SignaturePanel::buttonClicked, this, [this](int index) {
+        button_entry(signature_->Cgn(index), [this, index] { signature_->cgn_dispatch(index); });
+    });
+}
+
+void fmain::buildOtherPages()
+{
+    if (c11x5_)
+        return;
     c11x5_ = new C11x5Page(this, services_, *code_);
     pages_[1] = c11x5_;
     wirePage(c11x5_, [this](int index) { c11x5_->c11x5_gn_dispatch(index); });
@@ -125,15 +146,15 @@ void fmain::buildPages()
     pages_[2] = pk10_;
     wirePage(pk10_, [this](int index) { pk10_->pk10_gn_dispatch(index); });
     connect(pk10_, &LotteryPage::textChanged, this, [this](int index) { pk10_->pk10_win_check(index); });
-    // SSC is selected at start, so its page is the one in front.
-    pages_[1]->hide();
-    pages_[2]->hide();
-    pages_[0]->raise();
-
-    signature_ = new SignaturePanel(ssc_, services_, *code_);
-    connect(signature_, &SignaturePanel::buttonClicked, this, [this](int index) {
-        button_entry(signature_->Cgn(index), [this, index] { signature_->cgn_dispatch(index); });
-    });
+    // SSC is selected at start, so its page is the one in front; the two
+    // others lie under it, where they would lie had they been built with it.
+    for (LotteryPage *page : {pages_[1], pages_[2]}) {
+        page->hide();
+        page->stackUnder(pages_[0]);
+        if (startup_)
+            startup_->addBlocked(page);
+    }
+    apply_reading_tab_order(this, signature_);
 }
 
 void fmain::buildBottom()
@@ -192,6 +213,7 @@ void fmain::switch_lottery(int index)
 {
     if (index < 0 || index > 2 || index == current_lottery())
         return;
+    buildOtherPages();
     for (VbButton *b : cding_)
         b->setBackColor(colors::grey);
     for (int i = 0; i < 3; ++i)
@@ -284,6 +306,10 @@ void fmain::closeEvent(QCloseEvent *event)
 
 bool fmain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this && event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &fmain::buildOtherPages, Qt::QueuedConnection);
+    }
     for (int i = 0; i < 2; ++i) {
         if (watched != lad_[i])
             continue;

@@ -25,7 +25,13 @@ class QTimer;
 class fmain : public VbPicture {
     Q_OBJECT
 public:
-    explicit fmain(Services &services, QWidget *parent = nullptr);
+    // When the 11x5 and PK10 pages are built: with the window (tests and
+    // tools reach every control at once), or once the window has painted
+    // its first frame with the SSC page in front (the program's start),
+    // and at the latest when one of them is brought to the front.
+    enum class PageBuild { AllAtOnce, FrontFirst };
+
+    explicit fmain(Services &services, QWidget *parent = nullptr, PageBuild build = PageBuild::AllAtOnce);
     ~fmain() override;
 
     // 0 SSC, 1 11x5, 2 PK10: the selector button that is not grey (the
@@ -68,6 +74,8 @@ protected:
 private:
     void buildTopBar();
     void buildPages();
+    // The pages not in front at start; built once.
+    void buildOtherPages();
     void buildBottom();
     void wirePage(LotteryPage *page, const std::function<void(int)> &dispatch);
 

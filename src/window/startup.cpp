@@ -102,8 +102,15 @@ void Startup::server_text_apply(const ServerText &text)
 
 void Startup::setInputBlocked(bool blocked)
 {
+    inputBlocked_ = blocked;
     for (QWidget *part : std::as_const(view_.blocked))
         part->setEnabled(!blocked);
+}
+
+void Startup::addBlocked(QWidget *part)
+{
+    view_.blocked.append(part);
+    part->setEnabled(!inputBlocked_);
 }
 
 void Startup::usage_ping()

@@ -57,6 +57,10 @@ public:
 
     // Program-wide values of the run: the exit page from the server text, the
     // base URL last tried for list.txt, the install identifier.
+    // A part of the window built after start-up began: it refuses input
+    // with the rest while the overlay is up.
+    void addBlocked(QWidget *part);
+
     const QString &exit_url() const { return exitUrl_; }
     const QString &server_base() const { return serverBase_; }
     const QString &install_id() const { return installId_; }
@@ -72,6 +76,7 @@ private:
     void setInputBlocked(bool blocked);
 
     StartupView view_;
+    bool inputBlocked_ = false;
     Services &services_;
     QTimer *timerLoad_;
     QTimer *timerDj_;

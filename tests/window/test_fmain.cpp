@@ -7,6 +7,45 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Every widget of the window in stacking order, each with what the user
+// meets: name, shown, enabled.
+QStringList widgetsOf(QWidget &window)
+{
+    QStringList out;
+    for (QWidget *w : window.findChildren<QWidget *>())
+        out << QStringLiteral("%1 %2 %3").arg(w->objectName()).arg(w->isVisible()).arg(w->isEnabled());
+    return out;
+}
+
+// The Tab order from the window, by name, once round.
+QStringList tabOrderOf(QWidget &window)
+{
+    QStringList out;
+    for (QWidget *w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        out << w->objectName();
+    return out;
+}
+
+// No server answers; the first request first runs `during`, while start-up
+// holds the window.
+class HookedHttp : public HttpClient {
+public:
+    std::function<void()> during;
+    HttpResult send(const HttpRequest &) override
+    {
+        if (during)
+            std::exchange(during, nullptr)();
+        return failure(QStringLiteral("no answer"));
+    }
+};
+
+} // namespace
+
 class TestFmain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -192,6 +231,58 @@ private Q_SLOTS:
         f.find<QWidget>(QStringLiteral("T_11x5_canshu_0"))->setFocus();
         f.click(QStringLiteral("Cding_2"));
         QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("Cding"), 2));
+    }
+
+    // The program builds the pages not in front once the first frame is
+    // painted; the window it ends up with is the one built all at once:
+    // the same widgets in the same stacking, states and Tab order.
+    void pagesBuiltAfterTheFirstFrameMatchTheWholeWindow()
+    {
+        WindowFixture whole;
+        FakeServiceSet s;
+        fmain later(s.services, nullptr, fmain::PageBuild::FrontFirst);
+        QVERIFY(!later.findChild<LotteryPage *>(QStringLiteral("Pic_di_1")));
+        later.show();
+        QTRY_VERIFY(later.findChild<LotteryPage *>(QStringLiteral("Pic_di_2")));
+        QTRY_VERIFY(!later.findChild<QTimer *>(QStringLiteral("Timer_load"))->isActive());
+        QCOMPARE(widgetsOf(later), widgetsOf(*whole.window));
+        QCOMPARE(tabOrderOf(later), tabOrderOf(*whole.window));
+        // The pages lie under the one in front, the links over them, and
+        // the connecting overlay (raised by start-up) over everything.
+        const QStringList stack{QStringLiteral("Pic_ls_2"),  QStringLiteral("Pic_ls_0"), QStringLiteral("Cgjx"),
+                                QStringLiteral("Pic_di_1"),  QStringLiteral("Pic_di_2"), QStringLiteral("Pic_di_0"),
+                                QStringLiteral("Lad_0"),     QStringLiteral("Lad_1"),    QStringLiteral("Pic_bj_24"),
+                                QStringLiteral("Piclogin_0")};
+        for (QWidget *w : {static_cast<QWidget *>(&later), static_cast<QWidget *>(whole.window.get())}) {
+            QStringList shown;
+            for (QObject *o : w->children()) {
+                if (o->isWidgetType())
+                    shown << o->objectName();
+            }
+            QCOMPARE(shown, stack);
+        }
+    }
+
+    // Brought to the front before they were built, the pages are built then;
+    // built while start-up holds the window, they wait with the rest.
+    void pagesBuiltOnDemandFollowTheStartUp()
+    {
+        FakeServiceSet s;
+        HookedHttp http;
+        s.services.http = &http;
+        fmain later(s.services, nullptr, fmain::PageBuild::FrontFirst);
+        LotteryPage *page = nullptr;
+        bool heldDuringStartUp = false;
+        http.during = [&] {
+            later.switch_lottery(2);
+            page = later.findChild<LotteryPage *>(QStringLiteral("Pic_di_2"));
+            heldDuringStartUp = page && !page->isEnabled() && !page->isHidden();
+        };
+        QTRY_VERIFY(!later.findChild<QTimer *>(QStringLiteral("Timer_load"))->isActive());
+        QVERIFY(heldDuringStartUp);
+        QVERIFY(page->isEnabled());
+        QCOMPARE(later.current_lottery(), 2);
+        QVERIFY(later.findChild<LotteryPage *>(QStringLiteral("Pic_di_0"))->isHidden());
     }
 
     void startupRunsOnceAndLoadsTheSettings()
