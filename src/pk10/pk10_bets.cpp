@@ -46,12 +46,16 @@ template <int K, bool Comma> void writeLists(const std::vector<std::uint8_t> &ha
     // One line: K numbers joined by spaces, "," in comma mode, CR LF.
     constexpr int betLength = 3 * K - 1;
     constexpr int lineLength = betLength + (Comma ? 1 : 0) + 2;
-    std::array<char16_t, lineLength> line{};
-    std::fill(line.begin(), line.end(), u' ');
-    if constexpr (Comma)
-        line[betLength] = u',';
-    line[lineLength - 2] = u'\r';
-    line[lineLength - 1] = u'\n';
+    static constexpr std::array<char16_t, lineLength> line0 = [] {
+        std::array<char16_t, lineLength> l{};
+        std::fill(l.begin(), l.end(), u' ');
+        if constexpr (Comma)
+            l[betLength] = u',';
+        l[lineLength - 2] = u'\r';
+        l[lineLength - 1] = u'\n';
+        return l;
+    }();
+    std::array<char16_t, lineLength> line = line0;
 
     bets.grid = {count, betLength, lineLength, 0, 0};
     bets.all = QString(qsizetype(count) * lineLength, Qt::Uninitialized);
@@ -61,31 +65,54 @@ template <int K, bool Comma> void writeLists(const std::vector<std::uint8_t> &ha
     char16_t *toHalf[3] = {nullptr, reinterpret_cast<char16_t *>(bets.firstHalf.data()),
                            reinterpret_cast<char16_t *>(bets.secondHalf.data())};
 
-    // Walk the bets in ordinal order like an odometer: `bet` holds the
-    // current numbers and `used` their bits (bit v for number v). The next
-    // bet raises the last position that can take a larger unused number
-    // and fills the positions after it with the smallest unused ones; only
-    // the numbers that change are rewritten in the line.
+    // Walk the bets in ordinal order. The first K - 1 numbers (the prefix)
+    // advance like an odometer: `bet` holds them and `used` their bits (bit
+    // v for number v); the next prefix raises the last of its positions
+    // that can take a larger unused number and fills the positions after it
+    // with the smallest unused ones, rewriting only the numbers that change.
+    // Under each prefix the last number takes every number left, in
+    // ascending order: the tight loop where almost all lines are written.
     constexpr unsigned kAll = 0x7FE; // bits 1..10
+    constexpr int kLast = K - 1;
+    // The characters before the last number, and those after it.
+    constexpr int kPrefix = 3 * kLast;
+    static constexpr auto kTail = [] {
+        std::array<char16_t, lineLength - kPrefix - 2> tail{};
+        std::copy(line0.begin() + kPrefix + 2, line0.end(), tail.begin());
+        return tail;
+    }();
     std::array<unsigned, K> bet{};
     unsigned used = 0;
-    for (int i = 0; i < K; ++i) {
+    for (int i = 0; i < kLast; ++i) {
         bet[std::size_t(i)] = unsigned(i + 1);
         used |= 1u << (i + 1);
         putNumber(line.data() + 3 * i, std::uint8_t(i + 1));
     }
-    const int total = int(half.size());
-    int written = 0;
-    for (int o = 0; o < total; ++o) {
-        if (const std::uint8_t h = half[std::size_t(o)]) {
-            std::memcpy(toAll, line.data(), sizeof line);
-            toAll += lineLength;
-            std::memcpy(toHalf[h], line.data(), sizeof line);
-            toHalf[h] += lineLength;
-            if (++written == count)
-                break;
+    const std::uint8_t *marks = half.data();
+    const std::uint8_t *const marksEnd = marks + half.size();
+    int left = count;
+    for (;;) {
+        for (unsigned rest = kAll & ~used; rest && marks != marksEnd; rest &= rest - 1, ++marks) {
+            if (const std::uint8_t h = *marks) {
+                // The last number goes straight into the lists, not through
+                // `line`: copying a line just written to would stall the
+                // processor on every bet.
+                const unsigned v = unsigned(std::countr_zero(rest));
+                const char16_t high = v == 10 ? u'1' : u'0';
+                const char16_t low = char16_t(u'0' + v % 10);
+                for (char16_t *to : {toAll, toHalf[h]}) {
+                    std::memcpy(to, line.data(), kPrefix * sizeof(char16_t));
+                    to[kPrefix] = high;
+                    to[kPrefix + 1] = low;
+                    std::memcpy(to + kPrefix + 2, kTail.data(), sizeof kTail);
+                }
+                toAll += lineLength;
+                toHalf[h] += lineLength;
+                if (--left == 0)
+                    return;
+            }
         }
-        int i = K - 1;
+        int i = kLast - 1;
         for (; i >= 0; --i) {
             const unsigned v = bet[std::size_t(i)];
             used &= ~(1u << v);
@@ -98,9 +125,9 @@ template <int K, bool Comma> void writeLists(const std::vector<std::uint8_t> &ha
                 break;
             }
         }
-        if (i < 0)
-            break;
-        for (int j = i + 1; j < K; ++j) {
+        if (i < 0 || marks == marksEnd)
+            return;
+        for (int j = i + 1; j < kLast; ++j) {
             const unsigned next = unsigned(std::countr_zero(kAll & ~used));
             bet[std::size_t(j)] = next;
             used |= 1u << next;
