@@ -21,3 +21,13 @@ struct HalfMarks {
 // count is held to 0..poolSize. A fixed seed gives the same draw on every
 // lottery's pool, since each draw asks the generator exactly once.
 HalfMarks draw_halves(int poolSize, int count, Rng &rng);
+
+// How many marks are 1 and how many 2; `valid` is false when some mark is
+// above 2, and then the counts mean nothing. Eight marks a step: the lists run to 151,200 marks and are
+// counted on every generation.
+struct HalfCounts {
+    int first = 0;
+    int second = 0;
+    bool valid = true;
+};
+HalfCounts count_halves(const std::vector<std::uint8_t> &half);

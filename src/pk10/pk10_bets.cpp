@@ -210,12 +210,11 @@ Pk10Bets pk10_bet_texts(int k, const std::vector<std::uint8_t> &half, bool comma
     const Pk10Play *play = pk10_play(k);
     if (!play || int(half.size()) != play->total)
         return bets;
-    for (std::uint8_t h : half) {
-        if (h > 2)
-            return {};
-        bets.firstCount += h == 1;
-        bets.secondCount += h == 2;
-    }
+    const HalfCounts counts = count_halves(half);
+    if (!counts.valid)
+        return {};
+    bets.firstCount = counts.first;
+    bets.secondCount = counts.second;
     const int count = bets.firstCount + bets.secondCount;
     if (count > 0)
         writeMarked(k, half, count, comma, bets);

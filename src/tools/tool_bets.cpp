@@ -1,16 +1,16 @@
 #include "tools/tool_bets.h"
 
 #include "c11x5/c11x5_bets.h"
+#include "lottery/draw.h"
 #include "pk10/pk10_bets.h"
 #include "ssc/ssc_bets.h"
 
 ToolBets tool_bet_texts(const ToolPlay &play, std::vector<std::uint8_t> half, bool comma)
 {
     ToolBets out;
-    for (std::uint8_t h : half) {
-        out.firstCount += h == 1;
-        out.secondCount += h == 2;
-    }
+    const HalfCounts counts = count_halves(half);
+    out.firstCount = counts.first;
+    out.secondCount = counts.second;
     // Each lottery's own writer, so the tools' lists read like the pages'.
     switch (play.shape.lottery) {
     case Lottery::Ssc: {

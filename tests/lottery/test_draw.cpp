@@ -76,6 +76,35 @@ private Q_SLOTS:
         QCOMPARE(marks.firstCount, first);
         QCOMPARE(marks.secondCount, second);
     }
+
+    // Counted eight marks a step, against counting one by one: every
+    // length around the step, and a stray mark (3, 4, 255), anywhere,
+    // found.
+    void countsHalvesLikeOneByOne()
+    {
+        Rng rng(99);
+        for (int size : {0, 1, 7, 8, 9, 15, 16, 17, 1000, 1003}) {
+            for (int stray : {-1, 3, 4, 255}) {
+                std::vector<std::uint8_t> half(static_cast<std::size_t>(size));
+                for (std::uint8_t &h : half)
+                    h = std::uint8_t(rng.below(3));
+                if (stray >= 0 && size > 0)
+                    half[std::size_t(rng.below(std::uint32_t(size)))] = std::uint8_t(stray);
+                int first = 0, second = 0;
+                bool valid = true;
+                for (std::uint8_t h : half) {
+                    first += h == 1;
+                    second += h == 2;
+                    valid = valid && h <= 2;
+                }
+                const HalfCounts counts = count_halves(half);
+                const QByteArray where = QByteArray::number(size) + " stray " + QByteArray::number(stray);
+                QVERIFY2(counts.valid == valid, where.constData());
+                if (valid)
+                    QVERIFY2(counts.first == first && counts.second == second, where.constData());
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDraw)
