@@ -16,7 +16,6 @@
 #include <QStyleFactory>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -27,27 +26,6 @@ void marker(const char *what)
     std::fprintf(stdout, "qimora: %s\n", what);
     std::fflush(stdout);
 }
-
-// Runs a task as soon as the event loop is back from the window's first
-// paint: work the first frame does not need waits until it is on screen.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget *window, std::function<void()> task) : QObject(window), task_(std::move(task))
-    {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, task_, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> task_;
-};
 
 } // namespace
 
@@ -93,7 +71,7 @@ int main(int argc, char *argv[])
     }
     // Decoding the icon's images is not worth holding up the first frame;
     // "qimora: painted" tells the start-up benchmark the frame is done.
-    new AfterFirstPaint(&window, [markers] {
+    QObject::connect(&window, &fmain::firstFramePainted, &window, [markers] {
         if (markers)
             marker("painted");
         QApplication::setWindowIcon(app_icon());

@@ -32,10 +32,16 @@ int arrangements(int n, int r)
 }
 
 // The two characters of number v (1..10): "01" .. "10".
+inline std::array<char16_t, 2> numberChars(unsigned v)
+{
+    return {v == 10 ? u'1' : u'0', char16_t(u'0' + v % 10)};
+}
+
 inline void putNumber(char16_t *at, std::uint8_t v)
 {
-    at[0] = v == 10 ? u'1' : u'0';
-    at[1] = char16_t(u'0' + v % 10);
+    const std::array<char16_t, 2> c = numberChars(v);
+    at[0] = c[0];
+    at[1] = c[1];
 }
 
 // Writes the drawn bets of one run, in ordinal order, into the whole list
@@ -97,13 +103,11 @@ template <int K, bool Comma> void writeLists(const std::vector<std::uint8_t> &ha
                 // The last number goes straight into the lists, not through
                 // `line`: copying a line just written to would stall the
                 // processor on every bet.
-                const unsigned v = unsigned(std::countr_zero(rest));
-                const char16_t high = v == 10 ? u'1' : u'0';
-                const char16_t low = char16_t(u'0' + v % 10);
+                const std::array<char16_t, 2> last = numberChars(unsigned(std::countr_zero(rest)));
                 for (char16_t *to : {toAll, toHalf[h]}) {
                     std::memcpy(to, line.data(), kPrefix * sizeof(char16_t));
-                    to[kPrefix] = high;
-                    to[kPrefix + 1] = low;
+                    to[kPrefix] = last[0];
+                    to[kPrefix + 1] = last[1];
                     std::memcpy(to + kPrefix + 2, kTail.data(), sizeof kTail);
                 }
                 toAll += lineLength;

@@ -37,14 +37,14 @@ fmain::fmain(Services &services, QWidget *parent, PageBuild build)
     buildTopBar();
     buildPages();
     buildBottom();
-    if (build == PageBuild::AllAtOnce) {
+    if (build == PageBuild::AllAtOnce)
         buildOtherPages();
-    } else {
-        // They are built as soon as the event loop is back from the first
-        // frame (see eventFilter); until then the order covers the rest.
-        installEventFilter(this);
+    else
+        // They are built once the first frame is out (afterFirstFrame);
+        // until then the order covers the rest.
         apply_reading_tab_order(this, signature_);
-    }
+    // Watches for the first frame (see eventFilter).
+    installEventFilter(this);
 
     // The start-up sequence runs once, 10 ms after the window is shown.
     StartupView view;
@@ -155,6 +155,12 @@ void fmain::buildOtherPages()
             startup_->addBlocked(page);
     }
     apply_reading_tab_order(this, signature_);
+}
+
+void fmain::afterFirstFrame()
+{
+    Q_EMIT firstFramePainted();
+    buildOtherPages();
 }
 
 void fmain::buildBottom()
@@ -308,7 +314,7 @@ bool fmain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this && event->type() == QEvent::Paint) {
         removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &fmain::buildOtherPages, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &fmain::afterFirstFrame, Qt::QueuedConnection);
     }
     for (int i = 0; i < 2; ++i) {
         if (watched != lad_[i])

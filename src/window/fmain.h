@@ -66,6 +66,10 @@ public:
 Q_SIGNALS:
     // Start-up has ended: overlay hidden, window usable, ping scheduled.
     void startupFinished();
+    // The event loop is back from the window's first frame: work the frame
+    // did not need may run now. Emitted once, before the pages not in front
+    // are built.
+    void firstFramePainted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,6 +80,7 @@ private:
     void buildPages();
     // The pages not in front at start; built once.
     void buildOtherPages();
+    void afterFirstFrame();
     void buildBottom();
     void wirePage(LotteryPage *page, const std::function<void(int)> &dispatch);
 
