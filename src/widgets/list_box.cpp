@@ -186,7 +186,7 @@ protected:
         QPainter painter(this);
         for (const auto &[known, picture] : pictures_) {
             if (known == look) {
-                painter.drawImage(0, 0, picture);
+                showPicture(painter, picture);
                 return;
             }
         }
@@ -195,11 +195,8 @@ protected:
         QImage picture(size() * ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(ratio);
         picture.fill(palette().color(QPalette::Window));
-        {
-            QPainter p(&picture);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
-        }
-        painter.drawImage(0, 0, picture);
+        drawPicture(picture, opt);
+        showPicture(painter, picture);
         // The box cleared and the box filled: two looks cover a generation.
         if (pictures_.size() == 2)
             pictures_.erase(pictures_.begin());
@@ -218,6 +215,42 @@ private:
         const QStyle *style;
         bool operator==(const Look &) const = default;
     };
+
+    // Qt's raster engine hands every fill of 96 rows or more to its worker
+    // threads, a few rows each, and waits for them. On a bar, which is tall
+    // and narrow, that waiting costs more than the drawing: the first frame
+    // of a page drew its bars in about 190 such pieces. So the bar is drawn
+    // and shown a band of rows at a time, each too short to be handed out.
+    static constexpr int kBandRows = 64;
+
+    // The style draws the whole bar into each band, a view of the picture's
+    // rows; what falls outside the band is cut at the band's edges, so the
+    // picture comes out as one drawing would make it. Bands start on whole
+    // pixels only where the scale is whole; else the bar is drawn at once.
+    void drawPicture(QImage &picture, const QStyleOptionSlider &opt) const
+    {
+        const qreal ratio = picture.devicePixelRatio();
+        const int rows = ratio == std::floor(ratio) ? kBandRows * int(ratio) : picture.height();
+        for (int y = 0; y < picture.height(); y += rows) {
+            QImage band(picture.scanLine(y), picture.width(), std::min(rows, picture.height() - y),
+                        picture.bytesPerLine(), picture.format());
+            band.setDevicePixelRatio(ratio);
+            QPainter p(&band);
+            p.translate(0, -y / ratio);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+        }
+    }
+
+    void showPicture(QPainter &painter, const QImage &picture) const
+    {
+        const qreal ratio = picture.devicePixelRatio();
+        const int rows = ratio == std::floor(ratio) ? kBandRows * int(ratio) : picture.height();
+        for (int y = 0; y < picture.height(); y += rows) {
+            const int h = std::min(rows, picture.height() - y);
+            painter.drawImage(QRectF(0, y / ratio, picture.width() / ratio, h / ratio), picture,
+                              QRectF(0, y, picture.width(), h));
+        }
+    }
 
     // A style whose bars fade in and out draws them see-through.
     void followStyle()
