@@ -223,14 +223,21 @@ private:
     // and shown a band of rows at a time, each too short to be handed out.
     static constexpr int kBandRows = 64;
 
+    // Bands start on whole pixels only where the scale is whole; else the
+    // picture is one band.
+    static int bandRows(const QImage &picture)
+    {
+        const qreal ratio = picture.devicePixelRatio();
+        return ratio == std::floor(ratio) ? kBandRows * int(ratio) : picture.height();
+    }
+
     // The style draws the whole bar into each band, a view of the picture's
     // rows; what falls outside the band is cut at the band's edges, so the
-    // picture comes out as one drawing would make it. Bands start on whole
-    // pixels only where the scale is whole; else the bar is drawn at once.
+    // picture comes out as one drawing would make it.
     void drawPicture(QImage &picture, const QStyleOptionSlider &opt) const
     {
         const qreal ratio = picture.devicePixelRatio();
-        const int rows = ratio == std::floor(ratio) ? kBandRows * int(ratio) : picture.height();
+        const int rows = bandRows(picture);
         for (int y = 0; y < picture.height(); y += rows) {
             QImage band(picture.scanLine(y), picture.width(), std::min(rows, picture.height() - y),
                         picture.bytesPerLine(), picture.format());
@@ -244,7 +251,7 @@ private:
     void showPicture(QPainter &painter, const QImage &picture) const
     {
         const qreal ratio = picture.devicePixelRatio();
-        const int rows = ratio == std::floor(ratio) ? kBandRows * int(ratio) : picture.height();
+        const int rows = bandRows(picture);
         for (int y = 0; y < picture.height(); y += rows) {
             const int h = std::min(rows, picture.height() - y);
             painter.drawImage(QRectF(0, y / ratio, picture.width() / ratio, h / ratio), picture,
