@@ -22,12 +22,12 @@ struct HalfMarks {
 // lottery's pool, since each draw asks the generator exactly once.
 HalfMarks draw_halves(int poolSize, int count, Rng &rng);
 
-// How many marks are 1 and how many 2; `valid` is false when some mark is
-// above 2, and then the counts mean nothing. Eight marks a step: the lists run to 151,200 marks and are
-// counted on every generation.
 struct HalfCounts {
     int first = 0;
     int second = 0;
     bool valid = true;
 };
+// How many marks are 1 and how many 2; `valid` is false when some mark is
+// above 2, and then the counts mean nothing. Eight marks a step: the lists
+// run to 151,200 marks and are counted on every generation.
 HalfCounts count_halves(const std::vector<std::uint8_t> &half);

@@ -37,14 +37,6 @@ fmain::fmain(Services &services, QWidget *parent, PageBuild build)
     buildTopBar();
     buildPages();
     buildBottom();
-    if (build == PageBuild::AllAtOnce)
-        buildOtherPages();
-    else
-        // They are built once the first frame is out (afterFirstFrame);
-        // until then the order covers the rest.
-        apply_reading_tab_order(this, signature_);
-    // Watches for the first frame (see eventFilter).
-    installEventFilter(this);
 
     // The start-up sequence runs once, 10 ms after the window is shown.
     StartupView view;
@@ -57,13 +49,19 @@ fmain::fmain(Services &services, QWidget *parent, PageBuild build)
         view.buttons[i] = czdy_[i];
         view.links[i] = lad_[i];
     }
+    // The other two pages join the list when they are built.
     view.blocked = {topBar_[0], topBar_[1], toolboxButton_, pages_[0], lad_[0], lad_[1]};
-    for (LotteryPage *page : {pages_[1], pages_[2]}) {
-        if (page)
-            view.blocked.append(page);
-    }
     startup_ = new Startup(view, services_, this);
     connect(startup_, &Startup::finished, this, &fmain::startupFinished);
+
+    if (build == PageBuild::AllAtOnce)
+        buildOtherPages();
+    else
+        // They are built once the first frame is out (afterFirstFrame);
+        // until then the order covers the rest.
+        apply_reading_tab_order(this, signature_);
+    // Watches for the first frame (see eventFilter).
+    installEventFilter(this);
 }
 
 fmain::~fmain() = default;
@@ -151,8 +149,7 @@ void fmain::buildOtherPages()
     for (LotteryPage *page : {pages_[1], pages_[2]}) {
         page->hide();
         page->stackUnder(pages_[0]);
-        if (startup_)
-            startup_->addBlocked(page);
+        startup_->addBlocked(page);
     }
     apply_reading_tab_order(this, signature_);
 }

@@ -55,12 +55,12 @@ public:
     // would still learn is used, and no ping goes out.
     void stop();
 
-    // Program-wide values of the run: the exit page from the server text, the
-    // base URL last tried for list.txt, the install identifier.
-    // A part of the window built after start-up began: it refuses input
-    // with the rest while the overlay is up.
+    // A part of the window built after the rest: it refuses input with the
+    // rest while the overlay is up.
     void addBlocked(QWidget *part);
 
+    // Program-wide values of the run: the exit page from the server text, the
+    // base URL last tried for list.txt, the install identifier.
     const QString &exit_url() const { return exitUrl_; }
     const QString &server_base() const { return serverBase_; }
     const QString &install_id() const { return installId_; }
