@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -49,9 +48,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The CJK font the layout was drawn for, shipped with the program.
     program_font::ensure_loaded();
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    QApplication::setFont(program_font::window_font());
     const bool markers = commandLine.startupMarkers;
 
     QtServiceSet services(settings_file_path(QCoreApplication::applicationDirPath(), user_settings_folder()));

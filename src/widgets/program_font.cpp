@@ -45,4 +45,12 @@ bool ensure_loaded()
     return loaded;
 }
 
+QFont window_font()
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 } // namespace program_font
