@@ -5,6 +5,7 @@
 #include "platform/private_profile.h"
 #include "platform/services.h"
 #include "settings/ini_store.h"
+#include "widgets/program_font.h"
 
 #include <QDir>
 #include <QTextDocument>
@@ -47,7 +48,7 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     // is laid out narrows the box and has the whole text laid out again.
     // The slot leaves the box 55 pixels: four lines of 13 show in full, so
     // the default signature is seen whole, not three and a half lines of it.
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    QFont font = program_font::window_font();
     font.setPixelSize(11);
     text_->setFont(font);
     text_->document()->setDocumentMargin(1);
