@@ -28,6 +28,7 @@
 #include "panels/pk10_page.h"
 #include "panels/ssc_page.h"
 #include "pk10/pk10_bets.h"
+#include "platform/startup_heap.h"
 #include "platform_qt/qt_services.h"
 #include "ssc/ssc_bets.h"
 #include "widgets/controls.h"
@@ -324,6 +325,8 @@ int sscBigBaseMemory()
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program has it from its start.
+    startup_heap_reserve();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

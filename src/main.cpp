@@ -1,5 +1,6 @@
 #include "online/online_config.h"
 #include "platform/qt_translation.h"
+#include "platform/startup_heap.h"
 #include "platform/support_log.h"
 #include "platform/user_folders.h"
 #include "platform_qt/qt_service_set.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
 {
     if (const int code = command_line_answer_early(argc, argv); code >= 0)
         return code;
+    startup_heap_reserve();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qimora"));
     QApplication::setApplicationVersion(QStringLiteral(QIMORA_VERSION));
