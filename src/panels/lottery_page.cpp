@@ -270,11 +270,7 @@ VbLabel *LotteryPage::addCount(int index, QWidget *parent, int left, int top)
     label->setMinimumWidth(twips(600));
     // Half-width digits, six pixels each as the layout was drawn for: a
     // six-digit big-base count fits before the caption that follows it.
-    QFont digits(QStringLiteral("WenQuanYi Micro Hei Mono"));
-    digits.setStyleHint(QFont::TypeWriter);
-    digits.setPixelSize(12);
-    digits.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    label->setFont(digits);
+    label->setFont(memoFont());
     counts_.insert(index, label);
     return label;
 }
