@@ -1,10 +1,22 @@
-// The start-up contender: the least a Qt Widgets program does to show a
-// window. It prints "qimora: painted" the way the program does with
-// --startup-markers (the first paint event let through, the line as soon as
-// the event loop is back), then ends.
+// The start-up contenders. minimal_window is the least a Qt Widgets program
+// does to show a window. captioned_window, built from this file with
+// CAPTIONED_WINDOW, is the same window in the program's font with one
+// Chinese caption, loading the libraries the program loads: the floor under
+// any window of this program, since it pays for fontconfig, the font and the
+// network libraries before it has a single control of its own. Both print
+// "qimora: painted" the way the program does with --startup-markers (the
+// first paint event let through, the line as soon as the event loop is
+// back), then end.
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+
+#ifdef CAPTIONED_WINDOW
+#include "widgets/program_font.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#endif
 
 #include <cstdio>
 
@@ -35,8 +47,20 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef CAPTIONED_WINDOW
+    // Never true; it keeps the network library a real dependency, as it is
+    // of the program, whatever the linker drops.
+    if (argc > 99)
+        QNetworkAccessManager unused;
+    program_font::ensure_loaded();
+    QApplication::setFont(program_font::window_font());
+#endif
     QWidget window;
     window.resize(1185, 620);
+#ifdef CAPTIONED_WINDOW
+    QLabel caption(QStringLiteral("时时彩 开始出号 复制全部"), &window);
+    caption.move(10, 10);
+#endif
     FirstPaintMarker painted;
     window.installEventFilter(&painted);
     window.show();

@@ -13,8 +13,10 @@
 //                 message box waits for a click)
 //
 // Each run of the program takes turns with a run of the contender
-// minimal_window, a bare Qt Widgets window, and both are timed to their
-// first paint.
+// minimal_window, a bare Qt Widgets window, and one of captioned_window, the
+// same window in the program's font with one caption and the program's
+// libraries (the least any window of this program pays); all are timed to
+// their first paint.
 //
 // Usage: startup_bench [runs per scenario, default 5]
 #include "bench_util.h"
@@ -42,9 +44,9 @@ struct Times {
     double usableMs = 0;
 };
 
-// Process start to the first paint of the contender, a bare Qt Widgets
-// window; < 0 when it never painted.
-double minimalPaintedMs()
+// Process start to the first paint of a contender window; < 0 when it never
+// painted.
+double contenderPaintedMs(const QString &exe)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,7 +55,7 @@ double minimalPaintedMs()
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    process.start(QStringLiteral(MINIMAL_WINDOW_EXE), {});
+    process.start(exe, {});
     while (clock.elapsed() < 30000) {
         if (!process.canReadLine() && !process.waitForReadyRead(30000 - int(clock.elapsed())))
             break;
@@ -143,7 +145,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir configHome;
     std::printf("qimora start-up, %d runs per scenario, medians (ms from process start)\n", runs);
-    std::vector<double> allShown, allPainted, minimal;
+    std::vector<double> allShown, allPainted, minimal, captioned;
     for (const Scenario &scenario : scenarios) {
         std::vector<double> shown;
         std::vector<double> usable;
@@ -157,13 +159,15 @@ int main(int argc, char *argv[])
             usable.push_back(t->usableMs);
             allShown.push_back(t->shownMs);
             allPainted.push_back(t->paintedMs);
-            // The contender takes turns with the program, under the same load.
-            const double m = minimalPaintedMs();
-            if (m < 0) {
-                std::fprintf(stderr, "the minimal window never painted\n");
+            // The contenders take turns with the program, under the same load.
+            const double m = contenderPaintedMs(QStringLiteral(MINIMAL_WINDOW_EXE));
+            const double c = contenderPaintedMs(QStringLiteral(CAPTIONED_WINDOW_EXE));
+            if (m < 0 || c < 0) {
+                std::fprintf(stderr, "a contender window never painted\n");
                 return 1;
             }
             minimal.push_back(m);
+            captioned.push_back(c);
         }
         std::printf("  %-30s window shown %8.1f   window usable %8.1f\n", scenario.name, bench::median(shown),
                     bench::median(usable));
@@ -172,6 +176,9 @@ int main(int argc, char *argv[])
     std::printf("  process start to first paint, all runs:  %.1f ms   vs a bare Qt Widgets window %.1f ms   "
                 "ratio %.2f (goal <= 1.5)\n",
                 bench::median(allPainted), bench::median(minimal), bench::median(allPainted) / bench::median(minimal));
+    std::printf("  the bare window in the program's font, one caption, the program's libraries: %.1f ms   "
+                "ratio %.2f to the bare window\n",
+                bench::median(captioned), bench::median(captioned) / bench::median(minimal));
 
 #ifndef Q_OS_WIN
     rusage usage{};
