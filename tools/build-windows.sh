@@ -59,6 +59,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+# The wine checks run the program in the Chinese locale its users have, and
+# read its caption back through it.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN\.utf8'; then
+  echo "Generating the zh_CN.UTF-8 locale"
+  "${sudo_cmd[@]}" localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi
 
 step "check the cross toolchain"
 probe=$work/toolchain-probe

@@ -49,7 +49,11 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-twm >/dev/null 2>&1 &
+# twm's own settings ask the user to drag out where each new window goes,
+# holding the whole X server until then; a wine dialog that opens while the
+# prefix is made (slow machines) would wait for that drag for ever.
+printf 'RandomPlacement\nNoGrabServer\n' > "$work/twmrc"
+twm -f "$work/twmrc" >/dev/null 2>&1 &
 pids+=($!)
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w
