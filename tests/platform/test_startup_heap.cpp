@@ -48,7 +48,7 @@ private Q_SLOTS:
     {
         if (minorFaults() < 0)
             QSKIP("no count of page faults here");
-        if (!startup_heap_reserve(8u << 20))
+        if (!startup_heap_reserve())
             QSKIP("this allocator or kernel cannot back the heap ahead of use");
         const std::size_t backingStore = 1185 * 620 * 4;
         const long pages = long(backingStore / 4096);
