@@ -5,7 +5,7 @@
 #include "c11x5/c11x5_bets.h"
 #include "common/rng.h"
 #include "lottery/line_big_base.h"
-#include "tools/bet_shape.h"
+#include "lottery/bet_shape.h"
 
 #include <QString>
 

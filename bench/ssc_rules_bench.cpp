@@ -113,7 +113,7 @@ int main()
         51,
         [&] {
             const ExportOutcome out =
-                export_result(result, u"49999", u"49999", QStringLiteral("五星直选"), desktop, QTime(14, 5, 33));
+                export_result(result, 99998, QStringLiteral("五星直选"), desktop, QTime(14, 5, 33));
             written = out.ok() ? out->path : QString();
         },
         {}, [&] { QFile::remove(written); });

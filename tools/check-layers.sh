@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rungs=(
-  platform common lottery "ssc c11x5 pk10" online settings tools
+  platform common lottery "ssc c11x5 pk10" plays online settings tools
   widgets toast platform_qt panels toolbox window
 )
 

@@ -9,21 +9,16 @@
 
 namespace {
 
-// One row a play type. A new one takes a row here and a column row in the
-// page's layout; its bets are listed from its bet table like the others'.
-constexpr std::array<C11x5Play, 5> kPlays{{
-    {2, 2, true, 110, 109},
-    {3, 3, true, 990, 989},
-    {4, 3, false, 165, 164},
-    {5, 4, false, 330, 329},
-    {6, 5, false, 462, 461},
-}};
-
 constexpr int kTop = 11;
+
+struct TableShape {
+    int numbers;
+    bool ordered;
+};
 
 // Appends, in enumeration order, every bet whose positions from `depth` on
 // are still open. `picked` holds the numbers of the positions before it.
-void enumerate(const C11x5Play &play, std::array<int, 5> &picked, int depth, QList<QString> &out)
+void enumerate(const TableShape &play, std::array<int, 5> &picked, int depth, QList<QString> &out)
 {
     if (depth == play.numbers) {
         QString bet(qsizetype(play.numbers) * 3 - 1, Qt::Uninitialized);
@@ -48,31 +43,20 @@ void enumerate(const C11x5Play &play, std::array<int, 5> &picked, int depth, QLi
 
 } // namespace
 
-const C11x5Play *c11x5_play(int type)
+QList<QString> c11x5_bet_table(int numbers, bool ordered)
 {
-    for (const C11x5Play &p : kPlays) {
-        if (p.type == type)
-            return &p;
-    }
-    return nullptr;
-}
-
-QList<QString> c11x5_bet_table(int type)
-{
-    const C11x5Play *play = c11x5_play(type);
-    if (!play)
+    if (numbers < 1 || numbers > 5)
         return {};
     QList<QString> bets;
-    bets.reserve(play->betCount);
     std::array<int, 5> picked{};
-    enumerate(*play, picked, 0, bets);
+    enumerate({numbers, ordered}, picked, 0, bets);
     return bets;
 }
 
-C11x5Draw c11x5_draw(int type, int count, Rng &rng)
+C11x5Draw c11x5_draw(int numbers, bool ordered, int count, Rng &rng)
 {
     C11x5Draw out;
-    out.bets = c11x5_bet_table(type);
+    out.bets = c11x5_bet_table(numbers, ordered);
     static_cast<HalfMarks &>(out) = draw_halves(int(out.bets.size()), count, rng);
     return out;
 }

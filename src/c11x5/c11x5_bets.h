@@ -13,25 +13,13 @@
 
 class Rng;
 
-// The rules of one play type. Where its column stands on the page is the
-// page's own business.
-struct C11x5Play {
-    int type;     // 2..6, the code the start buttons pass on
-    int numbers;  // numbers in one bet
-    bool ordered; // true: position order (direct selection); false: ascending set
-    int betCount; // N, every bet the play type allows
-    int maxCount; // N - 1, so a generation always leaves one bet undrawn
-};
-
-// The play type's row, or nullptr for a type outside 2..6.
-const C11x5Play *c11x5_play(int type);
-
-// Every bet of the play type, indexed by bet number. The first number runs
-// outermost from 01 to 11, each later one innermost; direct selection skips
-// tuples that repeat a number, sets take only strictly increasing tuples.
-// Numbers are two digits joined by single spaces ("02 01 03").
-// Empty for an unknown type.
-QList<QString> c11x5_bet_table(int type);
+// Every bet of `numbers` different numbers out of 01..11, indexed by bet
+// number: ordered (direct selection) in position order, else (group and
+// any-N) as ascending sets. The first number runs outermost from 01 to 11,
+// each later one innermost; direct selection skips tuples that repeat a
+// number, sets take only strictly increasing tuples. Numbers are two digits
+// joined by single spaces ("02 01 03"). Empty for numbers outside 1..5.
+QList<QString> c11x5_bet_table(int numbers, bool ordered);
 
 struct C11x5Bets {
     QString all;        // the drawn bets in bet-number order, one a line, CR LF after each
@@ -49,10 +37,10 @@ struct C11x5Draw : HalfMarks {
     QList<QString> bets; // the play type's bet table
 };
 
-// Draws count different bets of the play type with draw_halves over its bet
-// numbers: odd draws to the first half, even draws to the second. count is
-// held to 0..N; an unknown type gives nothing.
-C11x5Draw c11x5_draw(int type, int count, Rng &rng);
+// Draws count different bets of c11x5_bet_table(numbers, ordered) with
+// draw_halves over its bet numbers: odd draws to the first half, even draws
+// to the second. count is held to 0..N; an empty table gives nothing.
+C11x5Draw c11x5_draw(int numbers, bool ordered, int count, Rng &rng);
 
 // The three lists of a draw, in bet-number order, one bet a line with CR LF
 // after each, each bet followed by "," in comma mode.

@@ -65,6 +65,21 @@ QString bets_list_join(const QList<QString> &bets, const std::vector<std::int32_
     return any ? out : QString();
 }
 
+QString bets_text_format(QString text, int mode, const QString &separator)
+{
+    static const QString twoSpaces = QStringLiteral("  ");
+    static const QString oneSpace = QStringLiteral(" ");
+    while (text.contains(twoSpaces))
+        text.replace(twoSpaces, oneSpace);
+    if (mode == 1) {
+        if (separator.size() == 1)
+            text.replace(u' ', separator.front());
+        else
+            text.replace(oneSpace, separator);
+    }
+    return text;
+}
+
 QString lines_of_bets(const QString &text, int hang)
 {
     if (text.isEmpty())

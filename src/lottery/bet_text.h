@@ -14,6 +14,11 @@
 // half to even and limited to [min, max]; values beyond 32 bits clamp too.
 int count_from_text(QStringView text, int min, int max);
 
+// Bets joined by spaces in the separator style of a list: runs of spaces
+// become one space, then in mode 1 every space becomes the separator. Ends
+// are not trimmed.
+QString bets_text_format(QString text, int mode, const QString &separator);
+
 // The bets whose flag is exactly 1, in bet-number order from first to last,
 // one a line, each line ended by CR LF; in mode 1 each bet is followed by the
 // separator. Any other mode gives empty lines. No flagged bet: empty text.

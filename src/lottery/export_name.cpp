@@ -91,8 +91,8 @@ QString unique_export_path(const QString &folder, const QString &fileName)
     }
 }
 
-ExportOutcome export_result(const QString &text, QStringView firstCaption, QStringView secondCaption,
-                            const QString &name, DesktopFolder &desktop, QTime now, const QLocale &locale)
+ExportOutcome export_result(const QString &text, int betCount, const QString &name, DesktopFolder &desktop, QTime now,
+                            const QLocale &locale)
 {
     const QString folder = desktop.path();
     if (folder.isEmpty())
@@ -103,8 +103,7 @@ ExportOutcome export_result(const QString &text, QStringView firstCaption, QStri
     if (!folderInfo.isDir())
         return exportFailure(QStringLiteral("桌面路径不是文件夹。"), folder);
 
-    const int count = export_bet_count(firstCaption, secondCaption);
-    const QString path = unique_export_path(folder, export_file_name(name, count, now, locale));
+    const QString path = unique_export_path(folder, export_file_name(name, betCount, now, locale));
     if (const Outcome written = write_text_file(path, text, WriteMode::CreateNew); !written)
         return exportFailure(QStringLiteral("无法写入文件（") + written.reason() + QStringLiteral("）。"), path);
 

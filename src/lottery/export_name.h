@@ -40,11 +40,11 @@ struct ExportedFile {
 using ExportOutcome = Result<ExportedFile>;
 
 // Writes text (spaces at both ends removed, one CR LF added, GBK) to a new
-// file on the desktop named after the play type, the bet count of the two
-// captions and the time now. Never replaces an existing file. On any
-// failure nothing is left on disk; the reason goes to the log as well.
-ExportOutcome export_result(const QString &text, QStringView firstCaption, QStringView secondCaption,
-                            const QString &name, DesktopFolder &desktop, QTime now,
+// file on the desktop named after the play type, the bet count (both
+// halves of the generation) and the time now. Never replaces an existing
+// file. On any failure nothing is left on disk; the reason goes to the log
+// as well.
+ExportOutcome export_result(const QString &text, int betCount, const QString &name, DesktopFolder &desktop, QTime now,
                             const QLocale &locale = QLocale::system());
 
 // The title of the message box that reports an export.

@@ -1,47 +1,65 @@
 #include "panels/c11x5_page.h"
 
-#include "c11x5/c11x5_bets.h"
-
 // Where every control of the page stands: the only place its element
 // indexes are written.
 const PageLayout &c11x5_layout()
 {
+    const auto play = [](int type) { return page_play(Lottery::C11x5, type); };
     // The table reads best as a table.
     // clang-format off
     // Every row draws five numbers; the last row keeps its caption all the same.
     static const DansRow dans[] = {
-        // caption, k dans, box, "出胆", "复制"
-        {u"二星随机五胆", 5, 0, 0, 1},
-        {u"三星随机五胆", 5, 1, 2, 3},
-        {u"四星随机五胆", 5, 2, 4, 5},
-        {u"五星随机四胆", 5, 3, 6, 7},
+        {.caption = u"二星随机五胆", .k = 5, .box = 0, .pickButton = 0, .copyButton = 1},
+        {.caption = u"三星随机五胆", .k = 5, .box = 1, .pickButton = 2, .copyButton = 3},
+        {.caption = u"四星随机五胆", .k = 5, .box = 2, .pickButton = 4, .copyButton = 5},
+        {.caption = u"五星随机四胆", .k = 5, .box = 3, .pickButton = 6, .copyButton = 7},
     };
-    const auto max = [](int type) { return c11x5_play(type)->maxCount; };
     // The page shares the SSC page's win labels, which its "不支持" boxes
     // never change.
     static const ColumnLayout columns[] = {
-        // type, left, title, export name, help entry, largest count;
-        //  result/count/win box, half labels, win label, 清空, 说明, separators, 开始出号, 全部复制, 导出,
-        //  half copies, raised 清空
-        {2, 4290,  u"前二直选随机出号",        u"11x5前二直选",   u"11选5前二直选说明",        max(2),
-         7,  8,  9,  3,  4,  7, 14, 15, 16, 17, 18, 19, 20, 21, 22, true},
-        {3, 6960,  u"前三直选随机出号",        u"11x5前三直选",   u"11选5前三直选说明",        max(3),
-         10, 11, 12, 5,  6,  6, 23, 24, 25, 26, 27, 28, 29, 30, 31, false},
-        {4, 9660,  u"前三/任选三组选随机出号", u"11x5任三星组选", u"11选5前三/任选三组选说明", max(4),
-         13, 14, 15, 7,  8,  5, 32, 33, 34, 35, 36, 37, 38, 39, 40, false},
-        {5, 12360, u"任选四随机出号",          u"11x5任四星组选", u"11选5任选四说明",          max(5),
-         16, 17, 18, 9,  10, 4, 41, 42, 43, 44, 45, 46, 47, 48, 49, false},
-        {6, 15060, u"任选五随机出号",          u"11x5任五星组选", u"11选5任选五说明",          max(6),
-         19, 20, 21, 11, 12, 8, 50, 51, 52, 53, 54, 55, 56, 57, 58, false},
+    {.play = play(2), .left = 4290,
+     .resultBox = 7, .countBox = 8, .winBox = 9,
+     .firstLabel = 3, .secondLabel = 4, .winLabel = 7,
+     .clearButton = 14, .helpButton = 15, .firstSeparator = 16, .commaSeparator = 17,
+     .startButton = 18, .copyAllButton = 19, .exportButton = 20,
+     .copyFirstButton = 21, .copySecondButton = 22, .raisedClear = true},
+    {.play = play(3), .left = 6960,
+     .resultBox = 10, .countBox = 11, .winBox = 12,
+     .firstLabel = 5, .secondLabel = 6, .winLabel = 6,
+     .clearButton = 23, .helpButton = 24, .firstSeparator = 25, .commaSeparator = 26,
+     .startButton = 27, .copyAllButton = 28, .exportButton = 29,
+     .copyFirstButton = 30, .copySecondButton = 31},
+    {.play = play(4), .left = 9660,
+     .resultBox = 13, .countBox = 14, .winBox = 15,
+     .firstLabel = 7, .secondLabel = 8, .winLabel = 5,
+     .clearButton = 32, .helpButton = 33, .firstSeparator = 34, .commaSeparator = 35,
+     .startButton = 36, .copyAllButton = 37, .exportButton = 38,
+     .copyFirstButton = 39, .copySecondButton = 40},
+    {.play = play(5), .left = 12360,
+     .resultBox = 16, .countBox = 17, .winBox = 18,
+     .firstLabel = 9, .secondLabel = 10, .winLabel = 4,
+     .clearButton = 41, .helpButton = 42, .firstSeparator = 43, .commaSeparator = 44,
+     .startButton = 45, .copyAllButton = 46, .exportButton = 47,
+     .copyFirstButton = 48, .copySecondButton = 49},
+    {.play = play(6), .left = 15060,
+     .resultBox = 19, .countBox = 20, .winBox = 21,
+     .firstLabel = 11, .secondLabel = 12, .winLabel = 8,
+     .clearButton = 50, .helpButton = 51, .firstSeparator = 52, .commaSeparator = 53,
+     .startButton = 54, .copyAllButton = 55, .exportButton = 56,
+     .copyFirstButton = 57, .copySecondButton = 58},
     };
     static const PageLayout layout{
-        // page, the arrays (buttons, texts, counts, win labels), first separator, placeholder colour, win check
-        1, u"C_11x5_gn", u"T_11x5_canshu", u"L_11x5_zhushu", u"Lssc_dj", u"换行", colors::silver, false,
-        // dans: panel, row pitch, height, pool, written without spaces, rows
-        {1, 360, 1515, u"01 02 03 04 05 06 07 08 09 10 11", false, dans},
-        // big base: panel, placeholder, boxes, buttons, labels
-        {QRect(30, 3600, 4245, 2475), u"大底格式支持逗号或者换行隔开", 4, 5, 6, 8, 9, 10, 11, 12, 13, 0, 1, 2},
-        columns,
+        .pageIndex = 1,
+        .buttons = u"C_11x5_gn", .texts = u"T_11x5_canshu", .counts = u"L_11x5_zhushu", .winLabels = u"Lssc_dj",
+        .firstSeparatorCaption = u"换行", .placeholderColor = colors::silver, .winCheck = false,
+        .dans = {.panelIndex = 1, .rowPitch = 360, .height = 1515, .pool = u"01 02 03 04 05 06 07 08 09 10 11",
+                 .noSpaces = false, .rows = dans},
+        .bigBase = {.panel = QRect(30, 3600, 4245, 2475), .placeholder = u"大底格式支持逗号或者换行隔开",
+                    .box = 4, .firstBox = 5, .secondBox = 6,
+                    .clearButton = 8, .pasteButton = 9, .firstSeparator = 10, .commaSeparator = 11,
+                    .copyFirst = 12, .copySecond = 13,
+                    .countLabel = 0, .firstLabel = 1, .secondLabel = 2},
+        .columns = columns,
     };
     // clang-format on
     return layout;
@@ -50,24 +68,4 @@ const PageLayout &c11x5_layout()
 C11x5Page::C11x5Page(QWidget *parent, Services &services, mycode &code)
     : LotteryPage(parent, c11x5_layout(), services, code)
 {
-}
-
-int C11x5Page::betPoolSize(int type) const
-{
-    const C11x5Play *play = c11x5_play(type);
-    return play ? play->betCount : 0;
-}
-
-PageBets C11x5Page::writeBets(int type, HalfMarks marks, bool comma) const
-{
-    C11x5Draw draw;
-    static_cast<HalfMarks &>(draw) = std::move(marks);
-    draw.bets = c11x5_bet_table(type);
-    C11x5Bets bets = c11x5_bet_texts(draw, comma);
-    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf), {}};
-}
-
-void C11x5Page::exportColumn(const ColumnLayout &column)
-{
-    export_result_11x5(column.resultBox, column.firstLabel, column.secondLabel, column.exportName.toString());
 }

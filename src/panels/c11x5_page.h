@@ -24,9 +24,4 @@ public:
     void result_box_reset_11x5(int index) { result_box_reset(index); }
     int comma_mode_11x5(int a, int b) const { return comma_mode(a, b); }
 
-protected:
-    int betPoolSize(int type) const override;
-    PageBets writeBets(int type, HalfMarks marks, bool comma) const override;
-    void exportColumn(const ColumnLayout &column) override;
-    void splitBigBase() override { c11x5_big_base_split(); }
 };

@@ -1,119 +1,60 @@
 #include "panels/lottery_page.h"
 
 #include "common/rng.h"
+#include "common/text_rules.h"
 #include "lottery/bet_text.h"
 #include "lottery/dans.h"
+#include "lottery/draw.h"
 #include "lottery/export_name.h"
 #include "lottery/line_big_base.h"
 #include "online/help_text.h"
 #include "panels/mycode.h"
-#include "platform/log_categories.h"
 #include "platform/services.h"
 
+#include <QButtonGroup>
 #include <QTime>
 
-#include <QStringList>
-
 LotteryPage::LotteryPage(QWidget *parent, const PageLayout &layout, Services &services, mycode &code)
-    : VbPicture(parent), services_(services), code_(code), layout_(layout)
+    : VbPicture(parent), services_(services), code_(code), layout_(layout),
+      entry_([](QWidget *, const std::function<void()> &action) { action(); })
 {
     setObjectName(elementName(QStringLiteral("Pic_di"), layout_.pageIndex));
     setGeometry(twipRect(0, 458, 17775, 8775));
     buildDansPanel();
     buildBigBase();
-    for (const ColumnLayout &column : layout_.columns)
-        buildColumn(column);
+    columns_.resize(layout_.columns.size());
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        columns_[c].layout = &layout_.columns[c];
+        buildColumn(columns_[c]);
+    }
 }
+
+// ---- The procedures the page is known by ----
 
 void LotteryPage::gn_dispatch(int index)
 {
-    if (dansAction(index) || bigBaseAction(index))
-        return;
-    if (const ColumnLayout *column = layout_.columnOfButton(index))
-        columnAction(index, *column);
-}
-
-bool LotteryPage::dansAction(int index)
-{
-    for (const DansRow &row : layout_.dans.rows) {
-        if (index == row.pickButton) {
-            pickDans(row.box, layout_.dans.pool.toString(), row.k, layout_.dans.noSpaces);
-            return true;
-        }
-        if (index == row.copyButton) {
-            code_.data_cpp(canshu(row.box)->text());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool LotteryPage::bigBaseAction(int index)
-{
-    const BigBaseLayout &big = layout_.bigBase;
-    if (index == big.clearButton) {
-        result_box_reset(big.box);
-        clear_texts_by_list(indexList({big.firstBox, big.secondBox}));
-        zero_counts_by_list(indexList({big.countLabel, big.firstLabel, big.secondLabel}));
-    } else if (index == big.pasteButton) {
-        splitBigBase();
-    } else if (index == big.firstSeparator) {
-        toggleSeparator(index, big.commaSeparator);
-    } else if (index == big.commaSeparator) {
-        toggleSeparator(index, big.firstSeparator);
-    } else if (index == big.copyFirst) {
-        code_.data_cpp(canshu(big.firstBox)->text());
-    } else if (index == big.copySecond) {
-        code_.data_cpp(canshu(big.secondBox)->text());
-    } else {
-        return false;
-    }
-    return true;
+    if (const auto it = actions_.constFind(index); it != actions_.constEnd())
+        (*it)();
 }
 
 void LotteryPage::startPlay(int type)
 {
-    const ColumnLayout *column = layout_.columnOfType(type);
-    if (!column)
-        return;
-    if (const int count = startCount(column->countBox, column->maxCount))
-        make_bets(count, type);
+    if (Column *column = columnOfType(type)) {
+        if (const int count = startCount(*column))
+            generate(*column, count);
+    }
 }
 
 void LotteryPage::make_bets(int count, int type)
 {
-    const ColumnLayout *column = layout_.columnOfType(type);
-    if (!column)
-        return;
-    canshu(column->resultBox)->setForeColor(colors::content);
-
-    Rng rng;
-    HalfMarks marks = draw_halves(betPoolSize(type), count, rng);
-    showHalfSizes(column->firstLabel, column->secondLabel, marks.firstCount, marks.secondCount);
-
-    // The separator may have been switched while the window was working.
-    const bool comma = comma_mode(column->firstSeparator, column->commaSeparator) == 1;
-    publishBets(column->resultBox, column->copyFirstButton, column->copySecondButton,
-                writeBets(type, std::move(marks), comma));
+    if (Column *column = columnOfType(type))
+        generate(*column, count);
 }
 
 void LotteryPage::win_check(int index)
 {
-    if (!layout_.winCheck)
-        return;
-    const ColumnLayout *column = layout_.columnOfWinBox(index);
-    if (!column)
-        return;
-    const QString typed = canshu(index)->text();
-    // A box showing its placeholder holds no bets: "2---98注" must not win.
-    const QString results = showsPlaceholder(column->resultBox) ? QString() : canshu(column->resultBox)->text();
-    dj(column->winLabel)
-        ->setCaption(winCaption(column->type, typed, results, generatedGrid(column->resultBox, results)));
-}
-
-QString LotteryPage::winCaption(int, QStringView, QStringView, const BetGrid *) const
-{
-    return {};
+    if (Column *column = columnOfWinBox(index))
+        checkWin(*column);
 }
 
 void LotteryPage::clear_texts_by_list(QStringView list)
@@ -128,28 +69,43 @@ void LotteryPage::clear_texts_by_list(QStringView list)
 
 void LotteryPage::zero_counts_by_list(QStringView list)
 {
-    for (int i = 0; i <= 30; ++i) {
-        if (index_list_has(list, i)) {
-            if (VbLabel *label = zhushu(i))
-                label->setCaption(QStringLiteral("0"));
-        }
+    const auto zero = [list](int label, int &count) {
+        if (label >= 0 && label <= 30 && index_list_has(list, label))
+            count = 0;
+    };
+    for (Column &column : columns_) {
+        zero(column.layout->firstLabel, column.state.firstCount);
+        zero(column.layout->secondLabel, column.state.secondCount);
+        showHalfSizes(column);
     }
+    const BigBaseLayout &big = layout_.bigBase;
+    zero(big.countLabel, bigBase_.count);
+    zero(big.firstLabel, bigBase_.firstCount);
+    zero(big.secondLabel, bigBase_.secondCount);
+    showBigBaseCounts();
 }
 
 void LotteryPage::result_box_reset(int index)
 {
-    TextBox *box = canshu(index);
-    if (!box)
-        return;
-    box->setForeColor(colors::silver);
-    box->setText(box->tag());
+    if (Column *column = columnOfResultBox(index)) {
+        resetResult(*column);
+    } else if (index == layout_.bigBase.box) {
+        TextBox *box = canshu(index);
+        box->setForeColor(colors::silver);
+        box->setText(box->tag());
+    }
 }
 
 int LotteryPage::comma_mode(int a, int b) const
 {
-    if (gn(a)->backColor() != colors::grey)
-        return 0;
-    return gn(b)->backColor() != colors::grey ? 1 : 0;
+    const BigBaseLayout &big = layout_.bigBase;
+    if (a == big.firstSeparator && b == big.commaSeparator)
+        return bigBase_.comma ? 1 : 0;
+    for (const Column &column : columns_) {
+        if (a == column.layout->firstSeparator && b == column.layout->commaSeparator)
+            return column.state.comma ? 1 : 0;
+    }
+    return 0;
 }
 
 int LotteryPage::count_text_clamp(int box, int min, int max)
@@ -160,18 +116,26 @@ int LotteryPage::count_text_clamp(int box, int min, int max)
     return value;
 }
 
-int LotteryPage::startCount(int countBox, int maxCount)
+void LotteryPage::export_result(int box, int, int, const QString &name)
 {
-    const int count = count_text_clamp(countBox, 0, maxCount);
-    if (count == 0) {
-        services_.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
-        return 0;
+    if (const Column *column = columnOfResultBox(box)) {
+        const ExportOutcome outcome = ::export_result(column->result->text(),
+                                                      column->state.firstCount + column->state.secondCount, name,
+                                                      *services_.desktop, QTime::currentTime());
+        services_.messages->show(export_message(outcome), kExportTitle);
     }
-    if (count == 1) {
-        services_.messages->show(QStringLiteral("最低要求设置2注"), QStringLiteral("提示"));
-        return 0;
-    }
-    return count;
+}
+
+void LotteryPage::pickDans(int box, const QString &pool, int k, bool noSpaces)
+{
+    services_.loop->yield();
+    Rng rng;
+    canshu(box)->setText(pick_dans(pool, k, noSpaces, rng));
+}
+
+void LotteryPage::show_help(const QString &name)
+{
+    services_.messages->show(help_message(services_.helpText, name), QString::fromUtf16(kHelpTitle));
 }
 
 QString LotteryPage::indexList(std::initializer_list<int> indexes)
@@ -185,36 +149,256 @@ QString LotteryPage::indexList(std::initializer_list<int> indexes)
     return list;
 }
 
-bool LotteryPage::showsPlaceholder(int box) const
-{
-    const TextBox *t = canshu(box);
-    if (!t)
-        return false;
-    const quint32 color = t->foreColor();
-    if (color != colors::silver && color != colors::placeholderGrey)
-        return false;
-    const QString shown = t->text();
-    const QString tag = t->tag();
-    if (shown.size() == tag.size())
-        return shown == tag;
-    return shown.size() == tag.size() + 2 && shown.startsWith(tag) && shown.endsWith(QLatin1String("\r\n"));
-}
-
 void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB)
 {
     a->setBackColor(colorA);
     b->setBackColor(colorB);
 }
 
-void LotteryPage::toggleSeparator(int clicked, int partner)
+LotteryPage::Column *LotteryPage::columnOfType(int type)
 {
-    button_pair_color(gn(clicked), gn(partner), colors::green, colors::grey);
+    for (Column &column : columns_) {
+        if (column.layout->play->pageType == type)
+            return &column;
+    }
+    return nullptr;
 }
 
-QString LotteryPage::buttonTag(int index) const
+LotteryPage::Column *LotteryPage::columnOfResultBox(int box)
 {
-    VbButton *b = gn(index);
-    return b ? b->tag() : QString();
+    for (Column &column : columns_) {
+        if (column.layout->resultBox == box)
+            return &column;
+    }
+    return nullptr;
+}
+
+LotteryPage::Column *LotteryPage::columnOfWinBox(int box)
+{
+    for (Column &column : columns_) {
+        if (column.layout->winBox == box)
+            return &column;
+    }
+    return nullptr;
+}
+
+// ---- Column actions ----
+
+void LotteryPage::clearColumn(Column &column)
+{
+    column.result->setText(QString());
+    column.count->setText(QString());
+    if (layout_.winCheck)
+        column.win->setText(QString());
+    column.state.firstCount = 0;
+    column.state.secondCount = 0;
+    showHalfSizes(column);
+    resetResult(column);
+}
+
+void LotteryPage::startColumn(Column &column)
+{
+    // The typed count stays: the start reads it.
+    column.result->setText(QString());
+    if (layout_.winCheck)
+        column.win->setText(QString());
+    column.state.firstCount = 0;
+    column.state.secondCount = 0;
+    showHalfSizes(column);
+    if (const int count = startCount(column))
+        generate(column, count);
+}
+
+int LotteryPage::startCount(Column &column)
+{
+    const int count = count_text_clamp(column.layout->countBox, 0, column.layout->play->maxCount);
+    if (count == 0) {
+        services_.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
+        return 0;
+    }
+    if (count == 1) {
+        services_.messages->show(QStringLiteral("最低要求设置2注"), QStringLiteral("提示"));
+        return 0;
+    }
+    return count;
+}
+
+void LotteryPage::generate(Column &column, int count)
+{
+    const PlayType &play = *column.layout->play;
+    column.result->setForeColor(colors::content);
+
+    Rng rng;
+    HalfMarks marks = draw_halves(play.poolSize(), count, rng);
+    column.state.firstCount = marks.firstCount;
+    column.state.secondCount = marks.secondCount;
+    showHalfSizes(column);
+    // The window works once before the lists are built: the separator may
+    // be switched meanwhile, and the list takes the choice made by then.
+    services_.loop->yield();
+    publishBets(column, play.bets(std::move(marks), column.state.comma));
+}
+
+void LotteryPage::publishBets(Column &column, PlayBets bets)
+{
+    code_.text_Send_data(bets.all, column.result);
+    ColumnState &state = column.state;
+    state.written = column.result->text();
+    state.placeholder = false;
+    state.grid = bets.grid;
+    state.firstHalf = std::move(bets.firstHalf);
+    state.secondHalf = std::move(bets.secondHalf);
+    // The half buttons carry their lists as their tags, as they always have.
+    column.copyFirst->setTag(state.firstHalf);
+    column.copySecond->setTag(state.secondHalf);
+}
+
+void LotteryPage::checkWin(Column &column)
+{
+    const ColumnState &state = column.state;
+    // A box showing its placeholder holds no bets: "2---98注" must not win.
+    const QString results = state.placeholder ? QString() : column.result->text();
+    const BetGrid *grid = state.holdsGeneration() && state.grid.betLength > 0 ? &state.grid : nullptr;
+    const PlayType &play = *column.layout->play;
+    column.winLabel->setCaption(play.winCheck ? play.winCheck(play, column.win->text(), results, grid) : QString());
+}
+
+void LotteryPage::exportColumn(const Column &column)
+{
+    export_result(column.layout->resultBox, column.layout->firstLabel, column.layout->secondLabel,
+                  column.layout->play->exportName.toString());
+}
+
+void LotteryPage::showHalfSizes(const Column &column)
+{
+    column.firstCount->setCaption(QString::number(column.state.firstCount));
+    column.secondCount->setCaption(QString::number(column.state.secondCount));
+}
+
+void LotteryPage::resetResult(Column &column)
+{
+    VbListBox *box = column.result;
+    box->setForeColor(colors::silver);
+    box->setText(box->tag());
+    column.state.written = box->text();
+    column.state.placeholder = true;
+    column.state.grid = {};
+}
+
+// ---- The big base ----
+
+void LotteryPage::clearBigBase()
+{
+    const BigBaseLayout &big = layout_.bigBase;
+    result_box_reset(big.box);
+    canshu(big.firstBox)->setText(QString());
+    canshu(big.secondBox)->setText(QString());
+    bigBase_.count = bigBase_.firstCount = bigBase_.secondCount = 0;
+    showBigBaseCounts();
+}
+
+void LotteryPage::emptyBigBase()
+{
+    const BigBaseLayout &big = layout_.bigBase;
+    bigBase_.count = bigBase_.firstCount = bigBase_.secondCount = 0;
+    canshu(big.box)->setText(QString());
+    canshu(big.firstBox)->setText(QString());
+    canshu(big.secondBox)->setText(QString());
+    showBigBaseCounts();
+}
+
+void LotteryPage::showBigBaseCounts()
+{
+    const BigBaseLayout &big = layout_.bigBase;
+    zhushu(big.countLabel)->setCaption(QString::number(bigBase_.count));
+    zhushu(big.firstLabel)->setCaption(QString::number(bigBase_.firstCount));
+    zhushu(big.secondLabel)->setCaption(QString::number(bigBase_.secondCount));
+}
+
+void LotteryPage::line_big_base_split()
+{
+    const BigBaseLayout &big = layout_.bigBase;
+    emptyBigBase();
+    services_.loop->yield();
+
+    const QString pasted = code_.get_ztb();
+    TextBox *all = canshu(big.box);
+    all->setForeColor(colors::content);
+    const LineBigBase split = ::line_big_base_split(pasted, bigBase_.comma);
+    if (split.tooMany) {
+        services_.messages->show(line_big_base_too_many_message(split.accepted), QStringLiteral("提示"));
+        return;
+    }
+    if (split.tooLong) {
+        services_.messages->show(line_big_base_too_long_message(split.chars), QStringLiteral("提示"));
+        return;
+    }
+    if (split.allCount < 2)
+        return;
+
+    bigBase_.count = split.allCount;
+    bigBase_.firstCount = split.firstCount;
+    bigBase_.secondCount = split.secondCount;
+    showBigBaseCounts();
+    services_.loop->yield();
+    code_.text_Send_data(split.all, all);
+    services_.loop->yield();
+    code_.text_Send_data(split.firstHalf, canshu(big.firstBox));
+    services_.loop->yield();
+    code_.text_Send_data(split.secondHalf, canshu(big.secondBox));
+    services_.loop->yield();
+}
+
+// ---- Building ----
+
+template <class Button>
+Button *LotteryPage::addButton(int index, QWidget *parent, const QString &caption, QRect r, quint32 color,
+                               std::function<void()> action)
+{
+    auto *button = new Button(caption, parent);
+    button->setObjectName(elementName(layout_.buttons.toString(), index));
+    button->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+    button->setBackColor(color);
+    buttons_.insert(index, button);
+    actions_.insert(index, action);
+    connect(button, &QPushButton::clicked, this,
+            [this, button, action = std::move(action)] { entry_(button, action); });
+    return button;
+}
+
+std::pair<VbChoiceButton *, VbChoiceButton *> LotteryPage::addSeparatorPair(int first, int second, QWidget *parent,
+                                                                            QRect firstRect, QRect secondRect,
+                                                                            bool *comma)
+{
+    // The group holds the pair in the order added: the first separator,
+    // then "逗号". A choice sets *comma and shows itself from it.
+    auto *group = new QButtonGroup(parent);
+    const auto choose = [group, comma](bool commaChosen) {
+        return [group, comma, commaChosen] {
+            *comma = commaChosen;
+            const QList<QAbstractButton *> pair = group->buttons();
+            static_cast<VbChoiceButton *>(pair[0])->showChosen(!*comma);
+            static_cast<VbChoiceButton *>(pair[1])->showChosen(*comma);
+        };
+    };
+    auto *a = addButton<VbChoiceButton>(first, parent, layout_.firstSeparatorCaption.toString(), firstRect,
+                                        colors::green, choose(false));
+    auto *b = addButton<VbChoiceButton>(second, parent, QStringLiteral("逗号"), secondRect, colors::grey,
+                                        choose(true));
+    group->addButton(a);
+    group->addButton(b);
+    a->showChosen(!*comma);
+    b->showChosen(*comma);
+    return {a, b};
+}
+
+VbListBox *LotteryPage::addMemoBox(int index, QWidget *parent, QRect r)
+{
+    auto *box = new VbListBox(parent);
+    box->setObjectName(elementName(layout_.texts.toString(), index));
+    box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
+    texts_.insert(index, box);
+    return box;
 }
 
 VbPicture *LotteryPage::addPanel(QWidget *parent, QRect r, const QString &name)
@@ -226,39 +410,12 @@ VbPicture *LotteryPage::addPanel(QWidget *parent, QRect r, const QString &name)
     return panel;
 }
 
-VbButton *LotteryPage::addButton(int index, QWidget *parent, const QString &caption, QRect r, quint32 color)
-{
-    auto *button = new VbButton(caption, parent);
-    button->setObjectName(elementName(layout_.buttons.toString(), index));
-    button->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
-    button->setBackColor(color);
-    buttons_.insert(index, button);
-    connect(button, &QPushButton::clicked, this, [this, index] { Q_EMIT buttonClicked(index); });
-    return button;
-}
-
 VbLineBox *LotteryPage::addLineBox(int index, QWidget *parent, QRect r)
 {
     auto *box = new VbLineBox(parent);
     box->setObjectName(elementName(layout_.texts.toString(), index));
     box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
     texts_.insert(index, box);
-    connect(box, &QLineEdit::textChanged, this, [this, index] { Q_EMIT textChanged(index); });
-    return box;
-}
-
-VbListBox *LotteryPage::addMemoBox(int index, QWidget *parent, QRect r)
-{
-    auto *box = new VbListBox(parent);
-    box->setObjectName(elementName(layout_.texts.toString(), index));
-    box->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
-    texts_.insert(index, box);
-    connect(box, &VbListBox::textChanged, this, [this, box, index] {
-        const auto it = generated_.constFind(index);
-        if (it != generated_.constEnd() && !box->text().isSharedWith(it->text))
-            generated_.erase(it);
-        Q_EMIT textChanged(index);
-    });
     return box;
 }
 
@@ -310,56 +467,82 @@ QString LotteryPage::resultPlaceholder(int maxCount)
     return QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxCount);
 }
 
-void LotteryPage::buildColumn(const ColumnLayout &ix)
+void LotteryPage::buildColumn(Column &column)
 {
-    const QString title = ix.title.toString();
-    VbPicture *column = addPanel(this, QRect(ix.left, 30, 2655, 8685));
-    addCaption(column, title, 60, 60);
+    const ColumnLayout &ix = *column.layout;
+    const PlayType &play = *ix.play;
+    const QString title = play.columnTitle.toString();
+    VbPicture *panel = addPanel(this, QRect(ix.left, 30, 2655, 8685));
+    addCaption(panel, title, 60, 60);
 
-    VbListBox *result = addMemoBox(ix.resultBox, column, QRect(30, 300, 2565, 6225));
-    QPalette pal = result->palette();
+    column.result = addMemoBox(ix.resultBox, panel, QRect(30, 300, 2565, 6225));
+    QPalette pal = column.result->palette();
     pal.setColor(QPalette::Base, colors::toQColor(colors::white));
-    result->setPalette(pal);
-    setPlaceholder(ix.resultBox, resultPlaceholder(ix.maxCount), layout_.placeholderColor);
+    column.result->setPalette(pal);
+    setPlaceholder(ix.resultBox, resultPlaceholder(play.maxCount), layout_.placeholderColor);
+    column.state.written = column.result->text();
+    column.state.placeholder = true;
+    // Whatever else comes into the box (an edit, a paste, a clear) leaves
+    // it holding no generation of the page's.
+    connect(column.result, &VbListBox::textChanged, this, [&column] {
+        if (!column.result->text().isSharedWith(column.state.written)) {
+            column.state.written = QString();
+            column.state.placeholder = false;
+            column.state.grid = {};
+        }
+    });
 
-    VbPicture *strip = addPanel(column, QRect(30, 6540, 2565, 2085));
+    VbPicture *strip = addPanel(panel, QRect(30, 6540, 2565, 2085));
     addCaption(strip, QStringLiteral("设置注数"), 30, 90);
-    VbLineBox *count = addLineBox(ix.countBox, strip, QRect(810, 60, 1065, 270));
-    addButton(ix.clearButton, strip, QStringLiteral("清空"), QRect(1890, ix.raisedClear ? 0 : 30, 585, 315));
+    column.count = addLineBox(ix.countBox, strip, QRect(810, 60, 1065, 270));
+    addButton(ix.clearButton, strip, QStringLiteral("清空"), QRect(1890, ix.raisedClear ? 0 : 30, 585, 315),
+              colors::grey, [this, &column] { clearColumn(column); });
 
-    addWinLabel(ix.winLabel, strip, 60, 390);
-    addLineBox(ix.winBox, strip, QRect(810, 360, 1065, 255));
-    if (ix.helpButton >= 0)
-        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(ix.raisedClear ? 1890 : 1920, 330, 585, 315));
+    column.winLabel = addWinLabel(ix.winLabel, strip, 60, 390);
+    column.win = addLineBox(ix.winBox, strip, QRect(810, 360, 1065, 255));
+    if (ix.helpButton >= 0) {
+        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(ix.raisedClear ? 1890 : 1920, 330, 585, 315),
+                  colors::grey, [this, entry = play.helpEntry] { show_help(entry.toString()); });
+    }
 
     addCaption(strip, QStringLiteral("输出格式"), 60, 720);
-    addButton(ix.firstSeparator, strip, layout_.firstSeparatorCaption.toString(), QRect(810, 660, 585, 315),
-              colors::green);
-    addButton(ix.commaSeparator, strip, QStringLiteral("逗号"), QRect(1410, 660, 585, 315));
+    std::tie(column.space, column.comma) =
+        addSeparatorPair(ix.firstSeparator, ix.commaSeparator, strip, QRect(810, 660, 585, 315),
+                         QRect(1410, 660, 585, 315), &column.state.comma);
 
-    addButton(ix.startButton, strip, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315), colors::green);
-    addButton(ix.copyAllButton, strip, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315), colors::lightBlue);
-    addButton(ix.exportButton, strip, QStringLiteral("导出"), QRect(1920, 1020, 585, 315), colors::lightYellow);
+    VbButton *start = addButton(ix.startButton, strip, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315),
+                                colors::green, [this, &column] { startColumn(column); });
+    addButton(ix.copyAllButton, strip, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315), colors::lightBlue,
+              [this, &column] { code_.data_cpp(column.result->text()); });
+    addButton(ix.exportButton, strip, QStringLiteral("导出"), QRect(1920, 1020, 585, 315), colors::lightYellow,
+              [this, &column] { exportColumn(column); });
 
-    addButton(ix.copyFirstButton, strip, QStringLiteral("复制前一半.注数="), QRect(60, 1380, 1695, 315));
-    addCount(ix.firstLabel, strip, 1860, 1410);
-    addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315));
-    addCount(ix.secondLabel, strip, 1860, 1770);
+    column.copyFirst = addButton(ix.copyFirstButton, strip, QStringLiteral("复制前一半.注数="),
+                                 QRect(60, 1380, 1695, 315), colors::grey,
+                                 [this, &column] { code_.data_cpp(column.state.firstHalf); });
+    column.firstCount = addCount(ix.firstLabel, strip, 1860, 1410);
+    column.copySecond = addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="),
+                                  QRect(60, 1710, 1695, 315), colors::grey,
+                                  [this, &column] { code_.data_cpp(column.state.secondHalf); });
+    column.secondCount = addCount(ix.secondLabel, strip, 1860, 1770);
 
-    if (!layout_.winCheck)
-        canshu(ix.winBox)->setText(QStringLiteral("不支持"));
+    if (layout_.winCheck) {
+        connect(column.win, &QLineEdit::textChanged, this, [this, &column] { checkWin(column); });
+    } else {
+        column.win->setText(QStringLiteral("不支持"));
+    }
 
     // Enter in the count box starts the column as "开始出号" would, and not
     // while that button is off because the column is still at work.
-    connect(count, &QLineEdit::returnPressed, this, [this, start = ix.startButton] {
-        if (gn(start)->isEnabled())
-            Q_EMIT buttonClicked(start);
+    connect(column.count, &QLineEdit::returnPressed, this, [start] {
+        if (start->isEnabled())
+            start->click();
     });
     // Screen readers name each box after the column and its caption.
-    const QString play = columnPlayName(title);
-    nameBox(ix.resultBox, play + QStringLiteral(" 出号结果"));
-    nameBox(ix.countBox, play + QStringLiteral(" 设置注数"));
-    nameBox(ix.winBox, play + QStringLiteral(" 中奖查询"));
+    const QString name = columnPlayName(title);
+    nameBox(ix.resultBox, name + QStringLiteral(" 出号结果"));
+    nameBox(ix.countBox, name + QStringLiteral(" 设置注数"));
+    nameBox(ix.winBox, name + QStringLiteral(" 中奖查询"));
 }
 
 QString LotteryPage::columnPlayName(const QString &title)
@@ -386,10 +569,12 @@ void LotteryPage::buildDansPanel()
     for (const DansRow &row : dans.rows) {
         const QString caption = row.caption.toString();
         addCaption(panel, caption, 60, top + 45);
-        addLineBox(row.box, panel, QRect(1200, top, 1605, 300));
+        VbLineBox *box = addLineBox(row.box, panel, QRect(1200, top, 1605, 300));
         nameBox(row.box, caption);
-        addButton(row.pickButton, panel, QStringLiteral("出胆"), QRect(2850, top, 675, 300));
-        addButton(row.copyButton, panel, QStringLiteral("复制"), QRect(3540, top, 675, 300));
+        addButton(row.pickButton, panel, QStringLiteral("出胆"), QRect(2850, top, 675, 300), colors::grey,
+                  [this, &row, &dans] { pickDans(row.box, dans.pool.toString(), row.k, dans.noSpaces); });
+        addButton(row.copyButton, panel, QStringLiteral("复制"), QRect(3540, top, 675, 300), colors::grey,
+                  [this, box] { code_.data_cpp(box->text()); });
         top += dans.rowPitch;
     }
 }
@@ -401,21 +586,22 @@ void LotteryPage::buildBigBase()
     VbPicture *panel = addPanel(this, r);
     const int h = r.height();
     addCaption(panel, QStringLiteral("把大底号码平均分为2份"), 60, 60);
-    addButton(ix.clearButton, panel, QStringLiteral("清空"), QRect(3420, 30, 675, 300));
+    addButton(ix.clearButton, panel, QStringLiteral("清空"), QRect(3420, 30, 675, 300), colors::grey,
+              [this] { clearBigBase(); });
     addCaption(panel, QStringLiteral("注意：在软件顶部选择对应的玩法再【粘贴】大底"), 60, 420);
     const int boxTop = 810 - (2475 - h);
     addMemoBox(ix.box, panel, QRect(30, boxTop, 4005, h - boxTop - 390));
     setPlaceholder(ix.box, ix.placeholder.toString() + QStringLiteral("\r\n"), colors::silver);
     nameBox(ix.box, QStringLiteral("大底"));
     const int rowTop = h - 375;
-    addButton(ix.pasteButton, panel, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315));
+    addButton(ix.pasteButton, panel, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315), colors::grey,
+              [this] { splitBigBase(); });
     addCaption(panel, QStringLiteral("注数:"), 1110, rowTop + 60);
     // Clear of the "注数:" caption before it, which is wider than 390 twips.
     addCount(ix.countLabel, panel, 1590, rowTop + 60);
     addCaption(panel, QStringLiteral("输出格式:"), 2205, rowTop + 60);
-    addButton(ix.firstSeparator, panel, layout_.firstSeparatorCaption.toString(), QRect(3030, rowTop + 30, 585, 300),
-              colors::green);
-    addButton(ix.commaSeparator, panel, QStringLiteral("逗号"), QRect(3630, rowTop + 30, 585, 300));
+    addSeparatorPair(ix.firstSeparator, ix.commaSeparator, panel, QRect(3030, rowTop + 30, 585, 300),
+                     QRect(3630, rowTop + 30, 585, 300), &bigBase_.comma);
 
     const struct {
         int left;
@@ -428,125 +614,13 @@ void LotteryPage::buildBigBase()
                   {2160, ix.secondBox, "后一半注数:", ix.secondLabel, ix.copySecond, "大底 后一半"}};
     for (const auto &half : halves) {
         VbPicture *hp = addPanel(this, QRect(half.left, 6090, 2115, 2625));
-        addMemoBox(half.box, hp, QRect(30, 30, 2025, 1875));
+        VbListBox *box = addMemoBox(half.box, hp, QRect(30, 30, 2025, 1875));
         nameBox(half.box, QString::fromUtf8(half.accessibleName));
         // Caption and count sit in the gap between the box and "复制", clear
         // of both.
         addCaption(hp, QString::fromUtf8(half.caption), 30, 1920);
         addCount(half.label, hp, 1110, 1920);
-        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2190, 1005, 315));
+        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2190, 1005, 315), colors::grey,
+                  [this, box] { code_.data_cpp(box->text()); });
     }
-}
-
-void LotteryPage::columnAction(int index, const ColumnLayout &ix)
-{
-    const bool win = layout_.winCheck;
-    const QString labels = indexList({ix.firstLabel, ix.secondLabel});
-    if (index == ix.clearButton) {
-        clear_texts_by_list(win ? indexList({ix.resultBox, ix.countBox, ix.winBox})
-                                : indexList({ix.resultBox, ix.countBox}));
-        zero_counts_by_list(labels);
-        result_box_reset(ix.resultBox);
-    } else if (index == ix.helpButton) {
-        show_help(ix.helpEntry.toString());
-    } else if (index == ix.firstSeparator) {
-        toggleSeparator(index, ix.commaSeparator);
-    } else if (index == ix.commaSeparator) {
-        toggleSeparator(index, ix.firstSeparator);
-    } else if (index == ix.startButton) {
-        // The typed count stays: the start reads it.
-        clear_texts_by_list(win ? indexList({ix.resultBox, ix.winBox}) : indexList({ix.resultBox}));
-        zero_counts_by_list(labels);
-        startPlay(ix.type);
-    } else if (index == ix.copyAllButton) {
-        code_.data_cpp(canshu(ix.resultBox)->text());
-    } else if (index == ix.exportButton) {
-        exportColumn(ix);
-    } else if (index == ix.copyFirstButton || index == ix.copySecondButton) {
-        code_.data_cpp(buttonTag(index));
-    }
-}
-
-void LotteryPage::showHalfSizes(int firstLabel, int secondLabel, int firstCount, int secondCount)
-{
-    zhushu(firstLabel)->setCaption(QString::number(firstCount));
-    zhushu(secondLabel)->setCaption(QString::number(secondCount));
-    services_.loop->yield();
-}
-
-void LotteryPage::publishBets(int resultBox, int firstButton, int secondButton, const PageBets &bets)
-{
-    TextBox *box = canshu(resultBox);
-    code_.text_Send_data(bets.all, box);
-    if (bets.grid.betLength > 0)
-        generated_.insert(resultBox, {box->text(), bets.grid});
-    gn(firstButton)->setTag(bets.firstHalf);
-    gn(secondButton)->setTag(bets.secondHalf);
-}
-
-const BetGrid *LotteryPage::generatedGrid(int box, const QString &shown) const
-{
-    const auto it = generated_.constFind(box);
-    return it != generated_.constEnd() && shown.isSharedWith(it->text) ? &it->grid : nullptr;
-}
-
-void LotteryPage::export_result(int box, int firstLabel, int secondLabel, const QString &name)
-{
-    const ExportOutcome outcome =
-        ::export_result(canshu(box)->text(), zhushu(firstLabel)->caption(), zhushu(secondLabel)->caption(), name,
-                        *services_.desktop, QTime::currentTime());
-    services_.messages->show(export_message(outcome), kExportTitle);
-}
-
-void LotteryPage::pickDans(int box, const QString &pool, int k, bool noSpaces)
-{
-    services_.loop->yield();
-    Rng rng;
-    canshu(box)->setText(pick_dans(pool, k, noSpaces, rng));
-}
-
-void LotteryPage::show_help(const QString &name)
-{
-    services_.messages->show(help_message(services_.helpText, name), QString::fromUtf16(kHelpTitle));
-}
-
-void LotteryPage::line_big_base_split()
-{
-    const BigBaseLayout &ix = layout_.bigBase;
-    TextBox *all = canshu(ix.box);
-    TextBox *first = canshu(ix.firstBox);
-    TextBox *second = canshu(ix.secondBox);
-    all->setText(QString());
-    zhushu(ix.countLabel)->setCaption(QStringLiteral("0"));
-    first->setText(QString());
-    zhushu(ix.firstLabel)->setCaption(QStringLiteral("0"));
-    second->setText(QString());
-    zhushu(ix.secondLabel)->setCaption(QStringLiteral("0"));
-    services_.loop->yield();
-
-    const QString pasted = code_.get_ztb();
-    all->setForeColor(colors::content);
-    const bool comma = gn(ix.commaSeparator)->backColor() != colors::grey;
-    const LineBigBase split = ::line_big_base_split(pasted, comma);
-    if (split.tooMany) {
-        services_.messages->show(line_big_base_too_many_message(split.accepted), QStringLiteral("提示"));
-        return;
-    }
-    if (split.tooLong) {
-        services_.messages->show(line_big_base_too_long_message(split.chars), QStringLiteral("提示"));
-        return;
-    }
-    if (split.allCount < 2)
-        return;
-
-    zhushu(ix.countLabel)->setCaption(QString::number(split.allCount));
-    zhushu(ix.firstLabel)->setCaption(QString::number(split.firstCount));
-    zhushu(ix.secondLabel)->setCaption(QString::number(split.secondCount));
-    services_.loop->yield();
-    code_.text_Send_data(split.all, all);
-    services_.loop->yield();
-    code_.text_Send_data(split.firstHalf, first);
-    services_.loop->yield();
-    code_.text_Send_data(split.secondHalf, second);
-    services_.loop->yield();
 }

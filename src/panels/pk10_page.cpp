@@ -1,48 +1,65 @@
 #include "panels/pk10_page.h"
 
-#include "pk10/pk10_bets.h"
-#include "pk10/pk10_win.h"
-
 // Where every control of the page stands: the only place its element
 // indexes are written.
 const PageLayout &pk10_layout()
 {
+    const auto play = [](int type) { return page_play(Lottery::Pk10, type); };
     // The table reads best as a table.
     // clang-format off
     // Five rows fit between the signature slot and the big base at this
     // pitch; the big base then sits where it does on the 11x5 page.
     static const DansRow dans[] = {
-        // caption, k dans, box, "出胆", "复制"
-        {u"前二随机五胆", 5, 0, 0, 1},
-        {u"前三随机五胆", 5, 1, 2, 3},
-        {u"前四随机五胆", 5, 2, 4, 5},
-        {u"前五随机四胆", 4, 3, 6, 7},
-        {u"前六随机三胆", 3, 4, 8, 9},
+        {.caption = u"前二随机五胆", .k = 5, .box = 0, .pickButton = 0, .copyButton = 1},
+        {.caption = u"前三随机五胆", .k = 5, .box = 1, .pickButton = 2, .copyButton = 3},
+        {.caption = u"前四随机五胆", .k = 5, .box = 2, .pickButton = 4, .copyButton = 5},
+        {.caption = u"前五随机四胆", .k = 4, .box = 3, .pickButton = 6, .copyButton = 7},
+        {.caption = u"前六随机三胆", .k = 3, .box = 4, .pickButton = 8, .copyButton = 9},
     };
-    const auto max = [](int type) { return pk10_play(type)->maxCount; };
     static const ColumnLayout columns[] = {
-        // type, left, title, export name, help entry, largest count;
-        //  result/count/win box, half labels, win label, 清空, 说明, separators, 开始出号, 全部复制, 导出,
-        //  half copies, raised 清空
-        {2, 4290,  u"前二直选随机出号", u"前二直选", u"PK10前二直选中奖查询", max(2),
-         8,  9,  10, 3,  4,  0, 16, 17, 18, 19, 20, 21, 22, 23, 24, true},
-        {3, 6960,  u"前三直选随机出号", u"前三直选", u"PK10前三直选中奖查询", max(3),
-         11, 12, 13, 5,  6,  1, 25, 26, 27, 28, 29, 30, 31, 32, 33, false},
-        {4, 9660,  u"前四直选随机出号", u"前四直选", u"PK10前四直选中奖查询", max(4),
-         14, 15, 16, 7,  8,  2, 34, 35, 36, 37, 38, 39, 40, 41, 42, false},
-        {5, 12360, u"前五直选随机出号", u"前五直选", u"PK10前五直选中奖查询", max(5),
-         17, 18, 19, 9,  10, 3, 43, 44, 45, 46, 47, 48, 49, 50, 51, false},
-        {6, 15060, u"前六直选随机出号", u"前六直选", u"PK10前六直选中奖查询", max(6),
-         20, 21, 22, 11, 12, 4, 52, 53, 54, 55, 56, 57, 58, 59, 60, false},
+    {.play = play(2), .left = 4290,
+     .resultBox = 8, .countBox = 9, .winBox = 10,
+     .firstLabel = 3, .secondLabel = 4, .winLabel = 0,
+     .clearButton = 16, .helpButton = 17, .firstSeparator = 18, .commaSeparator = 19,
+     .startButton = 20, .copyAllButton = 21, .exportButton = 22,
+     .copyFirstButton = 23, .copySecondButton = 24, .raisedClear = true},
+    {.play = play(3), .left = 6960,
+     .resultBox = 11, .countBox = 12, .winBox = 13,
+     .firstLabel = 5, .secondLabel = 6, .winLabel = 1,
+     .clearButton = 25, .helpButton = 26, .firstSeparator = 27, .commaSeparator = 28,
+     .startButton = 29, .copyAllButton = 30, .exportButton = 31,
+     .copyFirstButton = 32, .copySecondButton = 33},
+    {.play = play(4), .left = 9660,
+     .resultBox = 14, .countBox = 15, .winBox = 16,
+     .firstLabel = 7, .secondLabel = 8, .winLabel = 2,
+     .clearButton = 34, .helpButton = 35, .firstSeparator = 36, .commaSeparator = 37,
+     .startButton = 38, .copyAllButton = 39, .exportButton = 40,
+     .copyFirstButton = 41, .copySecondButton = 42},
+    {.play = play(5), .left = 12360,
+     .resultBox = 17, .countBox = 18, .winBox = 19,
+     .firstLabel = 9, .secondLabel = 10, .winLabel = 3,
+     .clearButton = 43, .helpButton = 44, .firstSeparator = 45, .commaSeparator = 46,
+     .startButton = 47, .copyAllButton = 48, .exportButton = 49,
+     .copyFirstButton = 50, .copySecondButton = 51},
+    {.play = play(6), .left = 15060,
+     .resultBox = 20, .countBox = 21, .winBox = 22,
+     .firstLabel = 11, .secondLabel = 12, .winLabel = 4,
+     .clearButton = 52, .helpButton = 53, .firstSeparator = 54, .commaSeparator = 55,
+     .startButton = 56, .copyAllButton = 57, .exportButton = 58,
+     .copyFirstButton = 59, .copySecondButton = 60},
     };
     static const PageLayout layout{
-        // page, the arrays (buttons, texts, counts, win labels), first separator, placeholder colour, win check
-        2, u"C_pk_gn", u"T_pk_canshu", u"L_pk_zhushu", u"Lpk_dj", u"换行", colors::silver, true,
-        // dans: panel, row pitch, height, pool, written without spaces, rows
-        {2, 450, 2310, u"01 02 03 04 05 06 07 08 09 10", false, dans},
-        // big base: panel, placeholder, boxes, buttons, labels
-        {QRect(30, 3600, 4245, 2475), u"大底格式支持逗号或者换行隔开", 5, 6, 7, 10, 11, 12, 13, 14, 15, 0, 1, 2},
-        columns,
+        .pageIndex = 2,
+        .buttons = u"C_pk_gn", .texts = u"T_pk_canshu", .counts = u"L_pk_zhushu", .winLabels = u"Lpk_dj",
+        .firstSeparatorCaption = u"换行", .placeholderColor = colors::silver, .winCheck = true,
+        .dans = {.panelIndex = 2, .rowPitch = 450, .height = 2310, .pool = u"01 02 03 04 05 06 07 08 09 10",
+                 .noSpaces = false, .rows = dans},
+        .bigBase = {.panel = QRect(30, 3600, 4245, 2475), .placeholder = u"大底格式支持逗号或者换行隔开",
+                    .box = 5, .firstBox = 6, .secondBox = 7,
+                    .clearButton = 10, .pasteButton = 11, .firstSeparator = 12, .commaSeparator = 13,
+                    .copyFirst = 14, .copySecond = 15,
+                    .countLabel = 0, .firstLabel = 1, .secondLabel = 2},
+        .columns = columns,
     };
     // clang-format on
     return layout;
@@ -51,27 +68,4 @@ const PageLayout &pk10_layout()
 Pk10Page::Pk10Page(QWidget *parent, Services &services, mycode &code)
     : LotteryPage(parent, pk10_layout(), services, code)
 {
-}
-
-int Pk10Page::betPoolSize(int type) const
-{
-    const Pk10Play *play = pk10_play(type);
-    return play ? play->total : 0;
-}
-
-PageBets Pk10Page::writeBets(int type, HalfMarks marks, bool comma) const
-{
-    Pk10Bets bets = pk10_bet_texts(type, marks.half, comma);
-    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf), bets.grid};
-}
-
-void Pk10Page::exportColumn(const ColumnLayout &column)
-{
-    export_result_pk(column.resultBox, column.firstLabel, column.secondLabel, column.exportName.toString());
-}
-
-QString Pk10Page::winCaption(int type, QStringView typed, QStringView results, const BetGrid *grid) const
-{
-    const Pk10Play *play = pk10_play(type);
-    return play ? pk10_win_caption(typed, play->k, results, grid) : QString();
 }

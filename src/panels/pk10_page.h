@@ -25,10 +25,4 @@ public:
     void result_box_reset_pk(int index) { result_box_reset(index); }
     int comma_mode_pk(int a, int b) const { return comma_mode(a, b); }
 
-protected:
-    int betPoolSize(int type) const override;
-    PageBets writeBets(int type, HalfMarks marks, bool comma) const override;
-    void exportColumn(const ColumnLayout &column) override;
-    void splitBigBase() override { pk10_big_base_split(); }
-    QString winCaption(int type, QStringView typed, QStringView results, const BetGrid *grid) const override;
 };

@@ -20,7 +20,8 @@ const QString SignaturePanel::defaultSignature = QStringLiteral("以上计划由
                                                                 "****************************\r\n");
 
 SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code)
-    : VbPicture(parent), services_(services), code_(code)
+    : VbPicture(parent), services_(services), code_(code),
+      entry_([](QWidget *, const std::function<void()> &action) { action(); })
 {
     setObjectName(QStringLiteral("Pic_qmd"));
     setGeometry(twipRect(30, 30, 4245, 1185));
@@ -56,9 +57,11 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     text_->setAccessibleName(QStringLiteral("签名"));
     text_->setEnabled(false);
 
-    connect(edit_, &QPushButton::clicked, this, [this] { Q_EMIT buttonClicked(0); });
-    connect(save_, &QPushButton::clicked, this, [this] { Q_EMIT buttonClicked(1); });
-    connect(spare_, &QPushButton::clicked, this, [this] { Q_EMIT buttonClicked(9999); });
+    for (VbButton *button : {edit_, save_, spare_}) {
+        const int index = button == edit_ ? 0 : button == save_ ? 1 : 9999;
+        connect(button, &QPushButton::clicked, this,
+                [this, button, index] { entry_(button, [this, index] { cgn_dispatch(index); }); });
+    }
 }
 
 VbButton *SignaturePanel::Cgn(int index) const
@@ -74,17 +77,24 @@ VbButton *SignaturePanel::Cgn(int index) const
 void SignaturePanel::cgn_dispatch(int index)
 {
     if (index == 0) {
-        code_.button_set_color_diandong(edit_, 3, colors::green, colors::grey);
+        // "编辑" switches editing on and off.
+        editing_ = !editing_;
         signature_update(false);
     } else if (index == 1) {
-        edit_->setBackColor(colors::grey);
+        editing_ = false;
         signature_update(true);
     }
 }
 
+void SignaturePanel::showEditing()
+{
+    edit_->setBackColor(editing_ ? colors::green : colors::grey);
+    text_->setEnabled(editing_);
+}
+
 void SignaturePanel::signature_update(bool save)
 {
-    text_->setEnabled(edit_->backColor() != colors::grey);
+    showEditing();
     if (!save)
         return;
 

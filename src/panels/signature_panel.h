@@ -4,6 +4,8 @@
 // moves it onto whichever lottery page is in front.
 #include "widgets/controls.h"
 
+#include <functional>
+
 struct Services;
 class mycode;
 
@@ -17,18 +19,26 @@ public:
     VbButton *Cgn(int index) const;
 
     void cgn_dispatch(int index);
+    // True while the signature can be edited ("编辑" green).
+    bool editing() const { return editing_; }
     void signature_update(bool save);
     void settings_load();
 
     static const QString defaultSignature;
 
-Q_SIGNALS:
-    // A click on a Cgn element, to be run through the window's button entry.
-    void buttonClicked(int index);
+    // Runs a button's action: the window's entry (busy cursor, the button
+    // off while it works). Without one the action just runs.
+    using ButtonEntry = std::function<void(QWidget *element, const std::function<void()> &action)>;
+    void setButtonEntry(ButtonEntry entry) { entry_ = std::move(entry); }
 
 private:
+    // The edit mode into the "编辑" button's colour and the box.
+    void showEditing();
+
     Services &services_;
     mycode &code_;
+    ButtonEntry entry_;
+    bool editing_ = false;
     VbCheck *check_;
     VbMemoBox *text_;
     VbButton *edit_;

@@ -38,9 +38,5 @@ public:
     static QString bigBaseRefusal(qint64 entries, qint64 chars);
 
 protected:
-    int betPoolSize(int type) const override;
-    PageBets writeBets(int type, HalfMarks marks, bool comma) const override;
-    void exportColumn(const ColumnLayout &column) override;
     void splitBigBase() override { ssc_big_base_split(); }
-    QString winCaption(int type, QStringView typed, QStringView results, const BetGrid *grid) const override;
 };

@@ -10,15 +10,6 @@
 
 namespace {
 
-// One row a play type. A new one takes a row here, a column row in the
-// page's layout and, for a k beyond 2..6, a case in writeMarked.
-constexpr std::array<Pk10Play, 5> kPlays{{
-    {2, 2, 90, 89},
-    {3, 3, 720, 719},
-    {4, 4, 5040, 5039},
-    {5, 5, 30240, 30239},
-    {6, 6, 151200, 151199},
-}};
 
 constexpr int kNumbers = 10;
 
@@ -159,19 +150,15 @@ void writeMarked(int k, const std::vector<std::uint8_t> &half, int count, bool c
 
 } // namespace
 
-const Pk10Play *pk10_play(int type)
+int pk10_bet_total(int k)
 {
-    for (const Pk10Play &p : kPlays) {
-        if (p.type == type)
-            return &p;
-    }
-    return nullptr;
+    return k >= 2 && k <= 6 ? arrangements(kNumbers, k) : 0;
 }
 
 QString pk10_bet_text(int k, int ordinal)
 {
-    const Pk10Play *play = pk10_play(k);
-    if (!play || ordinal < 0 || ordinal >= play->total)
+    const int total = pk10_bet_total(k);
+    if (total == 0 || ordinal < 0 || ordinal >= total)
         return {};
     // Ascending text order is lexicographic order of the number tuples, so
     // the ordinal reads as a mixed-radix number: each choice at position i
@@ -194,10 +181,10 @@ QString pk10_bet_text(int k, int ordinal)
 Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng)
 {
     Pk10Bets bets;
-    const Pk10Play *play = pk10_play(k);
-    if (!play)
+    const int total = pk10_bet_total(k);
+    if (total == 0)
         return bets;
-    HalfMarks marks = draw_halves(play->total, count, rng);
+    HalfMarks marks = draw_halves(total, count, rng);
     bets.firstCount = marks.firstCount;
     bets.secondCount = marks.secondCount;
     count = marks.firstCount + marks.secondCount;
@@ -211,8 +198,8 @@ Pk10Bets pk10_draw_bets(int k, int count, bool comma, Rng &rng)
 Pk10Bets pk10_bet_texts(int k, const std::vector<std::uint8_t> &half, bool comma)
 {
     Pk10Bets bets;
-    const Pk10Play *play = pk10_play(k);
-    if (!play || int(half.size()) != play->total)
+    const int total = pk10_bet_total(k);
+    if (total == 0 || int(half.size()) != total)
         return bets;
     const HalfCounts counts = count_halves(half);
     if (!counts.valid)

@@ -13,17 +13,9 @@
 
 class Rng;
 
-// The rules of one play type. Where its column stands on the page is the
-// page's own business.
-struct Pk10Play {
-    int type;     // 2..6, passed by the column's "开始出号" to the start
-    int k;        // numbers per bet (equal to type)
-    int total;    // all possible bets: 10 x 9 x ... x (11 - k)
-    int maxCount; // total - 1: a run always leaves one bet undrawn
-};
-
-// The play type's row, or nullptr for a type outside 2..6.
-const Pk10Play *pk10_play(int type);
+// Every 前k直选 bet: 10 x 9 x ... x (11 - k) for the k of 2..6 the lists
+// are written for, else 0.
+int pk10_bet_total(int k);
 
 // Bet number `ordinal` (0 .. total - 1) of 前k直选, in ascending text order:
 // ordinal 0 of 前二直选 is "01 02", ordinal 89 is "10 09". Empty when k or

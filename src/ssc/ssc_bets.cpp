@@ -1,31 +1,11 @@
 #include "ssc/ssc_bets.h"
 
+#include "lottery/bet_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
-
-namespace {
-
-// One row a play type. A new one takes a row here, a column row in the
-// page's layout and, if its bets are not n plain digits, its own writer.
-constexpr std::array<SscPlay, 4> kPlays{{
-    {2, 2, 100, 98, false},
-    {3, 3, 1000, 998, false},
-    {4, 4, 10000, 9998, false},
-    {5, 5, 100000, 99998, true},
-}};
-
-} // namespace
-
-const SscPlay *ssc_play(int type)
-{
-    for (const SscPlay &p : kPlays) {
-        if (p.type == type)
-            return &p;
-    }
-    return nullptr;
-}
 
 SscDraw ssc_draw(int n, int count, Rng &rng)
 {
@@ -84,7 +64,9 @@ SscBets ssc_bet_texts(const SscDraw &draw, bool comma, bool wrapFourPerLine)
     SscBets bets;
     bets.firstCount = draw.firstCount;
     bets.secondCount = draw.secondCount;
-    const char16_t sep = comma ? u',' : u' ';
+    // Bets are written with single spaces and take the list's separator
+    // style the way every SSC list does, through bets_text_format.
+    const char16_t sep = u' ';
     const int n = draw.n;
     // The buffers are sized from the flags themselves, whatever the counts
     // say, with room for the separator after the last bet.
@@ -120,8 +102,10 @@ SscBets ssc_bet_texts(const SscDraw &draw, bool comma, bool wrapFourPerLine)
     first.truncate(inFirst > 0 ? first.size() - 1 : 0);
     second.truncate(inSecond > 0 ? second.size() - 1 : 0);
     bets.grid = {total, n, n + 1, wrapFourPerLine ? 4 : 0, 2};
-    bets.all = std::move(all);
-    bets.firstHalf = std::move(first);
-    bets.secondHalf = std::move(second);
+    const int mode = comma ? 1 : 0;
+    const QString separator = QStringLiteral(",");
+    bets.all = bets_text_format(std::move(all), mode, separator);
+    bets.firstHalf = bets_text_format(std::move(first), mode, separator);
+    bets.secondHalf = bets_text_format(std::move(second), mode, separator);
     return bets;
 }

@@ -10,19 +10,6 @@
 
 class Rng;
 
-// The rules of one play type. Where its column stands on the page is the
-// page's own business.
-struct SscPlay {
-    int type;     // 2..5, the code the column's start passes on
-    int digits;   // n of n-star: digits in a bet
-    int poolSize; // 10^n bets
-    int maxCount; // poolSize - 2: 98, 998, 9998, 99998
-    bool wrapped; // five-star lists four bets a line
-};
-
-// The play type's row, or nullptr for a type outside 2..5.
-const SscPlay *ssc_play(int type);
-
 // One generation's draw: which half each value went to (0 not drawn,
 // 1 first half, 2 second half), indexed by the bet's value.
 struct SscDraw : HalfMarks {

@@ -158,7 +158,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     fillPlays();
 }
 
-const ToolPlay &FilterTab::play() const
+const PlayType &FilterTab::play() const
 {
     return chosen_tool_play(lottery_, play_);
 }
@@ -166,7 +166,7 @@ const ToolPlay &FilterTab::play() const
 void FilterTab::fillPlays()
 {
     const QSignalBlocker block(play_);
-    fill_tool_plays(lottery_, play_);
+    fill_play_types(lottery_, play_);
     playChanged();
 }
 

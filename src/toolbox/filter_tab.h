@@ -1,6 +1,7 @@
 #pragma once
 // 条件出号: a play type, conditions on its bets, the live size of the set
 // that passes, and a uniform draw of N bets from that set.
+#include "plays/play_type.h"
 #include "tools/bet_filter.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class FilterTab : public QWidget {
 public:
     FilterTab(ToolContext &context, QWidget *parent);
 
-    const ToolPlay &play() const;
+    const PlayType &play() const;
     // The conditions as typed, or std::nullopt with the reason in *error.
     std::optional<BetConditions> conditions(QString *error) const;
     // Shows how many bets pass, or what is wrong with a condition.

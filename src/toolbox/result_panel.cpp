@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "toolbox/tool_context.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTime>
@@ -20,22 +21,25 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     grid->addWidget(box_, 0, 0, 1, 4);
 
     grid->addWidget(new QLabel(QStringLiteral("输出格式"), this), 1, 0);
-    space_ = new VbButton(QStringLiteral("空格/换行"), this);
+    space_ = new VbChoiceButton(QStringLiteral("空格/换行"), this);
     space_->setObjectName(name + QStringLiteral("Space"));
-    space_->setBackColor(colors::green);
-    comma_ = new VbButton(QStringLiteral("逗号"), this);
+    comma_ = new VbChoiceButton(QStringLiteral("逗号"), this);
     comma_->setObjectName(name + QStringLiteral("Comma"));
+    auto *separators = new QButtonGroup(this);
+    separators->addButton(space_);
+    separators->addButton(comma_);
+    showSeparator();
     grid->addWidget(space_, 1, 1);
     grid->addWidget(comma_, 1, 2);
     // The pair works like the pages': the clicked one green, the other grey;
     // the choice applies to the next list.
     connect(space_, &QPushButton::clicked, this, [this] {
-        space_->setBackColor(colors::green);
-        comma_->setBackColor(colors::grey);
+        comma_mode_ = false;
+        showSeparator();
     });
     connect(comma_, &QPushButton::clicked, this, [this] {
-        comma_->setBackColor(colors::green);
-        space_->setBackColor(colors::grey);
+        comma_mode_ = true;
+        showSeparator();
     });
 
     auto *copyAll = new VbButton(QStringLiteral("全部复制"), this);
@@ -61,40 +65,44 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     grid->addWidget(firstCount_, 3, 3);
     grid->addWidget(second_, 4, 1, 1, 2);
     grid->addWidget(secondCount_, 4, 3);
-    connect(first_, &QPushButton::clicked, this, [this] { context_.code.data_cpp(first_->tag()); });
-    connect(second_, &QPushButton::clicked, this, [this] { context_.code.data_cpp(second_->tag()); });
+    connect(first_, &QPushButton::clicked, this, [this] { context_.code.data_cpp(list_.firstHalf); });
+    connect(second_, &QPushButton::clicked, this, [this] { context_.code.data_cpp(list_.secondHalf); });
 }
 
-bool ResultPanel::commaMode() const
+void ResultPanel::showSeparator()
 {
-    return comma_->backColor() != colors::grey && space_->backColor() == colors::grey;
+    space_->showChosen(!comma_mode_);
+    comma_->showChosen(comma_mode_);
 }
 
-void ResultPanel::publish(const ToolPlay &play, std::vector<std::uint8_t> half, const QString &exportName)
+void ResultPanel::showList()
 {
-    const ToolBets bets = tool_bet_texts(play, std::move(half), commaMode());
-    firstCount_->setCaption(QString::number(bets.firstCount));
-    secondCount_->setCaption(QString::number(bets.secondCount));
-    box_->setForeColor(colors::content);
-    box_->setText(bets.all);
-    first_->setTag(bets.firstHalf);
-    second_->setTag(bets.secondHalf);
+    firstCount_->setCaption(QString::number(list_.firstCount));
+    secondCount_->setCaption(QString::number(list_.secondCount));
+    box_->setText(list_.all);
+    // The half buttons carry their lists as their tags, as a page's do.
+    first_->setTag(list_.firstHalf);
+    second_->setTag(list_.secondHalf);
+}
+
+void ResultPanel::publish(const PlayType &play, std::vector<std::uint8_t> half, const QString &exportName)
+{
+    list_ = tool_bet_texts(play, std::move(half), comma_mode_);
     exportName_ = exportName;
+    box_->setForeColor(colors::content);
+    showList();
 }
 
 void ResultPanel::clear()
 {
-    box_->setText(QString());
-    firstCount_->setCaption(QStringLiteral("0"));
-    secondCount_->setCaption(QStringLiteral("0"));
-    first_->setTag(QString());
-    second_->setTag(QString());
+    list_ = {};
+    showList();
 }
 
 void ResultPanel::exportList()
 {
     // Named like a page's export: play type, bet count of the two halves, time.
-    const ExportOutcome outcome = export_result(box_->text(), firstCount_->caption(), secondCount_->caption(),
-                                                exportName_, *context_.services.desktop, QTime::currentTime());
+    const ExportOutcome outcome = export_result(box_->text(), list_.firstCount + list_.secondCount, exportName_,
+                                                *context_.services.desktop, QTime::currentTime());
     context_.services.messages->show(export_message(outcome), kExportTitle);
 }

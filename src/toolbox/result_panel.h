@@ -1,7 +1,7 @@
 #pragma once
 // The list a tool hands out, with the same buttons as a page's column: the
-// separator pair, "全部复制", "导出" and the copies of the two halves, whose
-// texts the half buttons keep in their tags.
+// separator pair, "全部复制", "导出" and the copies of the two halves. The
+// choice and the list are the panel's own members; the controls show them.
 #include "tools/tool_bets.h"
 #include "widgets/controls.h"
 
@@ -15,11 +15,13 @@ public:
     // name: prefix of object names ("filter", "setops").
     ResultPanel(ToolContext &context, const QString &name, QWidget *parent);
 
-    // True while the comma button of the pair is the selected one.
-    bool commaMode() const;
+    // True while the comma button of the pair is the chosen one.
+    bool commaMode() const { return comma_mode_; }
+    // The list shown, with its halves and their sizes.
+    const PlayBets &list() const { return list_; }
     // Lists the marked bets of the play in the page's form and keeps the
     // halves; exportName is what "导出" names the file after.
-    void publish(const ToolPlay &play, std::vector<std::uint8_t> half, const QString &exportName);
+    void publish(const PlayType &play, std::vector<std::uint8_t> half, const QString &exportName);
     void clear();
 
     VbMemoBox *box() const { return box_; }
@@ -28,14 +30,20 @@ public:
 
 private:
     void exportList();
+    // The state into the controls: the pair's colours; the list, its half
+    // sizes and the half buttons' tags.
+    void showSeparator();
+    void showList();
 
     ToolContext &context_;
     VbMemoBox *box_;
-    VbButton *space_;
-    VbButton *comma_;
+    VbChoiceButton *space_;
+    VbChoiceButton *comma_;
     VbButton *first_;
     VbButton *second_;
     VbLabel *firstCount_;
     VbLabel *secondCount_;
     QString exportName_;
+    bool comma_mode_ = false;
+    PlayBets list_;
 };

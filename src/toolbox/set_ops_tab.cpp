@@ -107,19 +107,19 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     fillPlays();
 }
 
-const ToolPlay &SetOpsTab::play() const
+const PlayType &SetOpsTab::play() const
 {
     return chosen_tool_play(lottery_, play_);
 }
 
 void SetOpsTab::fillPlays()
 {
-    fill_tool_plays(lottery_, play_);
+    fill_play_types(lottery_, play_);
 }
 
 void SetOpsTab::run()
 {
-    const ToolPlay &p = play();
+    const PlayType &p = play();
     const SetOperation op = SetOperation(operation_->currentIndex());
     std::vector<CleanedList> cleaned;
     std::vector<int> used; // list indexes, in order
@@ -162,7 +162,7 @@ void SetOpsTab::run()
         const CleanedList &list = cleaned[j];
         QString counts = QStringLiteral("%1注，不同%2注").arg(list.ordinals.size()).arg(r.distinct[j]);
         if (list.invalid > 0)
-            counts += QStringLiteral("，%1条不是%2的号码，已忽略").arg(list.invalid).arg(p.title.toString());
+            counts += QStringLiteral("，%1条不是%2的号码，已忽略").arg(list.invalid).arg(p.name.toString());
         listCounts_[used[j]]->setText(counts);
         before << QStringLiteral("列表") + kListNames.mid(used[j], 1) + QStringLiteral("：") + counts;
     }

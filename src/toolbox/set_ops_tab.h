@@ -1,6 +1,7 @@
 #pragma once
 // 大底运算: up to five pasted or loaded lists of one play type, each
 // cleaned as its page cleans a big base, combined by a set operation.
+#include "plays/play_type.h"
 #include "tools/list_ops.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ public:
 
     SetOpsTab(ToolContext &context, QWidget *parent);
 
-    const ToolPlay &play() const;
+    const PlayType &play() const;
     // "开始运算": every list cleaned and checked against the page's limits
     // first; a list over them, or too few lists, stops everything before
     // anything is shown.

@@ -1,6 +1,6 @@
 #include "toolbox/tool_context.h"
 
-#include "tools/bet_shape.h"
+#include "plays/play_type.h"
 
 #include "common/file_rules.h"
 #include "lottery/line_big_base.h"
@@ -46,16 +46,16 @@ ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &pre
     return bar;
 }
 
-void fill_tool_plays(const QComboBox *lottery, QComboBox *play)
+void fill_play_types(const QComboBox *lottery, QComboBox *play)
 {
     play->clear();
-    for (const ToolPlay *p : tool_plays(Lottery(lottery->currentIndex())))
-        play->addItem(p->title.toString());
+    for (const PlayType *p : play_types(Lottery(lottery->currentIndex())))
+        play->addItem(p->name.toString());
 }
 
-const ToolPlay &chosen_tool_play(const QComboBox *lottery, const QComboBox *play)
+const PlayType &chosen_tool_play(const QComboBox *lottery, const QComboBox *play)
 {
-    const std::vector<const ToolPlay *> plays = tool_plays(Lottery(lottery->currentIndex()));
+    const std::vector<const PlayType *> plays = play_types(Lottery(lottery->currentIndex()));
     return *plays[std::size_t(std::clamp(play->currentIndex(), 0, int(plays.size()) - 1))];
 }
 

@@ -13,7 +13,7 @@ class QComboBox;
 class QHBoxLayout;
 class QWidget;
 struct BetShape;
-struct ToolPlay;
+struct PlayType;
 struct CleanedList;
 
 struct ToolContext {
@@ -39,9 +39,9 @@ ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &pre
                           const QList<QWidget *> &extra = {});
 
 // The play types of the chosen lottery into `play`, in the pages' order.
-void fill_tool_plays(const QComboBox *lottery, QComboBox *play);
+void fill_play_types(const QComboBox *lottery, QComboBox *play);
 // The play type the two choices name (the first when none is chosen).
-const ToolPlay &chosen_tool_play(const QComboBox *lottery, const QComboBox *play);
+const PlayType &chosen_tool_play(const QComboBox *lottery, const QComboBox *play);
 
 // Shows help entry `name` as the pages' "说明" buttons do.
 void show_tool_help(ToolContext &context, const QString &name);

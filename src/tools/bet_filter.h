@@ -1,7 +1,7 @@
 #pragma once
 // 条件出号: the conditions a player puts on the bets of a play type (缩水),
 // the exact set of bets that pass them, and a uniform draw from that set.
-#include "tools/bet_shape.h"
+#include "lottery/bet_shape.h"
 
 #include <QString>
 #include <QStringView>

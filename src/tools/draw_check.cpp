@@ -4,27 +4,6 @@
 
 namespace {
 
-const CheckPlay kChecks[] = {
-    {ssc_shape(2), HitRule::Direct, 0, u"前二直选"},
-    {ssc_shape(2), HitRule::Direct, 3, u"后二直选"},
-    {ssc_shape(3), HitRule::Direct, 0, u"前三直选"},
-    {ssc_shape(3), HitRule::Direct, 1, u"中三直选"},
-    {ssc_shape(3), HitRule::Direct, 2, u"后三直选"},
-    {ssc_shape(4), HitRule::Direct, 1, u"四星直选"},
-    {ssc_shape(5), HitRule::Direct, 0, u"五星直选"},
-    {c11x5_shape(ShapeKind::Arrangement, 2), HitRule::Direct, 0, u"前二直选"},
-    {c11x5_shape(ShapeKind::Arrangement, 3), HitRule::Direct, 0, u"前三直选"},
-    {c11x5_shape(ShapeKind::Combination, 3), HitRule::Group, 0, u"前三组选"},
-    {c11x5_shape(ShapeKind::Combination, 2), HitRule::AnyOf, 0, u"任选二"},
-    {c11x5_shape(ShapeKind::Combination, 3), HitRule::AnyOf, 0, u"任选三"},
-    {c11x5_shape(ShapeKind::Combination, 4), HitRule::AnyOf, 0, u"任选四"},
-    {c11x5_shape(ShapeKind::Combination, 5), HitRule::AnyOf, 0, u"任选五"},
-    {pk10_shape(2), HitRule::Direct, 0, u"前二直选"},
-    {pk10_shape(3), HitRule::Direct, 0, u"前三直选"},
-    {pk10_shape(4), HitRule::Direct, 0, u"前四直选"},
-    {pk10_shape(5), HitRule::Direct, 0, u"前五直选"},
-    {pk10_shape(6), HitRule::Direct, 0, u"前六直选"},
-};
 
 bool isDigit(QChar c)
 {
@@ -71,15 +50,6 @@ QString drawText(Lottery lottery, const std::array<int, 10> &numbers)
 
 } // namespace
 
-std::vector<const CheckPlay *> check_plays(Lottery lottery)
-{
-    std::vector<const CheckPlay *> out;
-    for (const CheckPlay &p : kChecks) {
-        if (p.shape.lottery == lottery)
-            out.push_back(&p);
-    }
-    return out;
-}
 
 int draw_size(Lottery lottery)
 {

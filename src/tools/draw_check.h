@@ -1,7 +1,8 @@
 #pragma once
 // 大底验证: a pasted history of draws checked against a list of bets, draw
 // by draw, under the hit rule of a play type.
-#include "tools/bet_shape.h"
+#include "lottery/bet_shape.h"
+#include "plays/play_type.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,24 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-// How a play type reads a draw.
-enum class HitRule {
-    Direct, // the numbers at positions from .. from + k - 1, in order
-    Group,  // the same numbers in any order (11x5 前三组选)
-    AnyOf,  // every number of the bet among the five drawn (11x5 任选)
-};
-
-struct CheckPlay {
-    BetShape shape; // the bets of the list
-    HitRule rule;
-    int from; // first position of the draw that counts (0-based)
-    QStringView title;
-};
-
-// The play types the check offers for a lottery: SSC 前二, 后二, 前三, 中三,
-// 后三, 四星 (the last four), 五星; 11x5 前二直选, 前三直选, 前三组选, 任选二 to
-// 任选五; PK10 前二 to 前六直选.
-std::vector<const CheckPlay *> check_plays(Lottery lottery);
+// The readings the check offers for a lottery are check_plays(lottery):
+// each play type's PlayCheck rows (SSC 前二, 后二, 前三, 中三, 后三, 四星 (the
+// last four), 五星; 11x5 前二直选, 前三直选, 前三组选, 任选三 to 任选五,
+// 任选二; PK10 前二 to 前六直选).
 
 // Numbers in one draw: SSC and 11x5 5, PK10 10.
 int draw_size(Lottery lottery);

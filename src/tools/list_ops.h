@@ -1,7 +1,7 @@
 #pragma once
 // 大底运算: pasted lists of bets (big bases) cleaned the way the pages clean
 // them, and the set operations players run across several lists.
-#include "tools/bet_shape.h"
+#include "lottery/bet_shape.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,51 +1,16 @@
 #include "tools/tool_bets.h"
 
-#include "c11x5/c11x5_bets.h"
 #include "lottery/draw.h"
-#include "pk10/pk10_bets.h"
-#include "ssc/ssc_bets.h"
 
-ToolBets tool_bet_texts(const ToolPlay &play, std::vector<std::uint8_t> half, bool comma)
+PlayBets tool_bet_texts(const PlayType &play, std::vector<std::uint8_t> half, bool comma)
 {
-    ToolBets out;
+    HalfMarks marks;
     const HalfCounts counts = count_halves(half);
-    out.firstCount = counts.first;
-    out.secondCount = counts.second;
-    // Each lottery's own writer, so the tools' lists read like the pages'.
-    switch (play.shape.lottery) {
-    case Lottery::Ssc: {
-        SscDraw draw;
-        draw.n = play.shape.k;
-        draw.half = std::move(half);
-        draw.firstCount = out.firstCount;
-        draw.secondCount = out.secondCount;
-        const SscBets bets = ssc_bet_texts(draw, comma, play.shape.k == 5);
-        out.all = bets.all;
-        out.firstHalf = bets.firstHalf;
-        out.secondHalf = bets.secondHalf;
-        break;
-    }
-    case Lottery::C11x5: {
-        C11x5Draw draw;
-        draw.bets = c11x5_bet_table(play.pageType);
-        draw.half = std::move(half);
-        draw.firstCount = out.firstCount;
-        draw.secondCount = out.secondCount;
-        const C11x5Bets bets = c11x5_bet_texts(draw, comma);
-        out.all = bets.all;
-        out.firstHalf = bets.firstHalf;
-        out.secondHalf = bets.secondHalf;
-        break;
-    }
-    case Lottery::Pk10: {
-        const Pk10Bets bets = pk10_bet_texts(play.shape.k, half, comma);
-        out.all = bets.all;
-        out.firstHalf = bets.firstHalf;
-        out.secondHalf = bets.secondHalf;
-        break;
-    }
-    }
-    return out;
+    marks.firstCount = counts.first;
+    marks.secondCount = counts.second;
+    marks.half = std::move(half);
+    // The play type's own writer, so the tools' lists read like the pages'.
+    return play.bets(std::move(marks), comma);
 }
 
 std::vector<std::uint8_t> alternate_halves(int total, const std::vector<std::uint32_t> &ordinals)

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextDocument>
 
 namespace colors {
@@ -34,6 +36,28 @@ void VbButton::setBackColor(quint32 bgr)
     pal.setColor(QPalette::Button, colors::toQColor(bgr));
     pal.setColor(QPalette::Window, colors::toQColor(bgr));
     setPalette(pal);
+}
+
+VbChoiceButton::VbChoiceButton(const QString &caption, QWidget *parent) : VbButton(caption, parent)
+{
+    setCheckable(true);
+}
+
+void VbChoiceButton::showChosen(bool chosen)
+{
+    setChecked(chosen);
+    setBackColor(chosen ? colors::green : colors::grey);
+}
+
+void VbChoiceButton::paintEvent(QPaintEvent *)
+{
+    // As QPushButton paints itself, without the "on" look of a checked
+    // button: the colour alone tells the choice, as it always has.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_On;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void TextBox::setForeColor(quint32 bgr)

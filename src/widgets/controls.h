@@ -54,6 +54,22 @@ private:
     QString tag_;
 };
 
+// One button of a choice (a separator pair, the lottery selector): checkable
+// and grouped in a QButtonGroup so that keyboards and screen readers know
+// which is chosen, but drawn the way the program has always drawn a choice,
+// by its back colour alone (green chosen, grey not), never sunken. Whoever
+// owns the choice writes the colour from its own state.
+class VbChoiceButton : public VbButton {
+    Q_OBJECT
+public:
+    VbChoiceButton(const QString &caption, QWidget *parent);
+    // Checked and green, or unchecked and grey.
+    void showChosen(bool chosen);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // What the behaviour needs of any text box, single- or multi-line.
 class TextBox {
 public:

@@ -14,6 +14,7 @@
 #include "window/startup.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -75,11 +76,13 @@ void fmain::buildTopBar()
     auto *prompt = new QLabel(QStringLiteral("请选择玩法方式:"), left);
     prompt->setObjectName(QStringLiteral("Label1_1"));
     prompt->move(twips(60), twips(90));
+    auto *selector = new QButtonGroup(left);
     for (int i = 0; i < 3; ++i) {
-        cding_[i] = new VbButton(QString::fromUtf8(kSelectorCaption[i]), left);
+        cding_[i] = new VbChoiceButton(QString::fromUtf8(kSelectorCaption[i]), left);
         cding_[i]->setObjectName(elementName(QStringLiteral("Cding"), i));
         cding_[i]->setGeometry(twipRect(kSelectorLeft[i], 0, kSelectorWidth[i], 405));
-        cding_[i]->setBackColor(i == 0 ? colors::green : colors::grey);
+        cding_[i]->showChosen(i == lottery_);
+        selector->addButton(cding_[i]);
         connect(cding_[i], &QPushButton::clicked, this,
                 [this, i] { button_entry(cding_[i], [this, i] { switch_lottery(i); }); });
     }
@@ -112,23 +115,21 @@ void fmain::open_toolbox()
     toolbox_->activateWindow();
 }
 
-void fmain::wirePage(LotteryPage *page, const std::function<void(int)> &dispatch)
+void fmain::wirePage(LotteryPage *page)
 {
-    connect(page, &LotteryPage::buttonClicked, this,
-            [this, page, dispatch](int index) { button_entry(page->gn(index), [&] { dispatch(index); }); });
+    page->setButtonEntry(
+        [this](QWidget *element, const std::function<void()> &action) { button_entry(element, action); });
 }
 
 void fmain::buildPages()
 {
     ssc_ = new SscPage(this, services_, *code_);
     pages_[0] = ssc_;
-    wirePage(ssc_, [this](int index) { ssc_->ssc_gn_dispatch(index); });
-    connect(ssc_, &LotteryPage::textChanged, this, [this](int index) { ssc_->ssc_win_check(index); });
+    wirePage(ssc_);
 
     signature_ = new SignaturePanel(ssc_, services_, *code_);
-    connect(signature_, &SignaturePanel::buttonClicked, this, [this](int index) {
-        button_entry(signature_->Cgn(index), [this, index] { signature_->cgn_dispatch(index); });
-    });
+    signature_->setButtonEntry(
+        [this](QWidget *element, const std::function<void()> &action) { button_entry(element, action); });
 }
 
 void fmain::buildOtherPages()
@@ -137,13 +138,11 @@ void fmain::buildOtherPages()
         return;
     c11x5_ = new C11x5Page(this, services_, *code_);
     pages_[1] = c11x5_;
-    wirePage(c11x5_, [this](int index) { c11x5_->c11x5_gn_dispatch(index); });
-    // The 11x5 boxes have no change handler.
+    wirePage(c11x5_);
 
     pk10_ = new Pk10Page(this, services_, *code_);
     pages_[2] = pk10_;
-    wirePage(pk10_, [this](int index) { pk10_->pk10_gn_dispatch(index); });
-    connect(pk10_, &LotteryPage::textChanged, this, [this](int index) { pk10_->pk10_win_check(index); });
+    wirePage(pk10_);
     // SSC is selected at start, so its page is the one in front; the two
     // others lie under it, where they would lie had they been built with it.
     for (LotteryPage *page : {pages_[1], pages_[2]}) {
@@ -204,12 +203,7 @@ void fmain::buildBottom()
 
 int fmain::current_lottery() const
 {
-    int result = 0;
-    if (cding_[1]->backColor() != colors::grey)
-        result = 1;
-    if (cding_[2]->backColor() != colors::grey)
-        result = 2;
-    return result;
+    return lottery_;
 }
 
 void fmain::switch_lottery(int index)
@@ -217,12 +211,12 @@ void fmain::switch_lottery(int index)
     if (index < 0 || index > 2 || index == current_lottery())
         return;
     buildOtherPages();
-    for (VbButton *b : cding_)
-        b->setBackColor(colors::grey);
+    lottery_ = index;
     for (int i = 0; i < 3; ++i)
         pages_[i]->setVisible(i == index);
     pages_[index]->raise();
-    cding_[index]->setBackColor(colors::green);
+    for (int i = 0; i < 3; ++i)
+        cding_[i]->showChosen(i == lottery_);
 
     // The one signature panel moves onto the page in front and keeps its
     // place in that page's signature slot.

@@ -34,8 +34,7 @@ public:
     explicit fmain(Services &services, QWidget *parent = nullptr, PageBuild build = PageBuild::AllAtOnce);
     ~fmain() override;
 
-    // 0 SSC, 1 11x5, 2 PK10: the selector button that is not grey (the
-    // highest index wins; all grey reads as 0).
+    // 0 SSC, 1 11x5, 2 PK10: the lottery in front.
     int current_lottery() const;
     void switch_lottery(int index);
 
@@ -82,11 +81,13 @@ private:
     void buildOtherPages();
     void afterFirstFrame();
     void buildBottom();
-    void wirePage(LotteryPage *page, const std::function<void(int)> &dispatch);
+    // The page's buttons run through button_entry.
+    void wirePage(LotteryPage *page);
 
     Services &services_;
     std::unique_ptr<mycode> code_;
-    VbButton *cding_[3] = {};
+    int lottery_ = 0; // the lottery in front; SSC at start
+    VbChoiceButton *cding_[3] = {};
     VbButton *czdy_[2] = {};
     VbButton *toolboxButton_ = nullptr;
     QPointer<ToolboxWindow> toolbox_;

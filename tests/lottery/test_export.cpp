@@ -125,7 +125,7 @@ private Q_SLOTS:
     {
         const QString text = QStringLiteral("  01 02\r\n03 04\r\n  ");
         const ExportOutcome out =
-            export_result(text, u"1", u"1", QStringLiteral("11x5前二直选"), desktop_, QTime(14, 5, 33), kC);
+            export_result(text, 2, QStringLiteral("11x5前二直选"), desktop_, QTime(14, 5, 33), kC);
         const QString fileName = QStringLiteral("11x5前二直选2注 14;05;33.txt");
         QVERIFY(out.ok());
         QCOMPARE(out->fileName, fileName);
@@ -140,9 +140,9 @@ private Q_SLOTS:
     {
         const QTime now(9, 7, 5);
         const ExportOutcome first =
-            export_result(QStringLiteral("first"), u"0", u"0", QStringLiteral("五星直选"), desktop_, now, kC);
+            export_result(QStringLiteral("first"), 0, QStringLiteral("五星直选"), desktop_, now, kC);
         const ExportOutcome second =
-            export_result(QStringLiteral("second"), u"0", u"0", QStringLiteral("五星直选"), desktop_, now, kC);
+            export_result(QStringLiteral("second"), 0, QStringLiteral("五星直选"), desktop_, now, kC);
         QVERIFY(first.ok());
         QVERIFY(second.ok());
         QCOMPARE(second->fileName, QStringLiteral("五星直选0注 09;07;05 (2).txt"));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         }
         QVERIFY(text.size() >= 600000);
         const ExportOutcome out =
-            export_result(text, u"50000", u"50000", QStringLiteral("五星直选"), desktop_, QTime(1, 2, 3), kC);
+            export_result(text, 100000, QStringLiteral("五星直选"), desktop_, QTime(1, 2, 3), kC);
         QVERIFY(out.ok());
         // Only spaces are trimmed: the closing line break stays, and one more follows.
         QVERIFY(text.endsWith(QStringLiteral(" \r\n")));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(QStringLiteral("^export failed: ") + QRegularExpression::escape(reason)));
         const ExportOutcome out =
-            export_result(QStringLiteral("01 02"), u"1", u"1", QStringLiteral("二星直选"), desktop, QTime(1, 2, 3), kC);
+            export_result(QStringLiteral("01 02"), 2, QStringLiteral("二星直选"), desktop, QTime(1, 2, 3), kC);
         const QString message = export_message(out);
         QVERIFY(!out.ok());
         QVERIFY2(message.contains(QStringLiteral("没有导出任何文件")), qPrintable(message));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         for (int i = 0; i < 100000; ++i)
             text += QStringLiteral("%1 ").arg(i % 100, 2, 10, QLatin1Char('0'));
         auto exportIt = [&] {
-            return export_message(export_result(text, u"50000", u"50000", QStringLiteral("二星直选"), desktop_,
+            return export_message(export_result(text, 100000, QStringLiteral("二星直选"), desktop_,
                                                 QTime(1, 2, 3), kC))
                 .toUtf8();
         };
@@ -256,7 +256,7 @@ private Q_SLOTS:
         if (const QString why = read_only_folder_skip_reason(); !why.isEmpty())
             QSKIP(qPrintable(why));
         QVERIFY(QFile::setPermissions(desktop_.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const ExportOutcome out = export_result(QStringLiteral("01 02"), u"1", u"1", QStringLiteral("二星直选"),
+        const ExportOutcome out = export_result(QStringLiteral("01 02"), 2, QStringLiteral("二星直选"),
                                                 desktop_, QTime(1, 2, 3), kC);
         QFile::setPermissions(desktop_.folder,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

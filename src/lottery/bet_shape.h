@@ -1,9 +1,8 @@
 #pragma once
 // The bets the tools work on, numbered the way the pages list them.
 //
-// Every play type of the three pages, and the few more the batch check
-// knows (SSC 前二/后二/中三, 11x5 任选二), is one of three shapes over a
-// range of numbers: digits that may repeat (SSC), ordered picks of
+// Every play type is one of three shapes over a range
+// of numbers: digits that may repeat (SSC), ordered picks of
 // different numbers (direct selection of 11x5 and PK10) and ascending sets
 // (11x5 group and any-N). A bet's ordinal is its place in the page's list
 // order, which is the lexicographic order of its numbers in all three.
@@ -71,19 +70,6 @@ QString bet_text(const BetShape &shape, const BetNumbers &numbers);
 
 // Puts the first k numbers in ascending order.
 void sort_numbers(BetNumbers &numbers, int k);
-
-// A play type of a page, as the tools offer it.
-struct ToolPlay {
-    BetShape shape;
-    int pageType;           // the type code the page's start button passes on
-    QStringView title;      // what the tools' play-type list shows
-    QStringView exportName; // the page's export name for this play type
-};
-
-// The page's play types of a lottery, in the page's column order (SSC four,
-// 11x5 and PK10 five each).
-std::vector<const ToolPlay *> tool_plays(Lottery lottery);
-const ToolPlay *tool_play(Lottery lottery, int pageType);
 
 // The numbers of one pasted entry or typed field for a shape, in the order
 // written. SSC: the entry must be exactly k digits. 11x5 and PK10: numbers

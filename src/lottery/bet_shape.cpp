@@ -1,26 +1,10 @@
-#include "tools/bet_shape.h"
+#include "lottery/bet_shape.h"
 
 #include <algorithm>
 #include <bit>
 
 namespace {
 
-const ToolPlay kPlays[] = {
-    {ssc_shape(2), 2, u"二星直选", u"二星直选"},
-    {ssc_shape(3), 3, u"三星直选", u"三星直选"},
-    {ssc_shape(4), 4, u"四星直选", u"四星直选"},
-    {ssc_shape(5), 5, u"五星直选", u"五星直选"},
-    {c11x5_shape(ShapeKind::Arrangement, 2), 2, u"前二直选", u"11x5前二直选"},
-    {c11x5_shape(ShapeKind::Arrangement, 3), 3, u"前三直选", u"11x5前三直选"},
-    {c11x5_shape(ShapeKind::Combination, 3), 4, u"前三/任选三组选", u"11x5任三星组选"},
-    {c11x5_shape(ShapeKind::Combination, 4), 5, u"任选四", u"11x5任四星组选"},
-    {c11x5_shape(ShapeKind::Combination, 5), 6, u"任选五", u"11x5任五星组选"},
-    {pk10_shape(2), 2, u"前二直选", u"前二直选"},
-    {pk10_shape(3), 3, u"前三直选", u"前三直选"},
-    {pk10_shape(4), 4, u"前四直选", u"前四直选"},
-    {pk10_shape(5), 5, u"前五直选", u"前五直选"},
-    {pk10_shape(6), 6, u"前六直选", u"前六直选"},
-};
 
 // Up to this many numbers are read from one entry; more can be no bet.
 constexpr int kMaxRead = 32;
@@ -218,25 +202,6 @@ QString bet_text(const BetShape &shape, const BetNumbers &numbers)
         out += QChar(u'0' + v % 10);
     }
     return out;
-}
-
-std::vector<const ToolPlay *> tool_plays(Lottery lottery)
-{
-    std::vector<const ToolPlay *> out;
-    for (const ToolPlay &p : kPlays) {
-        if (p.shape.lottery == lottery)
-            out.push_back(&p);
-    }
-    return out;
-}
-
-const ToolPlay *tool_play(Lottery lottery, int pageType)
-{
-    for (const ToolPlay &p : kPlays) {
-        if (p.shape.lottery == lottery && p.pageType == pageType)
-            return &p;
-    }
-    return nullptr;
 }
 
 void sort_numbers(BetNumbers &numbers, int k)

@@ -1,6 +1,6 @@
 #include "c11x5/c11x5_bets.h"
 #include "pk10/pk10_bets.h"
-#include "tools/bet_shape.h"
+#include "lottery/bet_shape.h"
 
 #include <QTest>
 
