@@ -4,8 +4,9 @@
 #include "bench_util.h"
 #include "c11x5/c11x5_bets.h"
 #include "common/rng.h"
-#include "lottery/line_big_base.h"
 #include "lottery/bet_shape.h"
+#include "lottery/line_big_base.h"
+#include "plays/play_type.h"
 
 #include <QString>
 
@@ -38,16 +39,16 @@ using bench::medianMs;
 int main()
 {
     std::printf("11x5 generation at the largest count (median of 201 runs)\n");
-    for (int type = 2; type <= 6; ++type) {
-        const C11x5Play *play = c11x5_play(type);
+    for (const PlayType *play : play_types(Lottery::C11x5)) {
+        const bool ordered = play->shape.kind == ShapeKind::Arrangement;
         for (bool comma : {false, true}) {
             const double ms = medianMs(201, [&] {
                 Rng rng;
-                const C11x5Bets bets = c11x5_bet_texts(c11x5_draw(type, play->maxCount, rng), comma);
+                const C11x5Bets bets = c11x5_bet_texts(c11x5_draw(play->shape.k, ordered, play->maxCount, rng), comma);
                 sink = sink + bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
             });
-            std::printf("  type %d count %4d %-5s %8.3f ms  %s\n", type, play->maxCount, comma ? "comma" : "line", ms,
-                        qPrintable(tool_play(Lottery::C11x5, type)->title.toString()));
+            std::printf("  type %d count %4d %-5s %8.3f ms  %s\n", play->pageType, play->maxCount,
+                        comma ? "comma" : "line", ms, qPrintable(play->name.toString()));
         }
     }
 

@@ -9,7 +9,8 @@
 
 #include "c11x5/c11x5_bets.h"
 #include "lottery/line_big_base.h"
-#include "panels/page_layout.h"
+include "panels/page_layout.h"
+#include "plays/play_type.h"
 #include "widgets/controls.h"
 #include "window/fmain.h"
 
@@ -23,25 +24,25 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-QString bigBase(int lines)
+    namespace
 {
-    QString text;
-    text.reserve(qsizetype(lines) * 16);
-    for (int i = 0; i < lines; ++i) {
-        if (i)
-            text += QLatin1String("\r\n");
-        // Varying entries, the way a real big base looks.
-        text += QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(1 + i % 7, 2, 10, QLatin1Char('0'))
-                    .arg(2 + i % 8, 2, 10, QLatin1Char('0'))
-                    .arg(3 + i % 9, 2, 10, QLatin1Char('0'))
-                    .arg(1 + i % 11, 2, 10, QLatin1Char('0'))
-                    .arg(i % 10, 2, 10, QLatin1Char('0'));
+    QString bigBase(int lines)
+    {
+        QString text;
+        text.reserve(qsizetype(lines) * 16);
+        for (int i = 0; i < lines; ++i) {
+            if (i)
+                text += QLatin1String("\r\n");
+            // Varying entries, the way a real big base looks.
+            text += QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(1 + i % 7, 2, 10, QLatin1Char('0'))
+                        .arg(2 + i % 8, 2, 10, QLatin1Char('0'))
+                        .arg(3 + i % 9, 2, 10, QLatin1Char('0'))
+                        .arg(1 + i % 11, 2, 10, QLatin1Char('0'))
+                        .arg(i % 10, 2, 10, QLatin1Char('0'));
+        }
+        return text;
     }
-    return text;
-}
 
 } // namespace
 
@@ -69,15 +70,16 @@ int main(int argc, char *argv[])
     };
 
     std::printf("11x5 page, click to text shown, largest count (median of 31 runs)\n");
-    for (int type = 2; type <= 6; ++type) {
-        const ColumnLayout *play = c11x5_layout().columnOfType(type);
+    for (const ColumnLayout &column : c11x5_layout().columns) {
+        const ColumnLayout *play = &column;
+        const int type = column.play->pageType;
         for (bool comma : {false, true}) {
             clickAndShow(comma ? play->commaSeparator : play->firstSeparator);
             const double ms = bench::medianMs(
                 31, [&] { clickAndShow(play->startButton); },
-                [&] { box(play->countBox)->setText(QString::number(play->maxCount)); });
-            std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", type, play->maxCount, comma ? "comma" : "line", ms,
-                        qPrintable(play->title.toString()));
+                [&] { box(play->countBox)->setText(QString::number(play->play->maxCount)); });
+            std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", type, play->play->maxCount, comma ? "comma" : "line",
+                        ms, qPrintable(play->play->columnTitle.toString()));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "common/rng.h"
 #include "pk10/pk10_bets.h"
 #include "pk10/pk10_win.h"
+#include "plays/play_type.h"
 
 #include <QElapsedTimer>
 
@@ -18,32 +19,32 @@ namespace {
 
 int main()
 {
-    const Pk10Play *play = pk10_play(6);
+    const PlayType *play = page_play(Lottery::Pk10, 6);
     const int count = play->maxCount;
     qsizetype sink = 0;
 
     quint64 seed = 0;
     const double lineMs = bench::medianMs(31, [&] {
         Rng rng(++seed);
-        const Pk10Bets bets = pk10_draw_bets(play->k, count, false, rng);
+        const Pk10Bets bets = pk10_draw_bets(play->shape.k, count, false, rng);
         sink += bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
     });
     seed = 0;
     const double commaMs = bench::medianMs(31, [&] {
         Rng rng(++seed);
-        const Pk10Bets bets = pk10_draw_bets(play->k, count, true, rng);
+        const Pk10Bets bets = pk10_draw_bets(play->shape.k, count, true, rng);
         sink += bets.all.size() + bets.firstHalf.size() + bets.secondHalf.size();
     });
     std::printf("pk10 前六直选 %d bets, generation core (line mode):  median %.2f ms\n", count, lineMs);
     std::printf("pk10 前六直选 %d bets, generation core (comma mode): median %.2f ms\n", count, commaMs);
 
     Rng rng(7);
-    const Pk10Bets bets = pk10_draw_bets(play->k, count, false, rng);
+    const Pk10Bets bets = pk10_draw_bets(play->shape.k, count, false, rng);
     // Worst keystrokes: the bet missing from the list (the whole text is
     // searched) and the last bet in the list; plus an early hit.
     // The list is every bet but one, in ordinal order: the first line that
     // differs from its ordinal's bet marks the missing one.
-    const qsizetype line = 3 * play->k + 1;
+    const qsizetype line = 3 * play->shape.k + 1;
     int gap = 0;
     while (gap < count && QStringView(bets.all).mid(gap * line, line - 2) == pk10_bet_text(6, gap))
         ++gap;

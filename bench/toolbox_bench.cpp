@@ -12,6 +12,7 @@
 #include "bench_util.h"
 #include "common/rng.h"
 #include "pk10/pk10_bets.h"
+#include "plays/play_type.h"
 #include "ssc/ssc_bets.h"
 #include "tools/bet_filter.h"
 #include "tools/draw_check.h"
@@ -47,7 +48,7 @@ QString sscList(Rng &rng, int entries)
 
 void setOperations()
 {
-    const ToolPlay *play = tool_play(Lottery::Ssc, 5);
+    const PlayType *play = page_play(Lottery::Ssc, 5);
     Rng rng(1);
     std::vector<QString> texts;
     for (int i = 0; i < 5; ++i)
@@ -62,7 +63,7 @@ void setOperations()
         for (const CleanedList &l : lists)
             views.push_back(&l.ordinals);
         const SetResult r = set_operation(play->shape.total(), views, SetOperation::AtLeast, 2);
-        const ToolBets bets = tool_bet_texts(*play, alternate_halves(play->shape.total(), r.ordinals), false);
+        const PlayBets bets = tool_bet_texts(*play, alternate_halves(play->shape.total(), r.ordinals), false);
         sink += bets.all.size();
     });
     const long long peak = bench::peakResidentKb();
@@ -106,7 +107,7 @@ void filteredCounts()
 {
     double worst = 0;
     for (int l = 0; l < 3; ++l) {
-        for (const ToolPlay *play : tool_plays(Lottery(l))) {
+        for (const PlayType *play : play_types(Lottery(l))) {
             const BetShape &s = play->shape;
             BetConditions c = typicalConditions(s);
             int count = 0;
@@ -127,7 +128,7 @@ void filteredCounts()
                         l == 0   ? "SSC"
                         : l == 1 ? "11x5"
                                  : "PK10",
-                        qPrintable(play->title.toString()), s.total(), count, fastMs, naiveMs, fastMs / naiveMs);
+                        qPrintable(play->name.toString()), s.total(), count, fastMs, naiveMs, fastMs / naiveMs);
         }
     }
     std::printf("  slowest filtered count: %.3f ms\n", worst);
@@ -142,7 +143,7 @@ void filteredDraws()
     };
     for (const Case &k : {Case{Lottery::Pk10, 6, false}, Case{Lottery::Pk10, 6, true}, Case{Lottery::Ssc, 5, false},
                           Case{Lottery::Ssc, 5, true}}) {
-        const ToolPlay *play = tool_play(k.lottery, k.type);
+        const PlayType *play = page_play(k.lottery, k.type);
         const BetConditions c = k.conditioned ? typicalConditions(play->shape) : BetConditions{};
         const int count = filtered_count(play->shape, c);
         // The two are timed in turns, each going first every other turn, so
@@ -153,7 +154,7 @@ void filteredDraws()
                 tool.push_back(bench::medianMs(1, [&] {
                     Rng rng(seed);
                     FilteredDraw d = filtered_draw(play->shape, c, count, rng);
-                    const ToolBets bets = tool_bet_texts(*play, std::move(d.half), false);
+                    const PlayBets bets = tool_bet_texts(*play, std::move(d.half), false);
                     sink += bets.all.size() + bets.firstHalf.size();
                 }));
             };
@@ -185,7 +186,7 @@ void filteredDraws()
         const double pageMin = *std::min_element(page.begin(), page.end());
         std::printf("filtered draw %s %s of all %d passing bets%s: median %.2f ms (fastest %.2f); page generation "
                     "of %d: median %.2f ms (fastest %.2f); ratio %.3f (fastest %.3f)\n",
-                    k.lottery == Lottery::Pk10 ? "PK10" : "SSC", qPrintable(play->title.toString()), count,
+                    k.lottery == Lottery::Pk10 ? "PK10" : "SSC", qPrintable(play->name.toString()), count,
                     k.conditioned ? " (sum, kill, odd:even)" : " (no condition)", toolMs, toolMin, count, pageMs,
                     pageMin, toolMs / pageMs, toolMin / pageMin);
     }

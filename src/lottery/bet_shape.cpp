@@ -5,7 +5,6 @@
 
 namespace {
 
-
 // Up to this many numbers are read from one entry; more can be no bet.
 constexpr int kMaxRead = 32;
 struct ReadNumbers {

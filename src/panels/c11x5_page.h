@@ -23,5 +23,4 @@ public:
     void zero_counts_by_list_11x5(QStringView list) { zero_counts_by_list(list); }
     void result_box_reset_11x5(int index) { result_box_reset(index); }
     int comma_mode_11x5(int a, int b) const { return comma_mode(a, b); }
-
 };

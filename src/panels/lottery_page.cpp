@@ -11,7 +11,6 @@
 #include "panels/mycode.h"
 #include "platform/services.h"
 
-#include <QButtonGroup>
 #include <QTime>
 
 LotteryPage::LotteryPage(QWidget *parent, const PageLayout &layout, Services &services, mycode &code)
@@ -69,20 +68,22 @@ void LotteryPage::clear_texts_by_list(QStringView list)
 
 void LotteryPage::zero_counts_by_list(QStringView list)
 {
-    const auto zero = [list](int label, int &count) {
-        if (label >= 0 && label <= 30 && index_list_has(list, label))
+    // Each listed label shows 0, and so does the count behind it; the
+    // others are left as they are.
+    const auto zero = [this, list](int label, int &count) {
+        if (label >= 0 && label <= 30 && index_list_has(list, label)) {
             count = 0;
+            zhushu(label)->setCaption(QStringLiteral("0"));
+        }
     };
     for (Column &column : columns_) {
         zero(column.layout->firstLabel, column.state.firstCount);
         zero(column.layout->secondLabel, column.state.secondCount);
-        showHalfSizes(column);
     }
     const BigBaseLayout &big = layout_.bigBase;
     zero(big.countLabel, bigBase_.count);
     zero(big.firstLabel, bigBase_.firstCount);
     zero(big.secondLabel, bigBase_.secondCount);
-    showBigBaseCounts();
 }
 
 void LotteryPage::result_box_reset(int index)
@@ -119,9 +120,9 @@ int LotteryPage::count_text_clamp(int box, int min, int max)
 void LotteryPage::export_result(int box, int, int, const QString &name)
 {
     if (const Column *column = columnOfResultBox(box)) {
-        const ExportOutcome outcome = ::export_result(column->result->text(),
-                                                      column->state.firstCount + column->state.secondCount, name,
-                                                      *services_.desktop, QTime::currentTime());
+        const ExportOutcome outcome =
+            ::export_result(column->result->text(), column->state.firstCount + column->state.secondCount, name,
+                            *services_.desktop, QTime::currentTime());
         services_.messages->show(export_message(outcome), kExportTitle);
     }
 }
@@ -351,9 +352,8 @@ void LotteryPage::line_big_base_split()
 
 // ---- Building ----
 
-template <class Button>
-Button *LotteryPage::addButton(int index, QWidget *parent, const QString &caption, QRect r, quint32 color,
-                               std::function<void()> action)
+template <class Button> Button *LotteryPage::addButton(int index, QWidget *parent, const QString &caption, QRect r,
+                                                       quint32 color, std::function<void()> action)
 {
     auto *button = new Button(caption, parent);
     button->setObjectName(elementName(layout_.buttons.toString(), index));
@@ -366,27 +366,23 @@ Button *LotteryPage::addButton(int index, QWidget *parent, const QString &captio
     return button;
 }
 
-std::pair<VbChoiceButton *, VbChoiceButton *> LotteryPage::addSeparatorPair(int first, int second, QWidget *parent,
-                                                                            QRect firstRect, QRect secondRect,
-                                                                            bool *comma)
+std::pair<VbChoiceButton *, VbChoiceButton *>
+LotteryPage::addSeparatorPair(int first, int second, QWidget *parent, QRect firstRect, QRect secondRect, bool *comma)
 {
-    // The group holds the pair in the order added: the first separator,
-    // then "逗号". A choice sets *comma and shows itself from it.
-    auto *group = new QButtonGroup(parent);
-    const auto choose = [group, comma](bool commaChosen) {
-        return [group, comma, commaChosen] {
+    // A choice sets *comma and shows the pair from it. The buttons are in
+    // no QButtonGroup: a group takes the unchecked one out of the Tab order.
+    auto *pair = new VbChoicePair(parent);
+    const auto choose = [pair, comma](bool commaChosen) {
+        return [pair, comma, commaChosen] {
             *comma = commaChosen;
-            const QList<QAbstractButton *> pair = group->buttons();
-            static_cast<VbChoiceButton *>(pair[0])->showChosen(!*comma);
-            static_cast<VbChoiceButton *>(pair[1])->showChosen(*comma);
+            pair->show(*comma ? 1 : 0);
         };
     };
     auto *a = addButton<VbChoiceButton>(first, parent, layout_.firstSeparatorCaption.toString(), firstRect,
                                         colors::green, choose(false));
-    auto *b = addButton<VbChoiceButton>(second, parent, QStringLiteral("逗号"), secondRect, colors::grey,
-                                        choose(true));
-    group->addButton(a);
-    group->addButton(b);
+    auto *b = addButton<VbChoiceButton>(second, parent, QStringLiteral("逗号"), secondRect, colors::grey, choose(true));
+    pair->add(a);
+    pair->add(b);
     a->showChosen(!*comma);
     b->showChosen(*comma);
     return {a, b};
@@ -517,13 +513,13 @@ void LotteryPage::buildColumn(Column &column)
     addButton(ix.exportButton, strip, QStringLiteral("导出"), QRect(1920, 1020, 585, 315), colors::lightYellow,
               [this, &column] { exportColumn(column); });
 
-    column.copyFirst = addButton(ix.copyFirstButton, strip, QStringLiteral("复制前一半.注数="),
-                                 QRect(60, 1380, 1695, 315), colors::grey,
-                                 [this, &column] { code_.data_cpp(column.state.firstHalf); });
+    column.copyFirst =
+        addButton(ix.copyFirstButton, strip, QStringLiteral("复制前一半.注数="), QRect(60, 1380, 1695, 315),
+                  colors::grey, [this, &column] { code_.data_cpp(column.state.firstHalf); });
     column.firstCount = addCount(ix.firstLabel, strip, 1860, 1410);
-    column.copySecond = addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="),
-                                  QRect(60, 1710, 1695, 315), colors::grey,
-                                  [this, &column] { code_.data_cpp(column.state.secondHalf); });
+    column.copySecond =
+        addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315),
+                  colors::grey, [this, &column] { code_.data_cpp(column.state.secondHalf); });
     column.secondCount = addCount(ix.secondLabel, strip, 1860, 1770);
 
     if (layout_.winCheck) {

@@ -149,9 +149,8 @@ private:
     // Builders; positions in twips relative to the parent panel. Each
     // button runs `action` through the window's entry.
     VbPicture *addPanel(QWidget *parent, QRect twipsRect, const QString &name = {});
-    template <class Button = VbButton>
-    Button *addButton(int index, QWidget *parent, const QString &caption, QRect twipsRect, quint32 color,
-                      std::function<void()> action);
+    template <class Button = VbButton> Button *addButton(int index, QWidget *parent, const QString &caption,
+                                                         QRect twipsRect, quint32 color, std::function<void()> action);
     VbLineBox *addLineBox(int index, QWidget *parent, QRect twipsRect);
     VbListBox *addMemoBox(int index, QWidget *parent, QRect twipsRect);
     VbLabel *addCount(int index, QWidget *parent, int left, int top);

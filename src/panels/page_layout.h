@@ -45,10 +45,10 @@ struct DansRow {
 };
 
 struct DansLayout {
-    int panelIndex = 0; // the panel is Pic_k(panelIndex)
-    int rowPitch = 0;   // twips from one row to the next
-    int height = 0;     // of the panel, twips
-    QStringView pool{}; // the entries the dans are drawn from
+    int panelIndex = 0;    // the panel is Pic_k(panelIndex)
+    int rowPitch = 0;      // twips from one row to the next
+    int height = 0;        // of the panel, twips
+    QStringView pool{};    // the entries the dans are drawn from
     bool noSpaces = false; // the pick written without spaces (SSC digits)
     std::span<const DansRow> rows{};
 };
@@ -58,8 +58,7 @@ struct BigBaseLayout {
     QRect panel{}; // twips
     QStringView placeholder{};
     int box = -1, firstBox = -1, secondBox = -1;
-    int clearButton = -1, pasteButton = -1, firstSeparator = -1, commaSeparator = -1, copyFirst = -1,
-        copySecond = -1;
+    int clearButton = -1, pasteButton = -1, firstSeparator = -1, commaSeparator = -1, copyFirst = -1, copySecond = -1;
     int countLabel = -1, firstLabel = -1, secondLabel = -1;
 };
 
@@ -68,8 +67,8 @@ struct PageLayout {
     // The control arrays' names, the element names' stems.
     QStringView buttons{}, texts{}, counts{}, winLabels{};
     QStringView firstSeparatorCaption{}; // "空格" or "换行"; the second is "逗号"
-    quint32 placeholderColor = 0;      // of the result boxes' placeholders
-    bool winCheck = false;             // false: the win boxes say "不支持"
+    quint32 placeholderColor = 0;        // of the result boxes' placeholders
+    bool winCheck = false;               // false: the win boxes say "不支持"
     DansLayout dans{};
     BigBaseLayout bigBase{};
     std::span<const ColumnLayout> columns{};

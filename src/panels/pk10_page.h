@@ -24,5 +24,4 @@ public:
     void zero_counts_by_list_pk(QStringView list) { zero_counts_by_list(list); }
     void result_box_reset_pk(int index) { result_box_reset(index); }
     int comma_mode_pk(int a, int b) const { return comma_mode(a, b); }
-
 };

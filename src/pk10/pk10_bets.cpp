@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr int kNumbers = 10;
 
 // Ordered picks of r numbers out of n: n x (n - 1) x ... x (n - r + 1).

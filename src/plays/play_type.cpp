@@ -14,8 +14,8 @@ PlayBets sscBets(const PlayType &play, HalfMarks marks, bool comma, bool fourPer
     static_cast<HalfMarks &>(draw) = std::move(marks);
     draw.n = play.shape.k;
     SscBets bets = ssc_bet_texts(draw, comma, fourPerLine);
-    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf), bets.firstCount,
-            bets.secondCount, bets.grid};
+    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf),
+            bets.firstCount,     bets.secondCount,          bets.grid};
 }
 
 // SSC bets on one line.
@@ -37,16 +37,16 @@ PlayBets c11x5Lines(const PlayType &play, HalfMarks marks, bool comma)
     static_cast<HalfMarks &>(draw) = std::move(marks);
     draw.bets = c11x5_bet_table(play.shape.k, play.shape.kind == ShapeKind::Arrangement);
     C11x5Bets bets = c11x5_bet_texts(draw, comma);
-    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf), bets.firstCount,
-            bets.secondCount, {}};
+    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf),
+            bets.firstCount,     bets.secondCount,          {}};
 }
 
 // PK10 bets one a line.
 PlayBets pk10Lines(const PlayType &play, HalfMarks marks, bool comma)
 {
     Pk10Bets bets = pk10_bet_texts(play.shape.k, marks.half, comma);
-    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf), bets.firstCount,
-            bets.secondCount, bets.grid};
+    return {std::move(bets.all), std::move(bets.firstHalf), std::move(bets.secondHalf),
+            bets.firstCount,     bets.secondCount,          bets.grid};
 }
 
 QString sscWin(const PlayType &play, QStringView typed, QStringView results, const BetGrid *grid)

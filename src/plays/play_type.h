@@ -52,7 +52,7 @@ using PlayWriter = PlayBets (*)(const PlayType &play, HalfMarks marks, bool comm
 using PlayWinCheck = QString (*)(const PlayType &play, QStringView typed, QStringView results, const BetGrid *grid);
 
 struct PlayType {
-    BetShape shape{};    // the bets: their lottery, numbers and order
+    BetShape shape{};   // the bets: their lottery, numbers and order
     QStringView name{}; // as the toolbox lists it
     // The batch check's readings of a draw (one or more, titles non-empty).
     PlayCheck checks[3] = {};

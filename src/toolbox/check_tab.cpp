@@ -95,9 +95,9 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     connect(copy, &QPushButton::clicked, this, [this] { context_.code.data_cpp(tableText_); });
     connect(exportButton, &QPushButton::clicked, this, [this] {
         // Named like a page export; the count is the number of draws checked.
-        const ExportOutcome outcome = export_result(tableText_, tableDraws_,
-                                                    QStringLiteral("大底验证") + play().title.toString(),
-                                                    *context_.services.desktop, QTime::currentTime());
+        const ExportOutcome outcome =
+            export_result(tableText_, tableDraws_, QStringLiteral("大底验证") + play().title.toString(),
+                          *context_.services.desktop, QTime::currentTime());
         context_.services.messages->show(export_message(outcome), kExportTitle);
     });
 

@@ -5,7 +5,6 @@
 #include "platform/services.h"
 #include "toolbox/tool_context.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTime>
@@ -25,9 +24,6 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     space_->setObjectName(name + QStringLiteral("Space"));
     comma_ = new VbChoiceButton(QStringLiteral("逗号"), this);
     comma_->setObjectName(name + QStringLiteral("Comma"));
-    auto *separators = new QButtonGroup(this);
-    separators->addButton(space_);
-    separators->addButton(comma_);
     showSeparator();
     grid->addWidget(space_, 1, 1);
     grid->addWidget(comma_, 1, 2);

@@ -4,7 +4,6 @@
 
 namespace {
 
-
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -49,7 +48,6 @@ QString drawText(Lottery lottery, const std::array<int, 10> &numbers)
 }
 
 } // namespace
-
 
 int draw_size(Lottery lottery)
 {

@@ -49,6 +49,12 @@ void VbChoiceButton::showChosen(bool chosen)
     setBackColor(chosen ? colors::green : colors::grey);
 }
 
+void VbChoicePair::show(int chosen)
+{
+    for (qsizetype i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->showChosen(i == chosen);
+}
+
 void VbChoiceButton::paintEvent(QPaintEvent *)
 {
     // As QPushButton paints itself, without the "on" look of a checked

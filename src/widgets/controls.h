@@ -54,11 +54,11 @@ private:
     QString tag_;
 };
 
-// One button of a choice (a separator pair, the lottery selector): checkable
-// and grouped in a QButtonGroup so that keyboards and screen readers know
-// which is chosen, but drawn the way the program has always drawn a choice,
-// by its back colour alone (green chosen, grey not), never sunken. Whoever
-// owns the choice writes the colour from its own state.
+// One button of a choice (a separator pair, the lottery selector):
+// checkable, so that screen readers tell which is chosen, but drawn the way
+// the program has always drawn a choice, by its back colour alone (green
+// chosen, grey not), never sunken. Whoever owns the choice writes it from
+// its own state.
 class VbChoiceButton : public VbButton {
     Q_OBJECT
 public:
@@ -68,6 +68,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// The buttons of one choice, in order; shows choice i as chosen and every
+// other as not. Not a QButtonGroup: Qt takes the unchecked buttons of a
+// group out of the Tab order, and every button here stays a Tab stop.
+class VbChoicePair : public QObject {
+    Q_OBJECT
+public:
+    explicit VbChoicePair(QObject *parent) : QObject(parent) {}
+    void add(VbChoiceButton *button) { buttons_.append(button); }
+    void show(int chosen);
+
+private:
+    QList<VbChoiceButton *> buttons_;
 };
 
 // What the behaviour needs of any text box, single- or multi-line.

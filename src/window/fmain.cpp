@@ -14,7 +14,6 @@
 #include "window/startup.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -76,13 +75,11 @@ void fmain::buildTopBar()
     auto *prompt = new QLabel(QStringLiteral("请选择玩法方式:"), left);
     prompt->setObjectName(QStringLiteral("Label1_1"));
     prompt->move(twips(60), twips(90));
-    auto *selector = new QButtonGroup(left);
     for (int i = 0; i < 3; ++i) {
         cding_[i] = new VbChoiceButton(QString::fromUtf8(kSelectorCaption[i]), left);
         cding_[i]->setObjectName(elementName(QStringLiteral("Cding"), i));
         cding_[i]->setGeometry(twipRect(kSelectorLeft[i], 0, kSelectorWidth[i], 405));
         cding_[i]->showChosen(i == lottery_);
-        selector->addButton(cding_[i]);
         connect(cding_[i], &QPushButton::clicked, this,
                 [this, i] { button_entry(cding_[i], [this, i] { switch_lottery(i); }); });
     }
@@ -208,15 +205,17 @@ int fmain::current_lottery() const
 
 void fmain::switch_lottery(int index)
 {
-    if (index < 0 || index > 2 || index == current_lottery())
+    if (index < 0 || index > 2 || index == current_lottery()) {
+        // A click on the chosen lottery leaves it chosen.
+        showLottery();
         return;
+    }
     buildOtherPages();
     lottery_ = index;
     for (int i = 0; i < 3; ++i)
         pages_[i]->setVisible(i == index);
     pages_[index]->raise();
-    for (int i = 0; i < 3; ++i)
-        cding_[i]->showChosen(i == lottery_);
+    showLottery();
 
     // The one signature panel moves onto the page in front and keeps its
     // place in that page's signature slot.
@@ -225,6 +224,12 @@ void fmain::switch_lottery(int index)
     signature_->move(at);
     signature_->show();
     apply_reading_tab_order(this, signature_);
+}
+
+void fmain::showLottery()
+{
+    for (int i = 0; i < 3; ++i)
+        cding_[i]->showChosen(i == lottery_);
 }
 
 void fmain::button_entry(QWidget *element, const std::function<void()> &action)

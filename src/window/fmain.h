@@ -76,6 +76,8 @@ protected:
 
 private:
     void buildTopBar();
+    // The lottery in front into the selector: green and checked, the others grey.
+    void showLottery();
     void buildPages();
     // The pages not in front at start; built once.
     void buildOtherPages();

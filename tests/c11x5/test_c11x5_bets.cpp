@@ -1,5 +1,6 @@
 #include "c11x5/c11x5_bets.h"
 #include "common/rng.h"
+#include "plays/play_type.h"
 
 #include <QSet>
 #include <QStringList>
@@ -22,9 +23,14 @@ QStringList lines(const QString &text)
 }
 
 // A draw and its lists, as one generation of the page makes them.
-C11x5Bets drawBets(int type, int count, bool comma, Rng &rng)
+C11x5Bets drawBets(int numbers, bool ordered, int count, bool comma, Rng &rng)
 {
-    return c11x5_bet_texts(c11x5_draw(type, count, rng), comma);
+    return c11x5_bet_texts(c11x5_draw(numbers, ordered, count, rng), comma);
+}
+
+bool isOrdered(const PlayType &play)
+{
+    return play.shape.kind == ShapeKind::Arrangement;
 }
 
 } // namespace
@@ -48,71 +54,83 @@ private Q_SLOTS:
 void TestC11x5Bets::playTable_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<bool>("ordered");
     QTest::addColumn<int>("n");
-    QTest::addRow("前二直选") << 2 << 110;
-    QTest::addRow("前三直选") << 3 << 990;
-    QTest::addRow("组选三") << 4 << 165;
-    QTest::addRow("任选四") << 5 << 330;
-    QTest::addRow("任选五") << 6 << 462;
+    QTest::addRow("前二直选") << 2 << 2 << true << 110;
+    QTest::addRow("前三直选") << 3 << 3 << true << 990;
+    QTest::addRow("组选三") << 4 << 3 << false << 165;
+    QTest::addRow("任选四") << 5 << 4 << false << 330;
+    QTest::addRow("任选五") << 6 << 5 << false << 462;
 }
 
 void TestC11x5Bets::playTable()
 {
     QFETCH(int, type);
+    QFETCH(int, numbers);
+    QFETCH(bool, ordered);
     QFETCH(int, n);
 
-    const C11x5Play *p = c11x5_play(type);
+    const PlayType *p = page_play(Lottery::C11x5, type);
     QVERIFY(p);
-    QCOMPARE(p->betCount, n);
+    QCOMPARE(p->shape.k, numbers);
+    QCOMPARE(isOrdered(*p), ordered);
+    QCOMPARE(p->poolSize(), n);
     QCOMPARE(p->maxCount, n - 1);
-    QCOMPARE(c11x5_bet_table(type).size(), n);
+    QCOMPARE(c11x5_bet_table(numbers, ordered).size(), n);
 
-    QVERIFY(!c11x5_play(1));
-    QVERIFY(!c11x5_play(7));
-    QVERIFY(c11x5_bet_table(7).isEmpty());
+    QVERIFY(!page_play(Lottery::C11x5, 1));
+    QVERIFY(!page_play(Lottery::C11x5, 7));
+    QVERIFY(!page_play(Lottery::C11x5, 0)); // 任选二 has no column
+    QVERIFY(c11x5_bet_table(6, ordered).isEmpty());
+    QVERIFY(c11x5_bet_table(0, ordered).isEmpty());
 }
 
 void TestC11x5Bets::betTable_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<bool>("ordered");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("bet");
-    QTest::addRow("前二 0") << 2 << 0 << QStringLiteral("01 02");
-    QTest::addRow("前二 9") << 2 << 9 << QStringLiteral("01 11");
-    QTest::addRow("前二 10") << 2 << 10 << QStringLiteral("02 01");
-    QTest::addRow("前二 109") << 2 << 109 << QStringLiteral("11 10");
-    QTest::addRow("前三 0") << 3 << 0 << QStringLiteral("01 02 03");
-    QTest::addRow("前三 90") << 3 << 90 << QStringLiteral("02 01 03");
-    QTest::addRow("前三 989") << 3 << 989 << QStringLiteral("11 10 09");
-    QTest::addRow("组选三 0") << 4 << 0 << QStringLiteral("01 02 03");
-    QTest::addRow("组选三 8") << 4 << 8 << QStringLiteral("01 02 11");
-    QTest::addRow("组选三 9") << 4 << 9 << QStringLiteral("01 03 04");
-    QTest::addRow("组选三 164") << 4 << 164 << QStringLiteral("09 10 11");
-    QTest::addRow("任选四 329") << 5 << 329 << QStringLiteral("08 09 10 11");
-    QTest::addRow("任选五 0") << 6 << 0 << QStringLiteral("01 02 03 04 05");
-    QTest::addRow("任选五 461") << 6 << 461 << QStringLiteral("07 08 09 10 11");
+    QTest::addRow("前二 0") << 2 << true << 0 << QStringLiteral("01 02");
+    QTest::addRow("前二 9") << 2 << true << 9 << QStringLiteral("01 11");
+    QTest::addRow("前二 10") << 2 << true << 10 << QStringLiteral("02 01");
+    QTest::addRow("前二 109") << 2 << true << 109 << QStringLiteral("11 10");
+    QTest::addRow("前三 0") << 3 << true << 0 << QStringLiteral("01 02 03");
+    QTest::addRow("前三 90") << 3 << true << 90 << QStringLiteral("02 01 03");
+    QTest::addRow("前三 989") << 3 << true << 989 << QStringLiteral("11 10 09");
+    QTest::addRow("组选三 0") << 3 << false << 0 << QStringLiteral("01 02 03");
+    QTest::addRow("组选三 8") << 3 << false << 8 << QStringLiteral("01 02 11");
+    QTest::addRow("组选三 9") << 3 << false << 9 << QStringLiteral("01 03 04");
+    QTest::addRow("组选三 164") << 3 << false << 164 << QStringLiteral("09 10 11");
+    QTest::addRow("任选四 329") << 4 << false << 329 << QStringLiteral("08 09 10 11");
+    QTest::addRow("任选五 0") << 5 << false << 0 << QStringLiteral("01 02 03 04 05");
+    QTest::addRow("任选五 461") << 5 << false << 461 << QStringLiteral("07 08 09 10 11");
+    QTest::addRow("任选二 0") << 2 << false << 0 << QStringLiteral("01 02");
+    QTest::addRow("任选二 10") << 2 << false << 10 << QStringLiteral("02 03");
+    QTest::addRow("任选二 54") << 2 << false << 54 << QStringLiteral("10 11");
 }
 
 void TestC11x5Bets::betTable()
 {
-    QFETCH(int, type);
+    QFETCH(int, numbers);
+    QFETCH(bool, ordered);
     QFETCH(int, index);
     QFETCH(QString, bet);
-    QCOMPARE(c11x5_bet_table(type).at(index), bet);
+    QCOMPARE(c11x5_bet_table(numbers, ordered).at(index), bet);
 }
 
 // Bet texts are two-digit numbers, so the enumeration order (first number
 // outermost) is the texts' own order: a strictly increasing table of valid
-// bets of the right size is exactly the specified enumeration.
+// bets of the right size is exactly that enumeration.
 void TestC11x5Bets::betTableShape()
 {
-    for (int type = 2; type <= 6; ++type) {
-        const C11x5Play *p = c11x5_play(type);
-        const QList<QString> table = c11x5_bet_table(type);
-        QCOMPARE(table.size(), p->betCount);
+    for (const PlayType *p : play_types(Lottery::C11x5)) {
+        const QList<QString> table = c11x5_bet_table(p->shape.k, isOrdered(*p));
+        QCOMPARE(table.size(), p->poolSize());
         for (qsizetype i = 0; i < table.size(); ++i) {
             const QStringList numbers = table[i].split(QLatin1Char(' '));
-            QCOMPARE(numbers.size(), p->numbers);
+            QCOMPARE(numbers.size(), p->shape.k);
             QSet<int> seen;
             int previous = 0;
             for (const QString &number : numbers) {
@@ -120,7 +138,7 @@ void TestC11x5Bets::betTableShape()
                 const int v = number.toInt();
                 QVERIFY2(v >= 1 && v <= 11, qPrintable(table[i]));
                 QVERIFY2(!seen.contains(v), qPrintable(table[i]));
-                if (!p->ordered)
+                if (!isOrdered(*p))
                     QVERIFY2(v > previous, qPrintable(table[i]));
                 seen.insert(v);
                 previous = v;
@@ -133,27 +151,30 @@ void TestC11x5Bets::betTableShape()
 
 void TestC11x5Bets::draw_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<bool>("ordered");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("comma");
-    QTest::addRow("前二 2 lines") << 2 << 2 << false;
-    QTest::addRow("前二 5 comma") << 2 << 5 << true;
-    QTest::addRow("前二 109 all but one") << 2 << 109 << false;
-    QTest::addRow("前三 989 comma") << 3 << 989 << true;
-    QTest::addRow("组选三 164") << 4 << 164 << false;
-    QTest::addRow("任选四 100 comma") << 5 << 100 << true;
-    QTest::addRow("任选五 461") << 6 << 461 << false;
+    QTest::addRow("前二 2 lines") << 2 << true << 2 << false;
+    QTest::addRow("前二 5 comma") << 2 << true << 5 << true;
+    QTest::addRow("前二 109 all but one") << 2 << true << 109 << false;
+    QTest::addRow("前三 989 comma") << 3 << true << 989 << true;
+    QTest::addRow("组选三 164") << 3 << false << 164 << false;
+    QTest::addRow("任选四 100 comma") << 4 << false << 100 << true;
+    QTest::addRow("任选五 461") << 5 << false << 461 << false;
+    QTest::addRow("任选二 54 comma") << 2 << false << 54 << true;
 }
 
 void TestC11x5Bets::draw()
 {
-    QFETCH(int, type);
+    QFETCH(int, numbers);
+    QFETCH(bool, ordered);
     QFETCH(int, count);
     QFETCH(bool, comma);
 
-    const QList<QString> table = c11x5_bet_table(type);
-    Rng rng(std::uint64_t(count) * 7 + std::uint64_t(type));
-    const C11x5Bets bets = drawBets(type, count, comma, rng);
+    const QList<QString> table = c11x5_bet_table(numbers, ordered);
+    Rng rng(std::uint64_t(count) * 7 + std::uint64_t(numbers) * 2 + std::uint64_t(ordered));
+    const C11x5Bets bets = drawBets(numbers, ordered, count, comma, rng);
 
     QCOMPARE(bets.firstCount, (count + 1) / 2);
     QCOMPARE(bets.secondCount, count / 2);
@@ -196,8 +217,9 @@ void TestC11x5Bets::draw()
 // the gap, odd draws to the first half.
 void TestC11x5Bets::seededDrawFollowsThePool()
 {
-    const int type = 3, count = 7;
-    const QList<QString> table = c11x5_bet_table(type);
+    const int numbers = 3, count = 7;
+    const bool ordered = true;
+    const QList<QString> table = c11x5_bet_table(numbers, ordered);
     Rng model(20240601);
     std::vector<int> pool(static_cast<std::size_t>(table.size()));
     for (int b = 0; b < int(pool.size()); ++b)
@@ -221,15 +243,15 @@ void TestC11x5Bets::seededDrawFollowsThePool()
     }
 
     Rng rng(20240601);
-    const C11x5Bets bets = drawBets(type, count, true, rng);
+    const C11x5Bets bets = drawBets(numbers, ordered, count, true, rng);
     QCOMPARE(bets.all, all);
     QCOMPARE(bets.firstHalf, first);
     QCOMPARE(bets.secondHalf, second);
 
     Rng again(20240601);
-    QCOMPARE(drawBets(type, count, true, again).all, all);
+    QCOMPARE(drawBets(numbers, ordered, count, true, again).all, all);
     Rng empty(1);
-    const C11x5Bets none = drawBets(type, 0, false, empty);
+    const C11x5Bets none = drawBets(numbers, ordered, 0, false, empty);
     QVERIFY(none.all.isEmpty() && none.firstHalf.isEmpty() && none.secondHalf.isEmpty());
 }
 
@@ -238,12 +260,14 @@ void TestC11x5Bets::seededDrawFollowsThePool()
 void TestC11x5Bets::missingBetIsUniform()
 {
     const int type = 2, runs = 5500;
-    const C11x5Play *p = c11x5_play(type);
-    const QList<QString> table = c11x5_bet_table(type);
-    std::vector<int> missing(std::size_t(p->betCount), 0);
+    const PlayType *p = page_play(Lottery::C11x5, type);
+    QVERIFY(p);
+    const QList<QString> table = c11x5_bet_table(p->shape.k, isOrdered(*p));
+    QCOMPARE(table.size(), 110);
+    std::vector<int> missing(std::size_t(table.size()), 0);
     for (int seed = 1; seed <= runs; ++seed) {
         Rng rng(static_cast<std::uint64_t>(seed));
-        const QStringList drawn = lines(drawBets(type, p->maxCount, false, rng).all);
+        const QStringList drawn = lines(drawBets(p->shape.k, isOrdered(*p), p->maxCount, false, rng).all);
         QCOMPARE(drawn.size(), p->maxCount);
         // The list is in bet-number order, so the gap is where it first
         // leaves the table.
@@ -252,7 +276,7 @@ void TestC11x5Bets::missingBetIsUniform()
             ++gap;
         ++missing[std::size_t(gap)];
     }
-    const double expected = double(runs) / p->betCount;
+    const double expected = double(runs) / double(table.size());
     double chi2 = 0;
     for (int m : missing)
         chi2 += (m - expected) * (m - expected) / expected;
@@ -266,8 +290,8 @@ void TestC11x5Bets::missingBetIsUniform()
 void TestC11x5Bets::textsOfOneDraw()
 {
     Rng rng(77);
-    const C11x5Draw draw = c11x5_draw(5, 9, rng);
-    QCOMPARE(draw.bets, c11x5_bet_table(5));
+    const C11x5Draw draw = c11x5_draw(4, false, 9, rng);
+    QCOMPARE(draw.bets, c11x5_bet_table(4, false));
     QCOMPARE(draw.half.size(), std::size_t(330));
     QCOMPARE(std::count(draw.half.begin(), draw.half.end(), 1), 5);
     QCOMPARE(std::count(draw.half.begin(), draw.half.end(), 2), 4);
@@ -284,9 +308,9 @@ void TestC11x5Bets::textsOfOneDraw()
     QCOMPARE(lines.secondCount, 4);
 
     Rng again(77);
-    QCOMPARE(drawBets(5, 9, true, again).all, commas.all);
-    QVERIFY(c11x5_draw(9, 3, rng).bets.isEmpty());
-    QVERIFY(c11x5_bet_texts(c11x5_draw(9, 3, rng), false).all.isEmpty());
+    QCOMPARE(drawBets(4, false, 9, true, again).all, commas.all);
+    QVERIFY(c11x5_draw(6, false, 3, rng).bets.isEmpty());
+    QVERIFY(c11x5_bet_texts(c11x5_draw(6, false, 3, rng), false).all.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestC11x5Bets)

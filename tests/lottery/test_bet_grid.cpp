@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(int, k);
         QFETCH(bool, comma);
         Rng rng(std::uint64_t(k * 2 + comma));
-        const int total = pk10_play(k)->total;
+        const int total = pk10_bet_total(k);
         int won = 0, lost = 0;
         for (int run = 0; run < 8; ++run) {
             const int count = run == 0 ? 2 : run == 1 ? total - 1 : 2 + int(rng.below(std::uint32_t(total - 2)));

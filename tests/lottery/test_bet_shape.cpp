@@ -1,13 +1,15 @@
+#include "lottery/bet_shape.h"
+
 #include "c11x5/c11x5_bets.h"
 #include "pk10/pk10_bets.h"
-#include "lottery/bet_shape.h"
+#include "plays/play_type.h"
 
 #include <QTest>
 
 namespace {
 
 // The page's own text of bet `ordinal`.
-QString pageBet(const ToolPlay &play, int ordinal, const QList<QString> &c11x5Table)
+QString pageBet(const PlayType &play, int ordinal, const QList<QString> &c11x5Table)
 {
     switch (play.shape.lottery) {
     case Lottery::Ssc: return QStringLiteral("%1").arg(ordinal, play.shape.k, 10, QLatin1Char('0'));
@@ -32,29 +34,51 @@ private Q_SLOTS:
 
 void TestBetShape::ordinalsFollowThePages_data()
 {
-    QTest::addColumn<int>("lottery");
-    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("row"); // index into play_types()
     QTest::addColumn<int>("total");
-    const int totals[3][5] = {{100, 1000, 10000, 100000, 0}, {110, 990, 165, 330, 462}, {90, 720, 5040, 30240, 151200}};
-    for (int l = 0; l < 3; ++l) {
-        for (const ToolPlay *p : tool_plays(Lottery(l))) {
-            QTest::addRow("%d-%s", l, qPrintable(p->title.toString()))
-                << l << p->pageType << totals[l][p->pageType - 2];
+    struct Total {
+        Lottery lottery;
+        QStringView name;
+        int total;
+    };
+    const Total totals[] = {
+        {Lottery::Ssc, u"二星直选", 100},          {Lottery::Ssc, u"三星直选", 1000},
+        {Lottery::Ssc, u"四星直选", 10000},        {Lottery::Ssc, u"五星直选", 100000},
+        {Lottery::C11x5, u"前二直选", 110},        {Lottery::C11x5, u"前三直选", 990},
+        {Lottery::C11x5, u"前三/任选三组选", 165}, {Lottery::C11x5, u"任选四", 330},
+        {Lottery::C11x5, u"任选五", 462},          {Lottery::C11x5, u"任选二", 55},
+        {Lottery::Pk10, u"前二直选", 90},          {Lottery::Pk10, u"前三直选", 720},
+        {Lottery::Pk10, u"前四直选", 5040},        {Lottery::Pk10, u"前五直选", 30240},
+        {Lottery::Pk10, u"前六直选", 151200},
+    };
+    const std::span<const PlayType> plays = play_types();
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const PlayType &p = plays[i];
+        // A row without a stated total runs with -1 and fails: state it above.
+        int total = -1;
+        for (const Total &t : totals) {
+            if (t.lottery == p.lottery() && t.name == p.name)
+                total = t.total;
         }
+        QTest::addRow("%d-%s", int(p.lottery()), qPrintable(p.name.toString())) << int(i) << total;
     }
 }
 
 void TestBetShape::ordinalsFollowThePages()
 {
     // Every bet's number, text and reading back agree with the list order
-    // and the texts of the page that generates the play type.
-    QFETCH(int, lottery);
-    QFETCH(int, type);
+    // and the texts of the page that generates the play type (11x5 任选二,
+    // the toolbox's alone, in the form of the page's bet tables).
+    QFETCH(int, row);
     QFETCH(int, total);
-    const ToolPlay *play = tool_play(Lottery(lottery), type);
-    QVERIFY(play);
+    const PlayType *play = &play_types()[std::size_t(row)];
+    QCOMPARE(play->poolSize(), total);
     QCOMPARE(play->shape.total(), total);
-    const QList<QString> table = lottery == 1 ? c11x5_bet_table(type) : QList<QString>();
+    const QList<QString> table = play->lottery() == Lottery::C11x5
+                                     ? c11x5_bet_table(play->shape.k, play->shape.kind == ShapeKind::Arrangement)
+                                     : QList<QString>();
+    if (play->lottery() == Lottery::C11x5)
+        QCOMPARE(table.size(), total);
     for (int o = 0; o < total; ++o) {
         const BetNumbers numbers = bet_numbers(play->shape, o);
         const QString text = bet_text(play->shape, numbers);
@@ -113,7 +137,7 @@ void TestBetShape::parseBet()
     QFETCH(int, type);
     QFETCH(QString, entry);
     QFETCH(QString, bet);
-    const ToolPlay *play = tool_play(Lottery(lottery), type);
+    const PlayType *play = page_play(Lottery(lottery), type);
     QVERIFY(play);
     const std::optional<BetNumbers> parsed = parse_bet(play->shape, entry);
     QCOMPARE(parsed ? bet_text(play->shape, *parsed) : QString(), bet);
@@ -140,7 +164,7 @@ void TestBetShape::parseNumberSet()
     QFETCH(QString, field);
     QFETCH(bool, valid);
     QFETCH(uint, mask);
-    const std::optional<std::uint32_t> parsed = parse_number_set(tool_plays(Lottery(lottery)).front()->shape, field);
+    const std::optional<std::uint32_t> parsed = parse_number_set(play_types(Lottery(lottery)).front()->shape, field);
     QCOMPARE(parsed.has_value(), valid);
     if (valid)
         QCOMPARE(uint(*parsed), mask);

@@ -161,8 +161,7 @@ private Q_SLOTS:
                 text += QStringLiteral("\r\n");
         }
         QVERIFY(text.size() >= 600000);
-        const ExportOutcome out =
-            export_result(text, 100000, QStringLiteral("五星直选"), desktop_, QTime(1, 2, 3), kC);
+        const ExportOutcome out = export_result(text, 100000, QStringLiteral("五星直选"), desktop_, QTime(1, 2, 3), kC);
         QVERIFY(out.ok());
         // Only spaces are trimmed: the closing line break stays, and one more follows.
         QVERIFY(text.endsWith(QStringLiteral(" \r\n")));
@@ -221,8 +220,7 @@ private Q_SLOTS:
         for (int i = 0; i < 100000; ++i)
             text += QStringLiteral("%1 ").arg(i % 100, 2, 10, QLatin1Char('0'));
         auto exportIt = [&] {
-            return export_message(export_result(text, 100000, QStringLiteral("二星直选"), desktop_,
-                                                QTime(1, 2, 3), kC))
+            return export_message(export_result(text, 100000, QStringLiteral("二星直选"), desktop_, QTime(1, 2, 3), kC))
                 .toUtf8();
         };
         QString message;
@@ -256,8 +254,8 @@ private Q_SLOTS:
         if (const QString why = read_only_folder_skip_reason(); !why.isEmpty())
             QSKIP(qPrintable(why));
         QVERIFY(QFile::setPermissions(desktop_.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const ExportOutcome out = export_result(QStringLiteral("01 02"), 2, QStringLiteral("二星直选"),
-                                                desktop_, QTime(1, 2, 3), kC);
+        const ExportOutcome out =
+            export_result(QStringLiteral("01 02"), 2, QStringLiteral("二星直选"), desktop_, QTime(1, 2, 3), kC);
         QFile::setPermissions(desktop_.folder,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!out.ok());

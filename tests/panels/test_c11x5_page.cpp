@@ -219,7 +219,7 @@ private Q_SLOTS:
                      at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1770}}));
 
             // The column's title stands in its own column.
-            const QString title = c11x5_layout().columnOfType(c + 2)->title.toString();
+            const QString title = c11x5_layout().columns[std::size_t(c)].play->columnTitle.toString();
             QLabel *titleLabel = nullptr;
             for (QLabel *l : f.page->findChildren<QLabel *>()) {
                 if (l->text() == title)
@@ -288,8 +288,9 @@ private Q_SLOTS:
         QFETCH(int, expected);
         QFETCH(bool, comma);
         PageFixture f;
-        const ColumnLayout *play = c11x5_layout().columnOfType(column + 2);
-        const QList<QString> table = c11x5_bet_table(play->type);
+        const ColumnLayout *play = &c11x5_layout().columns[std::size_t(column)];
+        const QList<QString> table =
+            c11x5_bet_table(play->play->shape.k, play->play->shape.kind == ShapeKind::Arrangement);
         if (comma)
             f.click(gnName(play->commaSeparator));
         QCOMPARE(f.box(boxName(play->resultBox))->foreColor(), colors::silver);
@@ -464,8 +465,9 @@ private Q_SLOTS:
         QCOMPARE(text, help_message(f.services.helpText, entry));
         QVERIFY2(text.startsWith(QStringLiteral("[*") + entry + QStringLiteral("*]\r\n\r\n")), qPrintable(text));
         // The entry is the column's own: it names the column's count range.
-        QVERIFY2(text.contains(QStringLiteral("2---%1注").arg(c11x5_layout().columnOfType(column + 2)->maxCount)),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("2---%1注").arg(c11x5_layout().columns[std::size_t(column)].play->maxCount)),
+            qPrintable(text));
         QCOMPARE(f.snapshot(), before);
     }
 

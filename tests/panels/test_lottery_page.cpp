@@ -121,6 +121,16 @@ QString typedForFirstBet(int lottery, const QString &results)
     return typed;
 }
 
+// The column of a page's play type code.
+const ColumnLayout *columnOfType(const PageLayout &layout, int type)
+{
+    for (const ColumnLayout &c : layout.columns) {
+        if (c.play->pageType == type)
+            return &c;
+    }
+    return nullptr;
+}
+
 const PageLayout &layoutOf(int lottery)
 {
     return lottery == 0 ? ssc_layout() : lottery == 1 ? c11x5_layout() : pk10_layout();
@@ -196,11 +206,17 @@ private Q_SLOTS:
         // Box 0 already empty: emptying it again raises nothing.
         page->canshu(0)->setText(QString());
 
-        QSignalSpy changes(page, &LotteryPage::textChanged);
-        page->clear_texts_by_list(QString(list + QStringLiteral(".00")));
+        // The order in which the boxes raise their change events.
         QList<int> order;
-        for (const QList<QVariant> &args : changes)
-            order.append(args.at(0).toInt());
+        for (int i = 0; i <= 18; ++i) {
+            QWidget *box = page->canshu(i)->widget();
+            const auto record = [&order, i] { order.append(i); };
+            if (auto *line = qobject_cast<QLineEdit *>(box))
+                connect(line, &QLineEdit::textChanged, page, record);
+            else
+                connect(static_cast<VbListBox *>(box), &VbListBox::textChanged, page, record);
+        }
+        page->clear_texts_by_list(QString(list + QStringLiteral(".00")));
         QCOMPARE(order, emptied);
         for (int i = 1; i <= 18; ++i)
             QCOMPARE(page->canshu(i)->text(), emptied.contains(i) ? QString() : QStringLiteral("x%1").arg(i));
@@ -238,30 +254,48 @@ private Q_SLOTS:
         QCOMPARE(box->tag(), tag);
     }
 
-    void showsPlaceholder_data()
+    // Whether a result box holds bets is the column's state: the
+    // placeholder at start and after "清空", a generation after a start,
+    // and neither once anything else is written there, even the very text
+    // of the placeholder.
+    void placeholderState_data()
     {
-        QTest::addColumn<quint32>("color");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("placeholder");
-        const QString tag = QStringLiteral("设置出号注数范围\r\n2---98注");
-        QTest::addRow("silver tag") << colors::silver << tag << true;
-        QTest::addRow("grey tag and break") << colors::placeholderGrey << tag + "\r\n" << true;
-        QTest::addRow("bets colour") << colors::content << tag << false;
-        QTest::addRow("silver, typed over") << colors::silver << QStringLiteral("98") << false;
-        QTest::addRow("silver, tag and more") << colors::silver << tag + "\r\n98" << false;
-        QTest::addRow("silver, tag and a space") << colors::silver << tag + " " << false;
+        QTest::addColumn<bool>("generation");
+        QTest::addRow("at start") << "" << true << false;
+        QTest::addRow("generated") << "start" << false << true;
+        QTest::addRow("cleared") << "clear" << true << false;
+        QTest::addRow("typed over") << "type" << false << false;
+        QTest::addRow("placeholder typed") << "typePlaceholder" << false << false;
+        QTest::addRow("generated, then typed") << "start type" << false << false;
     }
-    void showsPlaceholder()
+    void placeholderState()
     {
-        QFETCH(quint32, color);
-        QFETCH(QString, text);
+        QFETCH(QString, step);
         QFETCH(bool, placeholder);
-        WindowFixture f(false);
-        auto *page = f.find<LotteryPage>(QStringLiteral("Pic_di_0"));
-        TextBox *box = page->canshu(7);
-        box->setForeColor(color);
-        box->setText(text);
-        QCOMPARE(page->showsPlaceholder(7), placeholder);
+        QFETCH(bool, generation);
+        PageFixture f(0);
+        const ColumnLayout &c = ssc_layout().columns[0];
+        TextBox *box = f.canshu(c.resultBox);
+        for (const QString &s : step.split(u' ', Qt::SkipEmptyParts)) {
+            if (s == QLatin1String("start"))
+                f.generate(c, QStringLiteral("10"));
+            else if (s == QLatin1String("clear"))
+                f.press(c.clearButton);
+            else if (s == QLatin1String("type"))
+                box->setText(QStringLiteral("98"));
+            else
+                box->setText(QString(box->text().constData(), box->text().size()));
+        }
+        const ColumnState &state = f.shown()->columnState(0);
+        QCOMPARE(state.placeholder, placeholder);
+        QCOMPARE(state.holdsGeneration(), generation);
+        // A placeholder holds no bets: its "98" never wins.
+        if (placeholder) {
+            f.canshu(c.winBox)->setText(QStringLiteral("98"));
+            QCOMPARE(f.dj(c.winLabel)->caption(), QStringLiteral("不中:("));
+        }
     }
 
     // The largest big base a page takes shows its count in full, with room
@@ -327,9 +361,8 @@ private Q_SLOTS:
         for (int c = 0; c < columnCount(lottery); ++c) {
             const ColumnLayout &col = layout.columns[std::size_t(c)];
             const Column want = columnOf(lottery, c);
-            QCOMPARE(col.type, c + 2);
-            QCOMPARE(layout.columnOfType(c + 2), &col);
-            QCOMPARE(layout.columnOfWinBox(want.win), &col);
+            QCOMPARE(col.play->pageType, c + 2);
+            QCOMPARE(col.play->lottery(), Lottery(lottery));
             QCOMPARE(col.resultBox, want.result);
             QCOMPARE(col.countBox, want.countBox);
             QCOMPARE(col.winBox, want.win);
@@ -337,7 +370,7 @@ private Q_SLOTS:
                 QCOMPARE(col.winLabel, want.winLabel);
             QCOMPARE(col.firstLabel, want.firstLabel);
             QCOMPARE(col.secondLabel, want.secondLabel);
-            QCOMPARE(col.maxCount, want.maxCount);
+            QCOMPARE(col.play->maxCount, want.maxCount);
             // The strip's buttons in order, "说明" after "清空" where there is one.
             const QList<int> strip{col.clearButton,    col.helpButton,      col.firstSeparator,
                                    col.commaSeparator, col.startButton,     col.copyAllButton,
@@ -347,7 +380,6 @@ private Q_SLOTS:
                 if (b < 0 && lottery == 0)
                     continue;
                 QCOMPARE(b, next++);
-                QCOMPARE(layout.columnOfButton(b), &col);
             }
             QCOMPARE(col.startButton, want.start);
             QCOMPARE(col.copyFirstButton, want.firstButton);
@@ -370,9 +402,6 @@ private Q_SLOTS:
         QCOMPARE(
             page->findChildren<VbButton *>(QRegularExpression(QStringLiteral("^%1_").arg(QLatin1String(a.gn)))).size(),
             buttons.size());
-        QVERIFY(!layout.columnOfButton(-1));
-        QVERIFY(!layout.columnOfType(1));
-        QVERIFY(!layout.columnOfWinBox(big.box));
     }
 
     // Export names, titles and help entries of every column.
@@ -419,11 +448,11 @@ private Q_SLOTS:
         QFETCH(QString, exportName);
         QFETCH(QString, help);
         const PageLayout &layout = lottery == 0 ? ssc_layout() : lottery == 1 ? c11x5_layout() : pk10_layout();
-        const ColumnLayout *col = layout.columnOfType(type);
+        const ColumnLayout *col = columnOfType(layout, type);
         QVERIFY(col);
-        QCOMPARE(col->title.toString(), title);
-        QCOMPARE(col->exportName.toString(), exportName);
-        QCOMPARE(col->helpEntry.toString(), help);
+        QCOMPARE(col->play->columnTitle.toString(), title);
+        QCOMPARE(col->play->exportName.toString(), exportName);
+        QCOMPARE(col->play->helpEntry.toString(), help);
         QCOMPARE(col->helpButton >= 0, !help.isEmpty());
     }
 
@@ -750,7 +779,7 @@ private Q_SLOTS:
         QVERIFY(f.useDesk());
         const ColumnLayout &c = layoutOf(lottery).columns[0];
         f.generate(c, QStringLiteral("4"));
-        const QString stem = c.exportName.toString();
+        const QString stem = c.play->exportName.toString();
         // Earlier exports for this second and the next few.
         const QTime now = QTime::currentTime();
         for (int s = 0; s < 5; ++s) {

@@ -601,10 +601,12 @@ private Q_SLOTS:
         QCOMPARE(r->text(), QStringLiteral("02 10"));
         f.type(box(10), QStringLiteral("20"));
         QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        // Anything written there by another hand is searched, even the
+        // hint's own text.
         r->setText(QStringLiteral("02 10\r\n"));
         f.type(box(10), QString());
         f.type(box(10), QStringLiteral("20"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("中奖了:)"));
         // Text other than the hint is searched, whatever its colour.
         r->setText(QStringLiteral("01 03\r\n02 10\r\n"));
         f.type(box(10), QString());

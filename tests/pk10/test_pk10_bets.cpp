@@ -1,6 +1,7 @@
 #include "bet_lists.h"
 #include "common/rng.h"
 #include "pk10/pk10_bets.h"
+#include "plays/play_type.h"
 
 #include <QSet>
 #include <QStringList>
@@ -102,10 +103,11 @@ void TestPk10Bets::playTable()
     QFETCH(int, total);
     QFETCH(QString, first);
     QFETCH(QString, last);
-    const Pk10Play *play = pk10_play(type);
+    const PlayType *play = page_play(Lottery::Pk10, type);
     QVERIFY(play);
-    QCOMPARE(play->k, type);
-    QCOMPARE(play->total, total);
+    QCOMPARE(play->shape.k, type);
+    QCOMPARE(play->poolSize(), total);
+    QCOMPARE(pk10_bet_total(type), total);
     QCOMPARE(play->maxCount, total - 1);
     QCOMPARE(pk10_bet_text(type, 0), first);
     QCOMPARE(pk10_bet_text(type, total - 1), last);
@@ -125,7 +127,7 @@ void TestPk10Bets::ordinalsFollowTheTupleWalk()
 {
     QFETCH(int, k);
     const QStringList walk = tupleWalk(k);
-    QCOMPARE(walk.size(), pk10_play(k)->total);
+    QCOMPARE(walk.size(), pk10_bet_total(k));
     for (int o = 0; o < walk.size(); ++o)
         QCOMPARE(pk10_bet_text(k, o), walk[o]);
     if (k == 2) {
@@ -162,7 +164,8 @@ void TestPk10Bets::largestDrawListsAllButOne()
     // N - 1 well-formed, strictly ascending lines can only be all bets but one.
     QFETCH(int, k);
     QFETCH(bool, comma);
-    const Pk10Play *play = pk10_play(k);
+    const PlayType *play = page_play(Lottery::Pk10, k);
+    QVERIFY(play);
     Rng rng(99);
     const Pk10Bets bets = pk10_draw_bets(k, play->maxCount, comma, rng);
     const QStringList lines = linesOf(bets.all);

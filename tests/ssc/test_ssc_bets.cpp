@@ -1,6 +1,7 @@
 #include "bet_lists.h"
 #include "common/rng.h"
 #include "lottery/bet_text.h"
+#include "plays/play_type.h"
 #include "ssc/ssc_bets.h"
 
 #include <QRegularExpression>
@@ -12,15 +13,26 @@ class TestSscBets : public QObject {
 private Q_SLOTS:
     void playTable()
     {
-        QVERIFY(!ssc_play(1));
-        QVERIFY(!ssc_play(6));
-        const SscPlay *five = ssc_play(5);
+        QVERIFY(!page_play(Lottery::Ssc, 1));
+        QVERIFY(!page_play(Lottery::Ssc, 6));
+        const PlayType *five = page_play(Lottery::Ssc, 5);
         QVERIFY(five);
         QCOMPARE(five->maxCount, 99998);
-        QCOMPARE(five->digits, 5);
-        QCOMPARE(five->poolSize, 100000);
-        QVERIFY(five->wrapped);
-        QVERIFY(!ssc_play(4)->wrapped);
+        QCOMPARE(five->shape.k, 5);
+        QCOMPARE(five->poolSize(), 100000);
+        const PlayType *four = page_play(Lottery::Ssc, 4);
+        QVERIFY(four);
+
+        // Five-star lists its bets four a line, four-star all on one line.
+        Rng rng(5);
+        const SscDraw fiveDraw = ssc_draw(5, 9, rng);
+        const PlayBets fiveBets = five->bets(fiveDraw, false);
+        QCOMPARE(fiveBets.all, ssc_bet_texts(fiveDraw, false, true).all);
+        QVERIFY(fiveBets.all.contains(QLatin1Char('\n')));
+        const SscDraw fourDraw = ssc_draw(4, 9, rng);
+        const PlayBets fourBets = four->bets(fourDraw, false);
+        QCOMPARE(fourBets.all, ssc_bet_texts(fourDraw, false, false).all);
+        QVERIFY(!fourBets.all.contains(QLatin1Char('\n')));
     }
 
     void drawsDistinctSortedBetsOfTheRightLength_data()

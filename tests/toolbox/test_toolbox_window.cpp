@@ -2,6 +2,7 @@
 
 #include "panels/ssc_page.h"
 #include "platform/gbk.h"
+#include "plays/play_type.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
 #include "toolbox/hit_plot.h"
@@ -104,7 +105,9 @@ void TestToolboxWindow::filterCountFollowsTheConditions()
     BetConditions c;
     c.sum = std::pair{20, 25};
     c.positionKills[0] = (1u << 1) | (1u << 2);
-    const int expected = filtered_count(tool_play(Lottery::Pk10, 6)->shape, c);
+    const PlayType *play = page_play(Lottery::Pk10, 6);
+    QVERIFY(play);
+    const int expected = filtered_count(play->shape, c);
     QVERIFY(expected > 0 && expected < 151200);
     QVERIFY2(count->text().startsWith(QStringLiteral("符合条件：%1注").arg(expected)), qPrintable(count->text()));
 

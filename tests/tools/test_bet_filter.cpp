@@ -1,6 +1,7 @@
 #include "c11x5/c11x5_bets.h"
 #include "common/rng.h"
 #include "pk10/pk10_bets.h"
+#include "plays/play_type.h"
 #include "ssc/ssc_bets.h"
 #include "tools/bet_filter.h"
 #include "tools/tool_bets.h"
@@ -18,7 +19,7 @@ Q_DECLARE_METATYPE(BetConditions)
 namespace {
 
 // Every bet of the play as the page writes it, in the page's order.
-QStringList pageBets(const ToolPlay &play)
+QStringList pageBets(const PlayType &play)
 {
     QStringList out;
     const int total = play.shape.total();
@@ -27,7 +28,7 @@ QStringList pageBets(const ToolPlay &play)
         for (int v = 0; v < total; ++v)
             out << QStringLiteral("%1").arg(v, play.shape.k, 10, QLatin1Char('0'));
         break;
-    case Lottery::C11x5: out = c11x5_bet_table(play.pageType); break;
+    case Lottery::C11x5: out = c11x5_bet_table(play.shape.k, play.shape.kind == ShapeKind::Arrangement); break;
     case Lottery::Pk10:
         for (int o = 0; o < total; ++o)
             out << pk10_bet_text(play.shape.k, o);
@@ -152,14 +153,13 @@ private Q_SLOTS:
 
 void TestBetFilter::matchesNaiveFiltering_data()
 {
-    QTest::addColumn<int>("lottery");
-    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("row"); // index into play_types()
     QTest::addColumn<int>("rounds");
-    for (int l = 0; l < 3; ++l) {
-        for (const ToolPlay *p : tool_plays(Lottery(l))) {
-            const int rounds = p->shape.total() > 20000 ? 6 : 40;
-            QTest::addRow("%d-%s", l, qPrintable(p->title.toString())) << l << p->pageType << rounds;
-        }
+    const std::span<const PlayType> plays = play_types();
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const PlayType &p = plays[i];
+        const int rounds = p.poolSize() > 20000 ? 6 : 40;
+        QTest::addRow("%d-%s", int(p.lottery()), qPrintable(p.name.toString())) << int(i) << rounds;
     }
 }
 
@@ -167,19 +167,19 @@ void TestBetFilter::matchesNaiveFiltering()
 {
     // Random sets of conditions: the fast walk finds exactly the bets that
     // a check of every bet against the definitions finds, in page order.
-    QFETCH(int, lottery);
-    QFETCH(int, type);
+    QFETCH(int, row);
     QFETCH(int, rounds);
-    const ToolPlay *play = tool_play(Lottery(lottery), type);
+    const PlayType *play = &play_types()[std::size_t(row)];
     const QStringList bets = pageBets(*play);
-    const bool ssc = lottery == 0;
-    Rng rng(std::uint64_t(1000 + lottery * 10 + type));
+    QCOMPARE(bets.size(), play->poolSize());
+    const bool ssc = play->lottery() == Lottery::Ssc;
+    Rng rng(std::uint64_t(1000 + int(play->lottery()) * 10 + play->pageType));
     int nonTrivial = 0;
     for (int r = 0; r < rounds; ++r) {
         const BetConditions c = randomConditions(rng, play->shape);
         std::vector<std::uint32_t> expected;
         for (int o = 0; o < bets.size(); ++o) {
-            if (naivePasses(c, numbersOf(bets[o], ssc), ssc, ssc && type == 3))
+            if (naivePasses(c, numbersOf(bets[o], ssc), ssc, ssc && play->shape.k == 3))
                 expected.push_back(std::uint32_t(o));
         }
         const std::vector<std::uint32_t> got = filtered_ordinals(play->shape, c);
@@ -245,7 +245,9 @@ void TestBetFilter::knownCounts()
     QFETCH(int, type);
     QFETCH(BetConditions, conditions);
     QFETCH(int, count);
-    QCOMPARE(filtered_count(tool_play(Lottery(lottery), type)->shape, conditions), count);
+    const PlayType *play = page_play(Lottery(lottery), type);
+    QVERIFY(play);
+    QCOMPARE(filtered_count(play->shape, conditions), count);
 }
 
 void TestBetFilter::parseRoute_data()
@@ -278,7 +280,8 @@ void TestBetFilter::parseRoute()
 
 void TestBetFilter::drawIsDistinctClampedAndFiltered()
 {
-    const ToolPlay *play = tool_play(Lottery::Pk10, 4);
+    const PlayType *play = page_play(Lottery::Pk10, 4);
+    QVERIFY(play);
     BetConditions c;
     c.sum = std::pair{10, 12};
     const int available = filtered_count(play->shape, c);
@@ -300,7 +303,7 @@ void TestBetFilter::drawIsDistinctClampedAndFiltered()
     QCOMPARE(first, (available + 1) / 2);
     QCOMPARE(second, available / 2);
 
-    const ToolBets bets = tool_bet_texts(*play, d.half, false);
+    const PlayBets bets = tool_bet_texts(*play, d.half, false);
     QCOMPARE(bets.firstCount + bets.secondCount, available);
     QCOMPARE(bets.all.count(QStringLiteral("\r\n")), available);
 
@@ -316,7 +319,8 @@ void TestBetFilter::drawIsUniformOverThePassingBets()
 {
     // Drawing 3 of the 10 SSC two-star bets with first digit 7: each must
     // come up in close to 3/10 of the draws, and no other bet ever.
-    const ToolPlay *play = tool_play(Lottery::Ssc, 2);
+    const PlayType *play = page_play(Lottery::Ssc, 2);
+    QVERIFY(play);
     BetConditions c;
     c.positionDans[0] = 1u << 7;
     Rng rng(11);
@@ -358,10 +362,11 @@ void TestBetFilter::unfilteredDrawListsAsThePageDoes()
     QFETCH(int, lottery);
     QFETCH(int, type);
     QFETCH(bool, comma);
-    const ToolPlay *play = tool_play(Lottery(lottery), type);
+    const PlayType *play = page_play(Lottery(lottery), type);
+    QVERIFY(play);
     const int count = play->shape.total() / 3 + 1;
     Rng toolRng(42), pageRng(42);
-    const ToolBets tool = tool_bet_texts(*play, filtered_draw(play->shape, {}, count, toolRng).half, comma);
+    const PlayBets tool = tool_bet_texts(*play, filtered_draw(play->shape, {}, count, toolRng).half, comma);
     QString all, first, second;
     switch (Lottery(lottery)) {
     case Lottery::Ssc: {
@@ -370,7 +375,8 @@ void TestBetFilter::unfilteredDrawListsAsThePageDoes()
         break;
     }
     case Lottery::C11x5: {
-        const C11x5Bets b = c11x5_bet_texts(c11x5_draw(type, count, pageRng), comma);
+        const C11x5Bets b = c11x5_bet_texts(
+            c11x5_draw(play->shape.k, play->shape.kind == ShapeKind::Arrangement, count, pageRng), comma);
         all = b.all, first = b.firstHalf, second = b.secondHalf;
         break;
     }

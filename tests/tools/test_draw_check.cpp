@@ -39,6 +39,8 @@ bool naiveHit(const CheckPlay &play, const QList<int> &draw, const QString &bet)
 class TestDrawCheck : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void checkListOrder_data();
+    void checkListOrder();
     void parsesDrawLines_data();
     void parsesDrawLines();
     void problemsKeepTheirLineNumbers();
@@ -48,6 +50,32 @@ private Q_SLOTS:
     void batchCheckMatchesNaiveRules();
     void tableText();
 };
+
+void TestDrawCheck::checkListOrder_data()
+{
+    QTest::addColumn<int>("lottery");
+    QTest::addColumn<QString>("titles");
+    QTest::newRow("ssc") << 0 << "前二直选|后二直选|前三直选|中三直选|后三直选|四星直选|五星直选";
+    QTest::newRow("11x5") << 1 << "前二直选|前三直选|前三组选|任选三|任选四|任选五|任选二";
+    QTest::newRow("pk10") << 2 << "前二直选|前三直选|前四直选|前五直选|前六直选";
+}
+
+void TestDrawCheck::checkListOrder()
+{
+    // The toolbox offers the readings in this order and selects them by
+    // place; each reads the bets of its own lottery's play type.
+    QFETCH(int, lottery);
+    QFETCH(QString, titles);
+    QStringList shown;
+    for (const CheckPlay *p : check_plays(Lottery(lottery))) {
+        shown << p->title.toString();
+        QVERIFY(p->play);
+        QCOMPARE(int(p->play->lottery()), lottery);
+        QCOMPARE(p->shape.kind, p->play->shape.kind);
+        QCOMPARE(p->shape.k, p->play->shape.k);
+    }
+    QCOMPARE(shown.join(QLatin1Char('|')), titles);
+}
 
 void TestDrawCheck::parsesDrawLines_data()
 {

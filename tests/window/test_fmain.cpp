@@ -162,16 +162,25 @@ private Q_SLOTS:
         QVERIFY(f.page(0)->isVisible());
     }
 
-    void currentLotteryReadsTheColours()
+    // The lottery in front is the window's own state: the selector shows
+    // it (green and checked) and a colour painted on a button changes
+    // nothing.
+    void currentLotteryIsTheWindowsState()
     {
         WindowFixture f(false);
         fmain &w = *f.window;
-        for (int i = 0; i < 3; ++i)
-            f.button(QStringLiteral("Cding"), i)->setBackColor(colors::grey);
-        QCOMPARE(w.current_lottery(), 0);
-        f.button(QStringLiteral("Cding"), 1)->setBackColor(0x123456);
         f.button(QStringLiteral("Cding"), 2)->setBackColor(colors::green);
-        QCOMPARE(w.current_lottery(), 2);
+        QCOMPARE(w.current_lottery(), 0);
+        f.click(QStringLiteral("Cding_1"));
+        QCOMPARE(w.current_lottery(), 1);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(f.button(QStringLiteral("Cding"), i)->backColor(), i == 1 ? colors::green : colors::grey);
+            QCOMPARE(f.button(QStringLiteral("Cding"), i)->isChecked(), i == 1);
+        }
+        // A second click on the chosen lottery keeps it chosen.
+        f.click(QStringLiteral("Cding_1"));
+        QCOMPARE(w.current_lottery(), 1);
+        QVERIFY(f.button(QStringLiteral("Cding"), 1)->isChecked());
     }
 
     void switchingKeepsThePageState()
