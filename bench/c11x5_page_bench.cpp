@@ -9,7 +9,7 @@
 
 #include "c11x5/c11x5_bets.h"
 #include "lottery/line_big_base.h"
-include "panels/page_layout.h"
+#include "panels/page_layout.h"
 #include "plays/play_type.h"
 #include "widgets/controls.h"
 #include "window/fmain.h"
