@@ -24,25 +24,24 @@
 #include <functional>
 #include <vector>
 
-    namespace
+namespace {
+QString bigBase(int lines)
 {
-    QString bigBase(int lines)
-    {
-        QString text;
-        text.reserve(qsizetype(lines) * 16);
-        for (int i = 0; i < lines; ++i) {
-            if (i)
-                text += QLatin1String("\r\n");
-            // Varying entries, the way a real big base looks.
-            text += QStringLiteral("%1 %2 %3 %4 %5")
-                        .arg(1 + i % 7, 2, 10, QLatin1Char('0'))
-                        .arg(2 + i % 8, 2, 10, QLatin1Char('0'))
-                        .arg(3 + i % 9, 2, 10, QLatin1Char('0'))
-                        .arg(1 + i % 11, 2, 10, QLatin1Char('0'))
-                        .arg(i % 10, 2, 10, QLatin1Char('0'));
-        }
-        return text;
+    QString text;
+    text.reserve(qsizetype(lines) * 16);
+    for (int i = 0; i < lines; ++i) {
+        if (i)
+            text += QLatin1String("\r\n");
+        // Varying entries, the way a real big base looks.
+        text += QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(1 + i % 7, 2, 10, QLatin1Char('0'))
+                    .arg(2 + i % 8, 2, 10, QLatin1Char('0'))
+                    .arg(3 + i % 9, 2, 10, QLatin1Char('0'))
+                    .arg(1 + i % 11, 2, 10, QLatin1Char('0'))
+                    .arg(i % 10, 2, 10, QLatin1Char('0'));
     }
+    return text;
+}
 
 } // namespace
 
