@@ -1,11 +1,10 @@
 #pragma once
 // 条件出号: a play type, conditions on its bets, the live size of the set
 // that passes, and a uniform draw of N bets from that set.
+#include "platform/outcome.h"
 #include "tools/bet_filter.h"
 
 #include <QWidget>
-
-#include <optional>
 
 struct ToolContext;
 class QCheckBox;
@@ -21,8 +20,9 @@ public:
     FilterTab(ToolContext &context, QWidget *parent);
 
     const ToolPlay &play() const;
-    // The conditions as typed, or std::nullopt with the reason in *error.
-    std::optional<BetConditions> conditions(QString *error) const;
+    // The conditions as typed, or an Unreadable failure saying which box
+    // holds what cannot be read.
+    Result<BetConditions> conditions() const;
     // Shows how many bets pass, or what is wrong with a condition.
     void recount();
     // "开始出号".
