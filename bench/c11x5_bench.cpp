@@ -68,8 +68,8 @@ int main()
         const QString paste = pasteOf(c.lines, c.line);
         for (bool comma : {false, true}) {
             const double ms = medianMs(21, [&] {
-                const LineBigBase r = line_big_base_split(paste, comma);
-                sink = sink + r.all.size() + r.accepted;
+                const Result<LineBigBase> r = line_big_base_split(paste, comma);
+                sink = sink + r->all.size() + r->accepted;
             });
             std::printf("  %-46s %-5s %8.3f ms\n", c.name, comma ? "comma" : "line", ms);
         }

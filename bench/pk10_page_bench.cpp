@@ -199,8 +199,8 @@ int main(int argc, char *argv[])
         b.gn(57)->click();
         copyQt.push_back(msSince(t));
     }
-    const Clipboard::Read back = b.qtClipboard.text();
-    const bool qtWhole = back.text == all;
+    const Result<QString> back = b.qtClipboard.text();
+    const bool qtWhole = back && *back == all;
 
     std::printf("pk10 page, 前六直选 %d bets, medians of %d runs\n", count, runs);
     std::printf("(a) generation core (draw, whole list, halves):   %8.2f ms\n", bench::median(core));

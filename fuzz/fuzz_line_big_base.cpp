@@ -40,17 +40,24 @@ QIMORA_FUZZ_TARGET
     FuzzInput in(data, size);
     const bool comma = in.byte() & 1;
     const QString text = in.text();
-    const LineBigBase split = line_big_base_split(text, comma);
+    const Result<LineBigBase> fits = line_big_base_split(text, comma);
     const QStringList entries = expectedEntries(text, comma);
 
+    const QString crlf = QStringLiteral("\r\n");
+    const bool tooLarge = entries.size() > kLineBigBaseCapacity ||
+                          (!entries.isEmpty() && entries.join(crlf).size() > kLineBigBaseCharCapacity);
+    FUZZ_CHECK(fits.ok() == !tooLarge);
+    if (!fits) {
+        FUZZ_CHECK(fits.failure().kind == Failure::Kind::TooLarge);
+        return 0;
+    }
+    const LineBigBase &split = *fits;
     FUZZ_CHECK(split.accepted == entries.size());
-    FUZZ_CHECK(split.tooMany == (entries.size() > kLineBigBaseCapacity));
-    if (entries.size() < 2 || split.tooMany) {
+    if (entries.size() < 2) {
         FUZZ_CHECK(split.all.isEmpty() && split.firstHalf.isEmpty() && split.secondHalf.isEmpty());
         FUZZ_CHECK(split.allCount == 0 && split.firstCount == 0 && split.secondCount == 0);
         return 0;
     }
-    const QString crlf = QStringLiteral("\r\n");
     FUZZ_CHECK(split.all == entries.join(crlf));
     QStringList first, second;
     for (qsizetype i = 0; i < entries.size(); ++i)

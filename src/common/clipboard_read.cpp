@@ -7,26 +7,16 @@
 QString clipboard_text(Clipboard &clipboard, EventLoop &loop, int maxBusyRetries)
 {
     for (int retry = 0;; ++retry) {
-        Clipboard::Read read = clipboard.text();
-        if (read.status == Clipboard::Status::Ok) {
-            const QStringView kept = trim_spaces(read.text);
-            return kept.size() == read.text.size() ? read.text : kept.toString();
+        Result<QString> read = clipboard.text();
+        if (read) {
+            const QStringView kept = trim_spaces(*read);
+            return kept.size() == read->size() ? std::move(read).value() : kept.toString();
         }
-        if (read.status != Clipboard::Status::Busy || retry >= maxBusyRetries) {
+        if (read.failure().kind != Failure::Kind::Busy || retry >= maxBusyRetries) {
             qCWarning(lcClipboard).noquote()
-                << "paste read nothing after" << retry + 1 << "attempts:" << clipboard_failure_reason(read.status);
+                << "paste read nothing after" << retry + 1 << "attempts:" << read.failure().reason;
             return {};
         }
         loop.yield();
     }
-}
-
-QString clipboard_failure_reason(Clipboard::Status status)
-{
-    switch (status) {
-    case Clipboard::Status::Ok: break;
-    case Clipboard::Status::Busy: return QStringLiteral("the clipboard is held by another program");
-    case Clipboard::Status::Failed: return QStringLiteral("the system refused the clipboard");
-    }
-    return {};
 }

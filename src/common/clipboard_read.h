@@ -12,9 +12,6 @@ inline constexpr int kClipboardBusyRetries = 100;
 // The clipboard's plain text with space characters removed at both ends
 // (tabs and line breaks at the ends stay). While the clipboard is busy the
 // read is repeated after one yield, at most maxBusyRetries times; a busy
-// clipboard after that, or any other failure, gives an empty text.
+// clipboard after that, or a failure of any other kind at once, gives an
+// empty text (and the reason in the log).
 QString clipboard_text(Clipboard &clipboard, EventLoop &loop, int maxBusyRetries = kClipboardBusyRetries);
-
-// Why a clipboard operation that ended with `status` failed, for the log:
-// held by another program (Busy) or refused by the system (Failed).
-QString clipboard_failure_reason(Clipboard::Status status);

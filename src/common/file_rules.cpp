@@ -31,18 +31,23 @@ QString read_text_file(const QString &path)
 
 Outcome write_bytes_at_start(const QString &path, const QByteArray &data)
 {
+    // Qt's words for the user, as the callers have always shown; the kind
+    // from Qt's error of the file.
+    const auto failed = [](const QFile &file, const QString &reason) {
+        return failure(write_failure(file, 0).kind, reason);
+    };
     QFile file(path);
     // ReadWrite creates a missing file and, unlike WriteOnly, keeps the content.
     if (!file.open(QIODevice::ReadWrite))
-        return failure(file.errorString());
+        return failed(file, file.errorString());
     if (file.write(data) != data.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        const Failure written = failed(file, file.errorString());
         file.close();
-        return failure(reason);
+        return written;
     }
     file.close();
     if (file.error() != QFileDevice::NoError)
-        return failure(file.errorString());
+        return failed(file, file.errorString());
     return {};
 }
 

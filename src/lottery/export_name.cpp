@@ -35,14 +35,14 @@ QString time_format_without_zone(const QLocale &locale)
     return out.simplified();
 }
 
-Failure exportFailure(const QString &reason, const QString &where)
+Failure exportFailure(Failure::Kind kind, const QString &reason, const QString &where)
 {
     QString full = reason;
     if (!where.isEmpty())
         full += kCrLf + QStringLiteral("位置：") + QDir::toNativeSeparators(where);
     // The play-type name and the path only: the bets stay out of the log.
     qCWarning(lcFiles).noquote() << "export failed:" << QString(full).replace(kCrLf, QStringLiteral(" "));
-    return failure(full);
+    return failure(kind, full);
 }
 
 bool taken(const QString &path)
@@ -96,16 +96,17 @@ ExportOutcome export_result(const QString &text, int betCount, const QString &na
 {
     const QString folder = desktop.path();
     if (folder.isEmpty())
-        return exportFailure(QStringLiteral("找不到桌面文件夹。"), {});
+        return exportFailure(Failure::Kind::NotFound, QStringLiteral("找不到桌面文件夹。"), {});
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists())
-        return exportFailure(QStringLiteral("桌面文件夹不存在。"), folder);
+        return exportFailure(Failure::Kind::NotFound, QStringLiteral("桌面文件夹不存在。"), folder);
     if (!folderInfo.isDir())
-        return exportFailure(QStringLiteral("桌面路径不是文件夹。"), folder);
+        return exportFailure(Failure::Kind::NotFound, QStringLiteral("桌面路径不是文件夹。"), folder);
 
     const QString path = unique_export_path(folder, export_file_name(name, betCount, now, locale));
     if (const Outcome written = write_text_file(path, text, WriteMode::CreateNew); !written)
-        return exportFailure(QStringLiteral("无法写入文件（") + written.reason() + QStringLiteral("）。"), path);
+        return exportFailure(written.failure().kind,
+                             QStringLiteral("无法写入文件（") + written.reason() + QStringLiteral("）。"), path);
 
     qCDebug(lcFiles).noquote() << "exported to" << QDir::toNativeSeparators(path);
     return ExportedFile{path, QFileInfo(path).fileName()};

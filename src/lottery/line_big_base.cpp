@@ -44,7 +44,7 @@ QString joinEvery(const QString &all, const std::vector<Span> &spans, std::size_
 
 } // namespace
 
-LineBigBase line_big_base_split(QStringView text, bool comma)
+Result<LineBigBase> line_big_base_split(QStringView text, bool comma)
 {
     LineBigBase result;
     const qsizetype size = text.size();
@@ -97,12 +97,13 @@ LineBigBase line_big_base_split(QStringView text, bool comma)
         s += 2; // the CR LF that ended the line
     }
 
-    result.tooMany = result.accepted > kLineBigBaseCapacity;
     // Every entry the capacity allows is in the list; later ones were rolled
     // back, so a refusal for too many entries stands on its own.
     result.chars = p - base;
-    result.tooLong = !result.tooMany && result.chars > kLineBigBaseCharCapacity;
-    if (result.tooMany || result.tooLong || result.accepted < 2)
+    if (Outcome fits = big_base_fits(result.accepted, result.chars, kLineBigBaseCapacity, kLineBigBaseCharCapacity);
+        !fits)
+        return fits.failure();
+    if (result.accepted < 2)
         return result;
 
     all.truncate(p - base);
@@ -115,35 +116,13 @@ LineBigBase line_big_base_split(QStringView text, bool comma)
     return result;
 }
 
-namespace {
-
-QString tooManyText(qint64 entries, qint64 maxEntries)
-{
-    return QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴").arg(entries).arg(maxEntries);
-}
-
-QString tooLongText(qint64 chars, qint64 maxChars)
-{
-    return QStringLiteral("大底共有%1个字符，超过了%2个字符的上限，请分批粘贴").arg(chars).arg(maxChars);
-}
-
-} // namespace
-
-QString big_base_refusal(qint64 entries, qint64 chars, qint64 maxEntries, qint64 maxChars)
+Outcome big_base_fits(qint64 entries, qint64 chars, qint64 maxEntries, qint64 maxChars)
 {
     if (entries > maxEntries)
-        return tooManyText(entries, maxEntries);
+        return failure(Failure::Kind::TooLarge,
+                       QStringLiteral("大底共有%1注，超过了%2注的上限，请分批粘贴").arg(entries).arg(maxEntries));
     if (chars > maxChars)
-        return tooLongText(chars, maxChars);
+        return failure(Failure::Kind::TooLarge,
+                       QStringLiteral("大底共有%1个字符，超过了%2个字符的上限，请分批粘贴").arg(chars).arg(maxChars));
     return {};
-}
-
-QString line_big_base_too_many_message(int accepted)
-{
-    return tooManyText(accepted, kLineBigBaseCapacity);
-}
-
-QString line_big_base_too_long_message(qsizetype chars)
-{
-    return tooLongText(chars, kLineBigBaseCharCapacity);
 }

@@ -2,6 +2,8 @@
 // The big-base (大底) split of the pages whose bets stand one a line (11x5
 // and PK10): a pasted list of candidate bets is cleaned and dealt
 // alternately into two halves.
+#include "platform/outcome.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -20,10 +22,8 @@ struct LineBigBase {
     int allCount = 0;   // what the three count labels show
     int firstCount = 0;
     int secondCount = 0;
-    int accepted = 0;     // acceptable lines found, also when nothing is shown
-    bool tooMany = false; // accepted exceeds kLineBigBaseCapacity: nothing is shown
-    qsizetype chars = 0;  // length of the kept list, also when nothing is shown
-    bool tooLong = false; // chars exceeds kLineBigBaseCharCapacity: nothing is shown
+    int accepted = 0;    // acceptable lines found, also when fewer than two show nothing
+    qsizetype chars = 0; // length of the kept list
 };
 
 // Splits the pasted text. Every character other than a digit, ",", CR and
@@ -31,18 +31,15 @@ struct LineBigBase {
 // text is cut into lines at each CR LF and every line is trimmed of spaces;
 // a line of 5 or more characters is an entry, taken over unchanged (plus ","
 // in comma mode), so a lone CR or LF stays inside its line. Entries go
-// alternately to the first and the second half. Fewer than two entries, or
-// more than kLineBigBaseCapacity, or a kept list longer than
-// kLineBigBaseCharCapacity characters, give empty texts and zero counts.
-// One pass over the text; the texts are written once.
-LineBigBase line_big_base_split(QStringView text, bool comma);
+// alternately to the first and the second half. Fewer than two entries give
+// empty texts and zero counts. More than kLineBigBaseCapacity entries, or a
+// kept list longer than kLineBigBaseCharCapacity characters, is the
+// big_base_fits failure for those limits. One pass over the text; the
+// texts are written once.
+Result<LineBigBase> line_big_base_split(QStringView text, bool comma);
 
-// The notice that refuses a cleaned big base of `entries` entries in `chars`
-// characters for going past maxEntries or maxChars, the entries checked
-// first; an empty text when the big base is within both. Every page's
-// "粘贴大底" and the tools refuse in these words.
-QString big_base_refusal(qint64 entries, qint64 chars, qint64 maxEntries, qint64 maxChars);
-// The notice for a refused big base of `accepted` entries.
-QString line_big_base_too_many_message(int accepted);
-// The notice for a refused big base whose kept list has `chars` characters.
-QString line_big_base_too_long_message(qsizetype chars);
+// Whether a cleaned big base of `entries` entries in `chars` characters
+// stays within maxEntries and maxChars; if not, a TooLarge failure whose
+// reason is the notice the user is shown, for the entries when both are
+// past. Every page's "粘贴大底" and the tools refuse in these words.
+Outcome big_base_fits(qint64 entries, qint64 chars, qint64 maxEntries, qint64 maxChars);

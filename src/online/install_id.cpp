@@ -27,7 +27,7 @@ Result<QString> install_id_get(SettingsStore &store, const QDateTime &now, Rng &
     const QString made = install_id_make(now, rng);
     if (const Outcome saved = store.setValue(application, section, key, made); !saved) {
         qCWarning(lcOnline).noquote() << "install identifier not saved:" << saved.reason();
-        return failure(saved.reason());
+        return saved.failure();
     }
     return made;
 }

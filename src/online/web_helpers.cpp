@@ -75,9 +75,9 @@ Result<QByteArray> http_body(HttpClient &client, const QString &mode, const QStr
 {
     HttpResult result = client.send(http_text_request(mode, url, data, timeoutMs));
     if (!result)
-        return failure(result.reason());
+        return result.failure();
     if (result->status != 200)
-        return failure(QStringLiteral("HTTP status %1").arg(result->status));
+        return failure(Failure::Kind::Refused, QStringLiteral("HTTP status %1").arg(result->status));
     return std::move(result).value().body;
 }
 

@@ -325,15 +325,12 @@ void LotteryPage::line_big_base_split()
     const QString pasted = code_.get_ztb();
     TextBox *all = canshu(big.box);
     all->setForeColor(colors::content);
-    const LineBigBase split = ::line_big_base_split(pasted, bigBase_.comma);
-    if (split.tooMany) {
-        services_.messages->show(line_big_base_too_many_message(split.accepted), QStringLiteral("提示"));
+    const Result<LineBigBase> fits = ::line_big_base_split(pasted, bigBase_.comma);
+    if (!fits) {
+        services_.messages->show(fits.failure().reason, QStringLiteral("提示"));
         return;
     }
-    if (split.tooLong) {
-        services_.messages->show(line_big_base_too_long_message(split.chars), QStringLiteral("提示"));
-        return;
-    }
+    const LineBigBase &split = *fits;
     if (split.allCount < 2)
         return;
 

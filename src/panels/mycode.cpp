@@ -253,7 +253,7 @@ void mycode::pic_fangkuai(VbPicture *Pic, int x1, int Y1, int x2, int Y2, quint3
     Pic->update();
 }
 
-Clipboard::Status mycode::set_ztb(const QString &text)
+Outcome mycode::set_ztb(const QString &text)
 {
     services_.loop->yield();
     return services_.clipboard->setText(text);
@@ -261,18 +261,20 @@ Clipboard::Status mycode::set_ztb(const QString &text)
 
 void mycode::copyWithRetries(const QString &text)
 {
-    Clipboard::Status status = Clipboard::Status::Ok;
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        status = set_ztb(text);
-        if (status == Clipboard::Status::Ok) {
-            qCDebug(lcClipboard) << "copied" << text.size() << "characters at attempt" << attempt;
-            services_.toast->showCopied();
-            return;
-        }
+    // Only a clipboard another program holds may come free; any other
+    // failure would fail the same way again.
+    int attempt = 1;
+    Outcome copied = set_ztb(text);
+    for (; !copied && copied.failure().kind == Failure::Kind::Busy && attempt < 100; ++attempt)
+        copied = set_ztb(text);
+    if (copied) {
+        qCDebug(lcClipboard) << "copied" << text.size() << "characters at attempt" << attempt;
+        services_.toast->showCopied();
+        return;
     }
     // The size only: the text itself is the user's.
-    qCWarning(lcClipboard).noquote() << "copy of" << text.size()
-                                     << "characters failed after 100 attempts:" << clipboard_failure_reason(status);
+    qCWarning(lcClipboard).noquote() << "copy of" << text.size() << "characters failed after" << attempt
+                                     << "attempts:" << copied.failure().reason;
     services_.messages->show(QStringLiteral("本次复制出现错误，请再次复制！"), QStringLiteral("错误提示"));
 }
 
@@ -402,7 +404,7 @@ void mycode::op_url(const QString &url)
     if (url.trimmed().isEmpty())
         return;
     const QString address = openable_url(url);
-    if (address.isEmpty() || !services_.urls->open(address))
+    if (address.isEmpty() || !services_.urls->open(address).ok())
         services_.messages->show(QStringLiteral("出现错误，未能打开下载页面"), QStringLiteral("提示"));
 }
 

@@ -45,8 +45,9 @@ public:
     void pic_fangkuai(VbPicture *Pic, int x1, int Y1, int x2, int Y2, quint32 ys);
 
     // Copies the text, followed by CR LF and the signature when
-    // "复制时加上以下内容" is ticked, with up to 100 attempts; shows the
-    // "copied" notice, or the error message when every attempt failed.
+    // "复制时加上以下内容" is ticked, with up to 100 attempts while another
+    // program holds the clipboard; shows the "copied" notice, or the error
+    // message when the copy failed.
     void data_cpp(const QString &mysj);
     // The same without the signature.
     void data_cp(const QString &mysj);
@@ -91,10 +92,10 @@ public:
 
 private:
     QString url_encode(const QString &text);
-    // One attempt to put the text on the clipboard, after one yield: Ok when
-    // the clipboard now holds it. Busy and Failed stay apart so that the
-    // copy's log can tell a clipboard held by another program from a refusal.
-    Clipboard::Status set_ztb(const QString &text);
+    // One attempt to put the text on the clipboard, after one yield: a
+    // success when the clipboard now holds it. The failure's kind tells a
+    // clipboard held by another program (Busy, tried again) from a refusal.
+    Outcome set_ztb(const QString &text);
     void copyWithRetries(const QString &text);
     // Elements of a control array of the window, by their element names.
     QWidget *element(const QString &array, int index) const;

@@ -65,9 +65,9 @@ SscPage::SscPage(QWidget *parent, Services &services, mycode &code) : LotteryPag
 {
 }
 
-QString SscPage::bigBaseRefusal(qint64 entries, qint64 chars)
+Outcome SscPage::bigBaseFits(qint64 entries, qint64 chars)
 {
-    return big_base_refusal(entries, chars, kBigBaseCapacity, kBigBaseCharCapacity);
+    return big_base_fits(entries, chars, kBigBaseCapacity, kBigBaseCharCapacity);
 }
 
 void SscPage::ssc_big_base_split()
@@ -82,10 +82,9 @@ void SscPage::ssc_big_base_split()
     // Every run of other characters separates two entries.
     const QString entries = code_.only_str(code_.get_ztb(), QStringLiteral("0123456789"));
     const qint64 m = entries.isEmpty() ? 0 : qint64(entries.count(u' ')) + 1;
-    const QString refusal = bigBaseRefusal(m, entries.size());
-    if (!refusal.isEmpty()) {
+    if (const Outcome fits = bigBaseFits(m, entries.size()); !fits) {
         // Refused before anything is shown, so no half-done split remains.
-        services_.messages->show(refusal, QStringLiteral("提示"));
+        services_.messages->show(fits.failure().reason, QStringLiteral("提示"));
         return;
     }
 

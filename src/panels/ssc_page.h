@@ -3,6 +3,7 @@
 // bets written on one line (five-star four a line), the win check and the
 // big-base split that takes runs of digits.
 #include "panels/lottery_page.h"
+#include "platform/outcome.h"
 
 class SscPage : public LotteryPage {
     Q_OBJECT
@@ -33,9 +34,9 @@ public:
     // message, so the window never stalls for seconds.
     static constexpr int kBigBaseCapacity = 200000;
     static constexpr int kBigBaseCharCapacity = 1200000;
-    // The message for a cleaned big base of `entries` entries in `chars`
-    // characters, or an empty text when the split can take it.
-    static QString bigBaseRefusal(qint64 entries, qint64 chars);
+    // Whether the split takes a cleaned big base of `entries` entries in
+    // `chars` characters; if not, the TooLarge failure with the message.
+    static Outcome bigBaseFits(qint64 entries, qint64 chars);
 
 protected:
     void splitBigBase() override { ssc_big_base_split(); }

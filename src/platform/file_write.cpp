@@ -21,11 +21,6 @@ void clearSystemError()
 #endif
 }
 
-Failure fail(const QFileDevice &file, int systemError)
-{
-    return failure(write_failure_reason(file, systemError));
-}
-
 // Writes all of `bytes`, going on after a short write: the system reports
 // why it stops only on the call that writes nothing, and a short count alone
 // would leave the reason unknown.
@@ -56,19 +51,20 @@ int last_system_error()
 #endif
 }
 
-QString write_failure_reason(const QFileDevice &file, int systemError)
+Failure write_failure(const QFileDevice &file, int systemError)
 {
+    using Kind = Failure::Kind;
 #ifdef Q_OS_WIN
     switch (systemError) {
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return QStringLiteral("磁盘空间已满");
+    case ERROR_HANDLE_DISK_FULL: return failure(Kind::DiskFull, QStringLiteral("磁盘空间已满"));
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT: return QStringLiteral("没有写入权限");
+    case ERROR_WRITE_PROTECT: return failure(Kind::NoPermission, QStringLiteral("没有写入权限"));
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return QStringLiteral("文件正被其他程序使用");
-    case ERROR_PATH_NOT_FOUND: return QStringLiteral("文件夹不存在");
+    case ERROR_LOCK_VIOLATION: return failure(Kind::Busy, QStringLiteral("文件正被其他程序使用"));
+    case ERROR_PATH_NOT_FOUND: return failure(Kind::NotFound, QStringLiteral("文件夹不存在"));
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return QStringLiteral("同名文件已存在");
+    case ERROR_ALREADY_EXISTS: return failure(Kind::Refused, QStringLiteral("同名文件已存在"));
     default: break;
     }
 #else
@@ -77,25 +73,25 @@ QString write_failure_reason(const QFileDevice &file, int systemError)
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return QStringLiteral("磁盘空间已满");
-    case EFBIG: return QStringLiteral("文件超过了系统允许的大小");
+        return failure(Kind::DiskFull, QStringLiteral("磁盘空间已满"));
+    case EFBIG: return failure(Kind::TooLarge, QStringLiteral("文件超过了系统允许的大小"));
     case EACCES:
-    case EPERM: return QStringLiteral("没有写入权限");
-    case EROFS: return QStringLiteral("磁盘是只读的");
+    case EPERM: return failure(Kind::NoPermission, QStringLiteral("没有写入权限"));
+    case EROFS: return failure(Kind::NoPermission, QStringLiteral("磁盘是只读的"));
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("文件夹不存在");
-    case EEXIST: return QStringLiteral("同名文件已存在");
-    case EISDIR: return QStringLiteral("该位置是一个文件夹");
-    case EIO: return QStringLiteral("磁盘读写出错");
+    case ENOTDIR: return failure(Kind::NotFound, QStringLiteral("文件夹不存在"));
+    case EEXIST: return failure(Kind::Refused, QStringLiteral("同名文件已存在"));
+    case EISDIR: return failure(Kind::Refused, QStringLiteral("该位置是一个文件夹"));
+    case EIO: return failure(Kind::Refused, QStringLiteral("磁盘读写出错"));
     default: break;
     }
 #endif
     switch (file.error()) {
-    case QFileDevice::ResourceError: return QStringLiteral("磁盘空间不足");
-    case QFileDevice::PermissionsError: return QStringLiteral("没有写入权限");
-    case QFileDevice::OpenError: return QStringLiteral("无法创建文件");
-    case QFileDevice::RenameError: return QStringLiteral("无法替换原来的文件");
-    default: return QStringLiteral("写入文件时出错");
+    case QFileDevice::ResourceError: return failure(Kind::DiskFull, QStringLiteral("磁盘空间不足"));
+    case QFileDevice::PermissionsError: return failure(Kind::NoPermission, QStringLiteral("没有写入权限"));
+    case QFileDevice::OpenError: return failure(Kind::Refused, QStringLiteral("无法创建文件"));
+    case QFileDevice::RenameError: return failure(Kind::Refused, QStringLiteral("无法替换原来的文件"));
+    default: return failure(Kind::Refused, QStringLiteral("写入文件时出错"));
     }
 }
 
@@ -107,17 +103,17 @@ Outcome replace_file_bytes(const QString &path, const QByteArray &bytes)
     // the flush inside commit(), which does not report it, and would then
     // rename a cut file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file, last_system_error());
+        return write_failure(file, last_system_error());
     int systemError = 0;
     if (!writeAll(file, bytes, systemError) || !file.flush()) {
         if (systemError == 0)
             systemError = last_system_error();
         file.cancelWriting();
-        return fail(file, systemError);
+        return write_failure(file, systemError);
     }
     clearSystemError();
     if (!file.commit())
-        return fail(file, last_system_error());
+        return write_failure(file, last_system_error());
     return {};
 }
 
@@ -126,7 +122,7 @@ Outcome create_file_bytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return fail(file, last_system_error());
+        return write_failure(file, last_system_error());
     int systemError = 0;
     bool written = writeAll(file, bytes, systemError);
     if (written) {
@@ -138,11 +134,11 @@ Outcome create_file_bytes(const QString &path, const QByteArray &bytes)
         }
     }
     if (!written) {
-        const QString reason = write_failure_reason(file, systemError);
+        Failure failed = write_failure(file, systemError);
         file.close();
         // The file is ours (NewOnly), so a half-written one goes again.
         file.remove();
-        return failure(reason);
+        return failed;
     }
     return {};
 }

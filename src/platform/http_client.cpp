@@ -69,8 +69,8 @@ HttpResult QtHttpClient::sendOnce(const HttpRequest &request)
 {
     const QUrl url(request.url);
     if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
-        return failure(QStringLiteral("not an http or https address: %1")
-                           .arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
+        return failure(Failure::Kind::Refused, QStringLiteral("not an http or https address: %1")
+                                                   .arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
 
     QNetworkRequest networkRequest(url);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -132,20 +132,21 @@ HttpResult QtHttpClient::sendOnce(const HttpRequest &request)
     // stop, and this one may even have returned without waiting.
     if (waiting.cancelled || !r->isFinished()) {
         r->abort();
-        return failure(QStringLiteral("request cancelled"));
+        return failure(Failure::Kind::Cancelled, QStringLiteral("request cancelled"));
     }
     if (timedOut)
-        return failure(QStringLiteral("no answer within %1 ms").arg(request.timeoutMs));
+        return failure(Failure::Kind::Timeout, QStringLiteral("no answer within %1 ms").arg(request.timeoutMs));
     if (!tooLarge && !isHttpAnswer(*r)) {
         // Qt's words may quote the address, query and all: the query may
         // carry the install id, which stays out of the log.
         QString reason = r->errorString();
         reason.replace(r->url().toString(), r->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
-        return failure(reason);
+        return failure(r->error() == QNetworkReply::TimeoutError ? Failure::Kind::Timeout : Failure::Kind::Network,
+                       reason);
     }
     QByteArray body = tooLarge ? QByteArray() : r->readAll();
     if (tooLarge || body.size() > maxBodyBytes_)
-        return failure(QStringLiteral("answer larger than %1 bytes").arg(maxBodyBytes_));
+        return failure(Failure::Kind::TooLarge, QStringLiteral("answer larger than %1 bytes").arg(maxBodyBytes_));
     HttpAnswer answer;
     answer.status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = std::move(body);

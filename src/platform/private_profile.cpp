@@ -115,9 +115,9 @@ Result<QByteArray> loadFile(const QString &path)
     if (!file.exists())
         return QByteArray();
     if (const Outcome check = profile_file_check(path); !check)
-        return failure(check.reason());
+        return check.failure();
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("无法读取文件"));
+        return failure(Failure::Kind::Unreadable, QStringLiteral("无法读取文件"));
     // One buffer of what the file holds, not one of the largest size each
     // time: settings are read often and are small. A byte more than asked
     // for shows a file that grew since the look; then read on, to the cap.
@@ -128,7 +128,7 @@ Result<QByteArray> loadFile(const QString &path)
         bytes.resize(had + qsizetype(want));
         const qint64 got = file.read(bytes.data() + had, want);
         if (got < 0)
-            return failure(QStringLiteral("无法读取文件"));
+            return failure(Failure::Kind::Unreadable, QStringLiteral("无法读取文件"));
         bytes.truncate(had + qsizetype(got));
         if (got < want || bytes.size() > kProfileMaxBytes)
             break;
@@ -136,7 +136,7 @@ Result<QByteArray> loadFile(const QString &path)
     }
     // Grown between the look and the read.
     if (bytes.size() > kProfileMaxBytes)
-        return failure(profile_too_large_reason(file.size()));
+        return failure(Failure::Kind::TooLarge, profile_too_large_reason(file.size()));
     return bytes;
 }
 
@@ -144,11 +144,11 @@ Outcome storable(QStringView section, QStringView key, QStringView value)
 {
     const auto hasBreak = [](QStringView s) { return s.contains(u'\r') || s.contains(u'\n'); };
     if (section.isEmpty() || hasBreak(section) || section.contains(u']'))
-        return failure(QStringLiteral("节名“%1”无法保存").arg(section));
+        return failure(Failure::Kind::Refused, QStringLiteral("节名“%1”无法保存").arg(section));
     if (key.isEmpty() || hasBreak(key) || key.contains(u'=') || key.front() == u';' || key.front() == u'[')
-        return failure(QStringLiteral("键名“%1”无法保存").arg(key));
+        return failure(Failure::Kind::Refused, QStringLiteral("键名“%1”无法保存").arg(key));
     if (hasBreak(value))
-        return failure(QStringLiteral("“%1”的值含有单独的换行符").arg(key));
+        return failure(Failure::Kind::Refused, QStringLiteral("“%1”的值含有单独的换行符").arg(key));
     return {};
 }
 
@@ -256,13 +256,13 @@ Outcome profile_write_keys(const QString &path, const QString &section, const QL
     // nothing would throw away whatever else it holds.
     Result<QByteArray> loaded = loadFile(path);
     if (!loaded)
-        return failure(loaded.reason());
+        return loaded.failure();
     QByteArray bytes = std::move(loaded).value();
     for (const auto &[key, value] : keys)
         setKey(bytes, wantSection, trimBlanks(key), value);
 
     if (bytes.size() > kProfileMaxBytes)
-        return failure(profile_too_large_reason(bytes.size()));
+        return failure(Failure::Kind::TooLarge, profile_too_large_reason(bytes.size()));
     return replace_file_bytes(path, bytes);
 }
 
@@ -277,10 +277,10 @@ Outcome profile_file_check(const QString &path)
     if (!info.exists())
         return {};
     if (info.isDir())
-        return failure(QStringLiteral("该位置是一个文件夹"));
+        return failure(Failure::Kind::Refused, QStringLiteral("该位置是一个文件夹"));
     // Checked before a byte is read: a file this large is not one of ours,
     // and reading it would hold the window for seconds.
     if (info.size() > kProfileMaxBytes)
-        return failure(profile_too_large_reason(info.size()));
+        return failure(Failure::Kind::TooLarge, profile_too_large_reason(info.size()));
     return {};
 }

@@ -1,20 +1,29 @@
 #pragma once
 // The operating-system services the program needs, each behind a small
 // interface so that tests can stand in for them and provoke every failure.
+#include "platform/outcome.h"
+
 #include <QString>
 
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
-    enum class Status { Ok, Busy, Failed };
-    struct Read {
-        Status status = Status::Ok;
-        QString text;
-    };
     // Clears the clipboard and puts plain text on it.
-    virtual Status setText(const QString &text) = 0;
+    virtual Outcome setText(const QString &text) = 0;
     // Plain text on the clipboard; an empty text when it holds none.
-    virtual Read text() = 0;
+    virtual Result<QString> text() = 0;
+
+    // The two ways a clipboard operation fails, in the words of the log:
+    // another program holds the clipboard (Busy: worth another try), or the
+    // system refused it (Refused: trying again changes nothing).
+    static Failure held()
+    {
+        return failure(Failure::Kind::Busy, QStringLiteral("the clipboard is held by another program"));
+    }
+    static Failure refused()
+    {
+        return failure(Failure::Kind::Refused, QStringLiteral("the system refused the clipboard"));
+    }
 };
 
 class MessageBoxes {
@@ -34,8 +43,8 @@ public:
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    // Hands the address to the system's default handler; false when it refused.
-    virtual bool open(const QString &url) = 0;
+    // Hands the address to the system's default handler, which may refuse it.
+    virtual Outcome open(const QString &url) = 0;
 };
 
 class DesktopFolder {

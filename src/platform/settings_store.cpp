@@ -15,13 +15,19 @@ std::unique_ptr<QSettings> openSettings(const QString &folder, const QString &ap
                                        QSettings::IniFormat);
 }
 
-QString statusReason(const QSettings &settings)
+Failure statusFailure(const QSettings &settings)
 {
+    using Kind = Failure::Kind;
     switch (settings.status()) {
     case QSettings::AccessError:
-        return QStringLiteral("the settings store cannot be read or written: %1").arg(settings.fileName());
-    case QSettings::FormatError: return QStringLiteral("the settings store is malformed: %1").arg(settings.fileName());
-    default: return QStringLiteral("the settings store is not writable: %1").arg(settings.fileName());
+        return failure(Kind::NoPermission,
+                       QStringLiteral("the settings store cannot be read or written: %1").arg(settings.fileName()));
+    case QSettings::FormatError:
+        return failure(Kind::Unreadable,
+                       QStringLiteral("the settings store is malformed: %1").arg(settings.fileName()));
+    default:
+        return failure(Kind::NoPermission,
+                       QStringLiteral("the settings store is not writable: %1").arg(settings.fileName()));
     }
 }
 
@@ -33,7 +39,7 @@ Result<QString> QtSettingsStore::value(const QString &application, const QString
 {
     const auto settings = openSettings(folder_, application);
     if (settings->status() != QSettings::NoError)
-        return failure(statusReason(*settings));
+        return statusFailure(*settings);
     return settings->value(section + u'/' + key).toString();
 }
 
@@ -42,10 +48,10 @@ Outcome QtSettingsStore::setValue(const QString &application, const QString &sec
 {
     const auto settings = openSettings(folder_, application);
     if (settings->status() != QSettings::NoError || !settings->isWritable())
-        return failure(statusReason(*settings));
+        return statusFailure(*settings);
     settings->setValue(section + u'/' + key, value);
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        return failure(statusReason(*settings));
+        return statusFailure(*settings);
     return {};
 }

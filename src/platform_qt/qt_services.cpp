@@ -18,11 +18,11 @@
 
 #include <algorithm>
 
-Clipboard::Status QtClipboard::setText(const QString &text)
+Outcome QtClipboard::setText(const QString &text)
 {
     QClipboard *board = QGuiApplication::clipboard();
     if (!board)
-        return Status::Failed;
+        return refused();
     board->clear();
     board->setText(text, QClipboard::Clipboard);
     // Line breaks may come back in the system's own form.
@@ -30,18 +30,21 @@ Clipboard::Status QtClipboard::setText(const QString &text)
     back.remove(u'\r');
     QString sent = text;
     sent.remove(u'\r');
-    return back == sent ? Status::Ok : Status::Busy;
+    // Not what was sent: another program holds the clipboard.
+    if (back != sent)
+        return held();
+    return {};
 }
 
-Clipboard::Read QtClipboard::text()
+Result<QString> QtClipboard::text()
 {
     QClipboard *board = QGuiApplication::clipboard();
     if (!board)
-        return {Status::Failed, {}};
+        return refused();
     const QMimeData *data = board->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText())
-        return {Status::Ok, {}};
-    return {Status::Ok, data->text()};
+        return QString();
+    return data->text();
 }
 
 namespace {
@@ -115,7 +118,9 @@ void QtEventLoop::yield()
     QCoreApplication::processEvents();
 }
 
-bool QtUrlOpener::open(const QString &url)
+Outcome QtUrlOpener::open(const QString &url)
 {
-    return QDesktopServices::openUrl(QUrl(url));
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        return failure(Failure::Kind::Refused, QStringLiteral("the system did not open the address"));
+    return {};
 }

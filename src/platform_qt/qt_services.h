@@ -12,8 +12,8 @@ class QWidget;
 // text can be read back, else it is Busy and the caller tries again.
 class QtClipboard : public Clipboard {
 public:
-    Status setText(const QString &text) override;
-    Read text() override;
+    Outcome setText(const QString &text) override;
+    Result<QString> text() override;
 };
 
 // The dialog QtMessageBoxes shows: a message box for a short text; for a
@@ -44,5 +44,5 @@ public:
 
 class QtUrlOpener : public UrlOpener {
 public:
-    bool open(const QString &url) override;
+    Outcome open(const QString &url) override;
 };

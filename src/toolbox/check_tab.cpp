@@ -51,9 +51,8 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         connect(paste, &QPushButton::clicked, this, [this, box] { box->setText(context_.code.get_ztb()); });
         if (load) {
             connect(load, &QPushButton::clicked, this, [this, box] {
-                QString text;
-                if (load_list_file(context_, &text))
-                    box->setText(text);
+                if (const std::optional<QString> text = load_list_file(context_))
+                    box->setText(*text);
             });
         }
         return box;
@@ -129,9 +128,8 @@ void CheckTab::run()
 {
     const CheckPlay &p = play();
     const CleanedList list = clean_list(p.shape, list_->text());
-    const QString limit = page_limit_refusal(p.shape, list);
-    if (!limit.isEmpty()) {
-        context_.services.messages->show(QStringLiteral("号码列表：") + limit, QStringLiteral("提示"));
+    if (const Outcome fits = page_big_base_fits(p.shape, list); !fits) {
+        context_.services.messages->show(QStringLiteral("号码列表：") + fits.failure().reason, QStringLiteral("提示"));
         return;
     }
     const DrawHistory history = parse_draw_history(p.shape.lottery, history_->text());

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -29,20 +31,21 @@ QLineEdit *field(QWidget *parent, const QString &name, int width, const QString 
 }
 
 // An optional inclusive range from two boxes; an empty box leaves that end
-// open. False when a box holds anything but a whole number.
-bool readRange(const QLineEdit *from, const QLineEdit *to, std::optional<std::pair<int, int>> *range)
+// open, two empty boxes set no range. A box holding anything but a whole
+// number is an Unreadable failure with the reason `notANumber`.
+Result<std::optional<std::pair<int, int>>> readRange(const QLineEdit *from, const QLineEdit *to,
+                                                     const QString &notANumber)
 {
     const QString a = from->text().trimmed();
     const QString b = to->text().trimmed();
     if (a.isEmpty() && b.isEmpty())
-        return true;
+        return std::optional<std::pair<int, int>>();
     bool okA = true, okB = true;
     const int lo = a.isEmpty() ? 0 : a.toInt(&okA);
     const int hi = b.isEmpty() ? std::numeric_limits<int>::max() : b.toInt(&okB);
     if (!okA || !okB)
-        return false;
-    *range = std::pair{lo, hi};
-    return true;
+        return failure(Failure::Kind::Unreadable, notANumber);
+    return std::optional(std::pair{lo, hi});
 }
 
 } // namespace
@@ -195,48 +198,48 @@ void FilterTab::playChanged()
     recount();
 }
 
-std::optional<BetConditions> FilterTab::conditions(QString *error) const
+Result<BetConditions> FilterTab::conditions() const
 {
     const BetShape &shape = play().shape;
     BetConditions c;
-    if (!readRange(sumFrom_, sumTo_, &c.sum)) {
-        *error = QStringLiteral("和值请填整数");
-        return std::nullopt;
-    }
-    if (!readRange(spanFrom_, spanTo_, &c.span)) {
-        *error = QStringLiteral("跨度请填整数");
-        return std::nullopt;
-    }
+    const auto sum = readRange(sumFrom_, sumTo_, QStringLiteral("和值请填整数"));
+    if (!sum)
+        return sum.failure();
+    c.sum = *sum;
+    const auto span = readRange(spanFrom_, spanTo_, QStringLiteral("跨度请填整数"));
+    if (!span)
+        return span.failure();
+    c.span = *span;
     const int k = shape.k;
     if (oddEven_->currentIndex() > 0)
         c.odd = k - (oddEven_->currentIndex() - 1);
     if (bigSmall_->currentIndex() > 0)
         c.big = k - (bigSmall_->currentIndex() - 1);
     const auto route = parse_route(route_->text().trimmed(), k);
-    if (!route) {
-        *error = QStringLiteral("012路请按位填写%1个字符：0、1、2或*").arg(k);
-        return std::nullopt;
-    }
+    if (!route)
+        return failure(Failure::Kind::Unreadable, QStringLiteral("012路请按位填写%1个字符：0、1、2或*").arg(k));
     c.route = *route;
     const QString range = shape.lottery == Lottery::Ssc     ? QStringLiteral("0到9")
                           : shape.lottery == Lottery::C11x5 ? QStringLiteral("01到11")
                                                             : QStringLiteral("01到10");
-    const auto numbers = [&](const QLineEdit *e, const QString &what, std::uint32_t *mask) {
-        const std::optional<std::uint32_t> m = parse_number_set(shape, e->text());
-        if (!m) {
-            *error = QStringLiteral("%1只能填%2的号码").arg(what, range);
-            return false;
-        }
-        *mask = *m;
-        return true;
+    // The number boxes in the order they are checked, each with the mask it fills.
+    struct NumberBox {
+        const QLineEdit *box;
+        QString what;
+        std::uint32_t *mask;
     };
-    if (!numbers(anyDans_, QStringLiteral("胆码"), &c.anyDans) ||
-        !numbers(anyKills_, QStringLiteral("杀号"), &c.anyKills))
-        return std::nullopt;
+    std::vector<NumberBox> boxes{{anyDans_, QStringLiteral("胆码"), &c.anyDans},
+                                 {anyKills_, QStringLiteral("杀号"), &c.anyKills}};
     for (int i = 0; i < k; ++i) {
-        if (!numbers(positionDans_[i], QStringLiteral("第%1位定位胆").arg(i + 1), &c.positionDans[std::size_t(i)]) ||
-            !numbers(positionKills_[i], QStringLiteral("第%1位定位杀号").arg(i + 1), &c.positionKills[std::size_t(i)]))
-            return std::nullopt;
+        boxes.push_back({positionDans_[i], QStringLiteral("第%1位定位胆").arg(i + 1), &c.positionDans[std::size_t(i)]});
+        boxes.push_back(
+            {positionKills_[i], QStringLiteral("第%1位定位杀号").arg(i + 1), &c.positionKills[std::size_t(i)]});
+    }
+    for (const NumberBox &b : boxes) {
+        const std::optional<std::uint32_t> mask = parse_number_set(shape, b.box->text());
+        if (!mask)
+            return failure(Failure::Kind::Unreadable, QStringLiteral("%1只能填%2的号码").arg(b.what, range));
+        *b.mask = *mask;
     }
     if (shape.kind == ShapeKind::Digits && k == 3) {
         const SscForm bits[] = {FormLeopard, FormPair, FormSix};
@@ -251,10 +254,9 @@ std::optional<BetConditions> FilterTab::conditions(QString *error) const
 
 void FilterTab::recount()
 {
-    QString error;
-    const std::optional<BetConditions> c = conditions(&error);
+    const Result<BetConditions> c = conditions();
     if (!c) {
-        count_->setText(QStringLiteral("条件有误：") + error);
+        count_->setText(QStringLiteral("条件有误：") + c.failure().reason);
         return;
     }
     const int total = play().shape.total();
@@ -271,10 +273,9 @@ void FilterTab::start()
         context_.services.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
         return;
     }
-    QString error;
-    const std::optional<BetConditions> c = conditions(&error);
+    const Result<BetConditions> c = conditions();
     if (!c) {
-        context_.services.messages->show(QStringLiteral("条件有误：") + error, QStringLiteral("提示"));
+        context_.services.messages->show(QStringLiteral("条件有误：") + c.failure().reason, QStringLiteral("提示"));
         return;
     }
     Rng rng;

@@ -1,12 +1,11 @@
 #pragma once
 // 条件出号: a play type, conditions on its bets, the live size of the set
 // that passes, and a uniform draw of N bets from that set.
+#include "platform/outcome.h"
 #include "plays/play_type.h"
 #include "tools/bet_filter.h"
 
 #include <QWidget>
-
-#include <optional>
 
 struct ToolContext;
 class QCheckBox;
@@ -22,8 +21,9 @@ public:
     FilterTab(ToolContext &context, QWidget *parent);
 
     const PlayType &play() const;
-    // The conditions as typed, or std::nullopt with the reason in *error.
-    std::optional<BetConditions> conditions(QString *error) const;
+    // The conditions as typed, or an Unreadable failure saying which box
+    // holds what cannot be read.
+    Result<BetConditions> conditions() const;
     // Shows how many bets pass, or what is wrong with a condition.
     void recount();
     // "开始出号".

@@ -52,9 +52,8 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         grid->addLayout(column, 0, i);
         connect(paste, &QPushButton::clicked, this, [this, i] { lists_[i]->setText(context_.code.get_ztb()); });
         connect(load, &QPushButton::clicked, this, [this, i] {
-            QString text;
-            if (load_list_file(context_, &text))
-                lists_[i]->setText(text);
+            if (const std::optional<QString> text = load_list_file(context_))
+                lists_[i]->setText(*text);
         });
         connect(clear, &QPushButton::clicked, this, [this, i] {
             lists_[i]->setText(QString());
@@ -129,9 +128,9 @@ void SetOpsTab::run()
         if (text.trimmed().isEmpty())
             continue;
         CleanedList list = clean_list(p.shape, text);
-        const QString limit = page_limit_refusal(p.shape, list);
-        if (!limit.isEmpty()) {
-            const QString why = QStringLiteral("列表") + kListNames.mid(i, 1) + QStringLiteral("：") + limit;
+        if (const Outcome fits = page_big_base_fits(p.shape, list); !fits) {
+            const QString why =
+                QStringLiteral("列表") + kListNames.mid(i, 1) + QStringLiteral("：") + fits.failure().reason;
             // Nothing of this run is shown: the old result stays as it was.
             context_.services.messages->show(why, QStringLiteral("提示"));
             return;

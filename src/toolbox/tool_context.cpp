@@ -14,8 +14,6 @@
 
 #include <QComboBox>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
@@ -64,32 +62,23 @@ void show_tool_help(ToolContext &context, const QString &name)
     context.services.messages->show(help_message(context.services.helpText, name), QString::fromUtf16(kHelpTitle));
 }
 
-bool load_list_file(ToolContext &context, QString *text)
+std::optional<QString> load_list_file(ToolContext &context)
 {
     const QString path = context.pickFile ? context.pickFile() : QString();
     if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.services.messages->show(
-            QStringLiteral("无法打开文件“%1”：%2").arg(QFileInfo(path).fileName(), file.errorString()),
-            QStringLiteral("提示"));
-        return false;
+        return std::nullopt;
+    Result<QString> read = read_list_file(path);
+    if (!read) {
+        context.services.messages->show(read.failure().reason, QStringLiteral("提示"));
+        return std::nullopt;
     }
-    const std::optional<QString> decoded = decode_list_file(file.readAll());
-    if (!decoded) {
-        context.services.messages->show(list_file_refusal(QFileInfo(path).fileName()), QStringLiteral("提示"));
-        return false;
-    }
-    *text = *decoded;
-    return true;
+    return std::move(read).value();
 }
 
-QString page_limit_refusal(const BetShape &shape, const CleanedList &list)
+Outcome page_big_base_fits(const BetShape &shape, const CleanedList &list)
 {
     if (shape.lottery == Lottery::Ssc)
-        return SscPage::bigBaseRefusal(list.entries, list.cleanedChars);
-    if (list.entries > kLineBigBaseCapacity)
-        return line_big_base_too_many_message(list.entries);
-    return {};
+        return SscPage::bigBaseFits(list.entries, list.cleanedChars);
+    // A line lottery's list is held to the page's count of entries only.
+    return big_base_fits(list.entries, 0, kLineBigBaseCapacity, kLineBigBaseCharCapacity);
 }

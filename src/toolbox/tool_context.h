@@ -5,7 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include "platform/outcome.h"
+
 #include <functional>
+#include <optional>
 
 struct Services;
 class mycode;
@@ -46,9 +49,10 @@ const PlayType &chosen_tool_play(const QComboBox *lottery, const QComboBox *play
 // Shows help entry `name` as the pages' "说明" buttons do.
 void show_tool_help(ToolContext &context, const QString &name);
 
-// Reads a picked list file; on a refusal tells the user and gives false.
-bool load_list_file(ToolContext &context, QString *text);
+// The text of a list file the user picks; nothing when none is picked, or
+// when the file cannot be read, and then the user has been told why.
+std::optional<QString> load_list_file(ToolContext &context);
 
-// The refusal of a cleaned list under the limits of its lottery's page big
-// base, in the page's words, or an empty text when the page would take it.
-QString page_limit_refusal(const BetShape &shape, const CleanedList &list);
+// Whether the page big base of the list's lottery takes the cleaned list;
+// if not, the TooLarge failure in the page's words.
+Outcome page_big_base_fits(const BetShape &shape, const CleanedList &list);

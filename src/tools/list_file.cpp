@@ -2,6 +2,8 @@
 
 #include "platform/gbk.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -22,8 +24,12 @@ bool plainText(const QString &text)
 
 } // namespace
 
-std::optional<QString> decode_list_file(const QByteArray &bytes)
+Result<QString> decode_list_file(const QByteArray &bytes, const QString &fileName)
 {
+    const Failure noText =
+        failure(Failure::Kind::Unreadable,
+                QStringLiteral("文件“%1”不是GBK或UTF-8编码的文本文件，没有读取。请另存为文本文件（.txt）后再试。")
+                    .arg(fileName));
     QByteArrayView body(bytes);
     const bool bom = body.startsWith("\xEF\xBB\xBF");
     if (bom)
@@ -33,21 +39,28 @@ std::optional<QString> decode_list_file(const QByteArray &bytes)
     QString text = utf8.decode(body);
     if (utf8.hasError()) {
         if (bom)
-            return std::nullopt;
+            return noText;
         // The program's own GBK table: the system may have no GBK converter
         // (Qt without ICU, as on Windows). It marks every byte sequence GBK
         // does not have, also one cut off at the end.
         text = gbk::decode(body);
         if (text.contains(QChar::ReplacementCharacter))
-            return std::nullopt;
+            return noText;
     }
     if (!plainText(text))
-        return std::nullopt;
+        return noText;
     return text;
 }
 
-QString list_file_refusal(const QString &fileName)
+Result<QString> read_list_file(const QString &path)
 {
-    return QStringLiteral("文件“%1”不是GBK或UTF-8编码的文本文件，没有读取。请另存为文本文件（.txt）后再试。")
-        .arg(fileName);
+    QFile file(path);
+    const QString fileName = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        const Failure::Kind kind = !file.exists()                                  ? Failure::Kind::NotFound
+                                   : file.error() == QFileDevice::PermissionsError ? Failure::Kind::NoPermission
+                                                                                   : Failure::Kind::Unreadable;
+        return failure(kind, QStringLiteral("无法打开文件“%1”：%2").arg(fileName, file.errorString()));
+    }
+    return decode_list_file(file.readAll(), fileName);
 }

@@ -15,7 +15,10 @@ namespace {
 // finds no server, so start-up takes the no-answer path.
 class NoNetwork : public HttpClient {
 public:
-    HttpResult send(const HttpRequest &) override { return failure(QStringLiteral("no network")); }
+    HttpResult send(const HttpRequest &) override
+    {
+        return failure(Failure::Kind::Network, QStringLiteral("no network"));
+    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "file_size_limit.h"
 
 #include "common/file_rules.h"
+#include "platform/file_write.h"
 #include "platform/gbk.h"
 
 #include <QDir>
@@ -10,7 +11,12 @@
 
 #include "system_limits.h"
 
+#include <cerrno>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -88,6 +94,7 @@ private Q_SLOTS:
         put(path, "first");
         const Outcome written = write_text_file(path, QStringLiteral("second"), WriteMode::CreateNew);
         QVERIFY(!written.ok());
+        QCOMPARE(written.failure().kind, Failure::Kind::Refused);
         QCOMPARE(written.reason(), QStringLiteral("同名文件已存在"));
         QCOMPARE(bytes_of(path), QByteArray("first"));
     }
@@ -107,7 +114,8 @@ private Q_SLOTS:
         const QString missing = at("missing/out.txt");
         Outcome written = write_text_file(missing, QStringLiteral("1"), writeMode);
         QVERIFY(!written.ok());
-        QVERIFY(!written.reason().isEmpty());
+        QCOMPARE(written.failure().kind, Failure::Kind::NotFound);
+        QCOMPARE(written.reason(), QStringLiteral("文件夹不存在"));
         QVERIFY(!QFileInfo::exists(at("missing")));
 
         // A folder in place of the file.
@@ -151,10 +159,14 @@ private Q_SLOTS:
             QSKIP(qPrintable(why));
         const std::optional<QByteArray> result = run_with_file_size_limit(limit, [&] {
             const Outcome written = write_text_file(path, text, writeMode);
-            return written ? QByteArray("written") : written.reason().toUtf8();
+            if (written)
+                return QByteArray("written");
+            // The kind crosses from the child process as its number.
+            return QByteArray::number(int(written.failure().kind)) + ' ' + written.reason().toUtf8();
         });
         QVERIFY(result);
-        QCOMPARE(QString::fromUtf8(*result), QStringLiteral("文件超过了系统允许的大小"));
+        QCOMPARE(QString::fromUtf8(*result),
+                 QString::number(int(Failure::Kind::TooLarge)) + QStringLiteral(" 文件超过了系统允许的大小"));
         if (writeMode == WriteMode::Replace) {
             QCOMPARE(bytes_of(path), old);
             QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"out.txt"});
@@ -178,8 +190,55 @@ private Q_SLOTS:
         QVERIFY(!created.ok());
         QCOMPARE(written.reason(), QStringLiteral("没有写入权限"));
         QCOMPARE(created.reason(), QStringLiteral("没有写入权限"));
+        QCOMPARE(written.failure().kind, Failure::Kind::NoPermission);
+        QCOMPARE(created.failure().kind, Failure::Kind::NoPermission);
         QCOMPARE(bytes_of(sub + "/f.txt"), QByteArray("old"));
         QVERIFY(!QFileInfo::exists(sub + "/g.txt"));
+    }
+
+    // What the system says about a failed write decides the kind the
+    // callers act on and the words the user reads: a full disk and a denied
+    // permission never look alike. Without the system's number, Qt's error
+    // of the file decides.
+    void writeFailureKinds_data()
+    {
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<int>("kind"); // a Failure::Kind
+        QTest::addColumn<QString>("reason");
+#ifdef Q_OS_WIN
+        QTest::addRow("disk full") << int(ERROR_DISK_FULL) << int(Failure::Kind::DiskFull)
+                                   << QStringLiteral("磁盘空间已满");
+        QTest::addRow("access denied") << int(ERROR_ACCESS_DENIED) << int(Failure::Kind::NoPermission)
+                                       << QStringLiteral("没有写入权限");
+        QTest::addRow("write protected") << int(ERROR_WRITE_PROTECT) << int(Failure::Kind::NoPermission)
+                                         << QStringLiteral("没有写入权限");
+        QTest::addRow("held by another program")
+            << int(ERROR_SHARING_VIOLATION) << int(Failure::Kind::Busy) << QStringLiteral("文件正被其他程序使用");
+        QTest::addRow("folder missing") << int(ERROR_PATH_NOT_FOUND) << int(Failure::Kind::NotFound)
+                                        << QStringLiteral("文件夹不存在");
+#else
+        QTest::addRow("disk full") << int(ENOSPC) << int(Failure::Kind::DiskFull) << QStringLiteral("磁盘空间已满");
+        QTest::addRow("access denied") << int(EACCES) << int(Failure::Kind::NoPermission)
+                                       << QStringLiteral("没有写入权限");
+        QTest::addRow("read-only disk") << int(EROFS) << int(Failure::Kind::NoPermission)
+                                        << QStringLiteral("磁盘是只读的");
+        QTest::addRow("file too large") << int(EFBIG) << int(Failure::Kind::TooLarge)
+                                        << QStringLiteral("文件超过了系统允许的大小");
+        QTest::addRow("folder missing") << int(ENOENT) << int(Failure::Kind::NotFound)
+                                        << QStringLiteral("文件夹不存在");
+        QTest::addRow("name taken") << int(EEXIST) << int(Failure::Kind::Refused) << QStringLiteral("同名文件已存在");
+#endif
+        QTest::addRow("nothing known") << 0 << int(Failure::Kind::Refused) << QStringLiteral("写入文件时出错");
+    }
+    void writeFailureKinds()
+    {
+        QFETCH(int, systemError);
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        const QFile file(at("any.txt"));
+        const Failure failed = write_failure(file, systemError);
+        QCOMPARE(int(failed.kind), kind);
+        QCOMPARE(failed.reason, reason);
     }
 
     void readText()

@@ -193,6 +193,7 @@ private Q_SLOTS:
             export_result(QStringLiteral("01 02"), 2, QStringLiteral("二星直选"), desktop, QTime(1, 2, 3), kC);
         const QString message = export_message(out);
         QVERIFY(!out.ok());
+        QCOMPARE(out.failure().kind, Failure::Kind::NotFound);
         QVERIFY2(message.contains(QStringLiteral("没有导出任何文件")), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY(!message.contains(QStringLiteral("导出成功")));
@@ -259,6 +260,7 @@ private Q_SLOTS:
         QFile::setPermissions(desktop_.folder,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!out.ok());
+        QCOMPARE(out.failure().kind, Failure::Kind::NoPermission);
         QVERIFY(export_message(out).contains(QStringLiteral("无法写入文件")));
         QVERIFY(export_message(out).contains(QStringLiteral("二星直选2注 01;02;03.txt")));
         QVERIFY(files_in(desktop_.folder).isEmpty());

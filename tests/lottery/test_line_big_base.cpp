@@ -69,6 +69,8 @@ private Q_SLOTS:
     void capacity();
     void characterCapacity_data();
     void characterCapacity();
+    void limits_data();
+    void limits();
 };
 
 void TestLineBigBase::split_data()
@@ -122,7 +124,9 @@ void TestLineBigBase::split()
         if (i < second.size())
             all << second[i];
     }
-    const LineBigBase r = line_big_base_split(pasted, comma);
+    const Result<LineBigBase> split = line_big_base_split(pasted, comma);
+    QVERIFY(split.ok());
+    const LineBigBase &r = *split;
     QCOMPARE(r.all, joined(all));
     QCOMPARE(r.firstHalf, joined(first));
     QCOMPARE(r.secondHalf, joined(second));
@@ -130,7 +134,6 @@ void TestLineBigBase::split()
     QCOMPARE(r.firstCount, int(first.size()));
     QCOMPARE(r.secondCount, int(second.size()));
     QCOMPARE(r.accepted, accepted);
-    QVERIFY(!r.tooMany);
 }
 
 // Seeded random pastes over an alphabet rich in the characters that matter
@@ -148,8 +151,10 @@ void TestLineBigBase::matchesLiteralRules()
             pasted += alphabet[rng.below(std::uint32_t(alphabet.size()))];
         for (bool comma : {false, true}) {
             const LineBigBase want = literalSplit(pasted, comma);
-            const LineBigBase got = line_big_base_split(pasted, comma);
+            const Result<LineBigBase> split = line_big_base_split(pasted, comma);
             const QByteArray where = pasted.toUtf8().toPercentEncoding();
+            QVERIFY2(split.ok(), where.constData());
+            const LineBigBase &got = *split;
             QVERIFY2(got.all == want.all, where.constData());
             QVERIFY2(got.firstHalf == want.firstHalf, where.constData());
             QVERIFY2(got.secondHalf == want.secondHalf, where.constData());
@@ -170,7 +175,7 @@ void TestLineBigBase::capacity_data()
 }
 
 // Up to the capacity everything shows; above it nothing does, and the
-// number found is reported for the notice.
+// notice gives the number found.
 void TestLineBigBase::capacity()
 {
     QFETCH(int, lines);
@@ -182,10 +187,11 @@ void TestLineBigBase::capacity()
             pasted += crlf;
         pasted += line;
     }
-    const LineBigBase r = line_big_base_split(pasted, true);
-    QCOMPARE(r.accepted, lines);
-    if (lines <= kLineBigBaseCapacity) {
-        QVERIFY(!r.tooMany);
+    const Result<LineBigBase> split = line_big_base_split(pasted, true);
+    QCOMPARE(split.ok(), lines <= kLineBigBaseCapacity);
+    if (split) {
+        const LineBigBase &r = *split;
+        QCOMPARE(r.accepted, lines);
         QCOMPARE(r.allCount, lines);
         QCOMPARE(r.firstCount, lines / 2);
         QCOMPARE(r.secondCount, lines / 2);
@@ -193,12 +199,8 @@ void TestLineBigBase::capacity()
         QCOMPARE(r.firstHalf.size(), qsizetype(lines / 2) * (line.size() + 3) - 2);
         QVERIFY(r.all.endsWith(QLatin1String("05,")));
     } else {
-        QVERIFY(r.tooMany);
-        QCOMPARE(r.allCount + r.firstCount + r.secondCount, 0);
-        QVERIFY(r.all.isEmpty() && r.firstHalf.isEmpty() && r.secondHalf.isEmpty());
-        const QString notice = line_big_base_too_many_message(r.accepted);
-        QVERIFY(notice.contains(QString::number(lines)));
-        QVERIFY(notice.contains(QString::number(kLineBigBaseCapacity)));
+        QCOMPARE(split.failure().kind, Failure::Kind::TooLarge);
+        QCOMPARE(split.failure().reason, QStringLiteral("大底共有%1注，超过了100000注的上限，请分批粘贴").arg(lines));
     }
 }
 
@@ -214,23 +216,57 @@ void TestLineBigBase::characterCapacity_data()
 }
 
 // A few very long lines are refused like too many entries, whatever their
-// count, and the length found is reported for the notice.
+// count, and the notice gives the length found.
 void TestLineBigBase::characterCapacity()
 {
     QFETCH(int, lineLength);
     QFETCH(bool, refused);
     const QString line(lineLength, QLatin1Char('5'));
-    const LineBigBase r = line_big_base_split(line + crlf + QStringLiteral("x") + line, false);
+    const Result<LineBigBase> split = line_big_base_split(line + crlf + QStringLiteral("x") + line, false);
+    const qsizetype chars = 2 * qsizetype(lineLength) + 2;
+    QCOMPARE(split.ok(), !refused);
+    if (refused) {
+        QCOMPARE(split.failure().kind, Failure::Kind::TooLarge);
+        QCOMPARE(split.failure().reason,
+                 QStringLiteral("大底共有%1个字符，超过了2400000个字符的上限，请分批粘贴").arg(chars));
+        return;
+    }
+    const LineBigBase &r = *split;
     QCOMPARE(r.accepted, 2);
-    QCOMPARE(r.chars, 2 * qsizetype(lineLength) + 2);
-    QCOMPARE(r.tooLong, refused);
-    QVERIFY(!r.tooMany);
-    QCOMPARE(r.allCount, refused ? 0 : 2);
-    QCOMPARE(r.all.isEmpty(), refused);
-    QCOMPARE(r.firstHalf.isEmpty() || r.secondHalf.isEmpty(), refused);
-    const QString notice = line_big_base_too_long_message(r.chars);
-    QVERIFY(notice.contains(QString::number(r.chars)));
-    QVERIFY(notice.contains(QString::number(kLineBigBaseCharCapacity)));
+    QCOMPARE(r.chars, chars);
+    QCOMPARE(r.allCount, 2);
+    QVERIFY(!r.firstHalf.isEmpty() && !r.secondHalf.isEmpty());
+    QCOMPARE(r.all, line + crlf + line);
+}
+
+void TestLineBigBase::limits_data()
+{
+    QTest::addColumn<qint64>("entries");
+    QTest::addColumn<qint64>("chars");
+    QTest::addColumn<QString>("notice"); // empty: taken
+    QTest::addRow("at both limits") << qint64(10) << qint64(50) << QString();
+    QTest::addRow("one entry more") << qint64(11) << qint64(50)
+                                    << QStringLiteral("大底共有11注，超过了10注的上限，请分批粘贴");
+    QTest::addRow("one character more") << qint64(10) << qint64(51)
+                                        << QStringLiteral("大底共有51个字符，超过了50个字符的上限，请分批粘贴");
+    // Past both: the entries are named.
+    QTest::addRow("past both") << qint64(12) << qint64(60)
+                               << QStringLiteral("大底共有12注，超过了10注的上限，请分批粘贴");
+}
+
+// The one check behind every big-base refusal of the pages and the tools:
+// a TooLarge failure in the words the user is shown.
+void TestLineBigBase::limits()
+{
+    QFETCH(qint64, entries);
+    QFETCH(qint64, chars);
+    QFETCH(QString, notice);
+    const Outcome fits = big_base_fits(entries, chars, 10, 50);
+    QCOMPARE(fits.ok(), notice.isEmpty());
+    if (!fits) {
+        QCOMPARE(fits.failure().kind, Failure::Kind::TooLarge);
+        QCOMPARE(fits.failure().reason, notice);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLineBigBase)

@@ -136,10 +136,12 @@ void TestHttpClient::bodyLimit()
     request.timeoutMs = 10000;
     const HttpResult result = client.send(request);
     QCOMPARE(result.ok(), ok);
-    if (ok)
+    if (ok) {
         QCOMPARE(result->body.size(), size);
-    else
-        QVERIFY(!result.reason().isEmpty());
+    } else {
+        QCOMPARE(result.failure().kind, Failure::Kind::TooLarge);
+        QCOMPARE(result.reason(), QStringLiteral("answer larger than %1 bytes").arg(limit));
+    }
 }
 
 void TestHttpClient::silentServerTimesOut()
@@ -164,6 +166,7 @@ void TestHttpClient::silentServerTimesOut()
     request.timeoutMs = kShortTimeoutMs;
     const HttpResult result = client.send(request);
     QVERIFY(!result.ok());
+    QCOMPARE(result.failure().kind, Failure::Kind::Timeout);
     QVERIFY(result.reason().contains(QStringLiteral("no answer within")));
 }
 
@@ -176,6 +179,7 @@ void TestHttpClient::refusedConnectionFails()
     request.url = QStringLiteral("http://127.0.0.1:%1/list.txt").arg(port);
     const HttpResult result = client.send(request);
     QVERIFY(!result.ok());
+    QCOMPARE(result.failure().kind, Failure::Kind::Network);
     QVERIFY(!result.reason().isEmpty());
     QCOMPARE(http_text(client, QStringLiteral("GET"), request.url, QString(), 3000), QString());
 }

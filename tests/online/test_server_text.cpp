@@ -154,7 +154,7 @@ void TestServerText::fetchOrder_data()
     const HttpResult good = FakeHttpClient::answer(200, gbk::encode(u"[ok][bt]好[bt]"));
     const HttpResult noOk = FakeHttpClient::answer(200, gbk::encode(u"[bt]好[bt]"));
     const HttpResult notFound = FakeHttpClient::answer(404, gbk::encode(u"[ok][bt]好[bt]"));
-    const HttpResult none = failure(QStringLiteral("time-out"));
+    const HttpResult none = failure(Failure::Kind::Timeout, QStringLiteral("time-out"));
     const QString one = QStringLiteral("no server text from http://one.example/suiji/list.txt - ");
     const QString two = QStringLiteral("no server text from http://two.example/suiji/ch/list.txt - ");
     QTest::newRow("primary answers") << good << good << false << true << QStringList();

@@ -110,7 +110,8 @@ void TestWebHelpers::decoding_data()
     QTest::newRow("404 with a body") << FakeHttpClient::answer(404, inGbk, "text/plain; charset=GBK") << QString()
                                      << QString();
     QTest::newRow("204") << FakeHttpClient::answer(204, inGbk) << QString() << QString();
-    QTest::newRow("no answer") << HttpResult(failure(QStringLiteral("refused"))) << QString() << QString();
+    QTest::newRow("no answer") << HttpResult(failure(Failure::Kind::Network, QStringLiteral("refused"))) << QString()
+                               << QString();
 }
 
 void TestWebHelpers::decoding()

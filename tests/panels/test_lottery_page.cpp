@@ -988,13 +988,13 @@ private Q_SLOTS:
                                                << "大底共有1229999个字符，超过了1200000个字符的上限，请分批粘贴";
         QTest::addRow("11x5 too many entries")
             << 1 << "01 02 03\r\n04 05 06" << 2 << QStringLiteral("01,02,03\r\n").repeated(kLineBigBaseCapacity + 1)
-            << line_big_base_too_many_message(kLineBigBaseCapacity + 1);
+            << "大底共有100001注，超过了100000注的上限，请分批粘贴";
         const QString pk = QStringLiteral("01 02\r\n03 04\r\n05 06");
-        QTest::addRow("PK10 too many entries")
-            << 2 << pk << 3 << QStringLiteral("01 02\r\n").repeated(100001) << line_big_base_too_many_message(100001);
+        QTest::addRow("PK10 too many entries") << 2 << pk << 3 << QStringLiteral("01 02\r\n").repeated(100001)
+                                               << "大底共有100001注，超过了100000注的上限，请分批粘贴";
         const QString longLine(1500000, QLatin1Char('7'));
-        QTest::addRow("PK10 two long lines")
-            << 2 << pk << 3 << longLine + QStringLiteral("\r\n") + longLine << line_big_base_too_long_message(3000002);
+        QTest::addRow("PK10 two long lines") << 2 << pk << 3 << longLine + QStringLiteral("\r\n") + longLine
+                                             << "大底共有3000002个字符，超过了2400000个字符的上限，请分批粘贴";
     }
     void bigBaseRefusal()
     {

@@ -47,28 +47,51 @@ private Q_SLOTS:
         QCOMPARE(f.clipboard.content, QStringLiteral("U"));
     }
 
+    // Only a clipboard another program holds is tried again, up to 100
+    // writes; a refusal by the system is reported at once. The log says why,
+    // by the text's size and never its content; the test fails unless
+    // exactly this line is logged.
+    void busyClipboardIsRetriedThenReported_data()
+    {
+        QTest::addColumn<int>("busyWrites"); // -1: held for ever
+        QTest::addColumn<bool>("failWrites");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QString>("logged"); // empty: copied
+        const QString held = QStringLiteral("the clipboard is held by another program");
+        const QString refused = QStringLiteral("the system refused the clipboard");
+        QTest::addRow("free at the last attempt") << 99 << false << 100 << QString();
+        QTest::addRow("held for ever") << -1 << false << 100
+                                       << QStringLiteral("copy of 1 characters failed after 100 attempts: ") + held;
+        QTest::addRow("refused") << 0 << true << 1
+                                 << QStringLiteral("copy of 1 characters failed after 1 attempts: ") + refused;
+        QTest::addRow("held, then refused")
+            << 3 << true << 4 << QStringLiteral("copy of 1 characters failed after 4 attempts: ") + refused;
+    }
     void busyClipboardIsRetriedThenReported()
     {
+        QFETCH(int, busyWrites);
+        QFETCH(bool, failWrites);
+        QFETCH(int, attempts);
+        QFETCH(QString, logged);
         WindowFixture f(false);
-        f.clipboard.busyWrites = 99;
+        f.clipboard.busyWrites = busyWrites;
+        f.clipboard.failWrites = failWrites;
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, logged.toUtf8().constData());
         f.code().data_cpp(QStringLiteral("X"));
-        QCOMPARE(f.clipboard.writeAttempts, 100);
-        QCOMPARE(f.clipboard.content, QStringLiteral("X"));
-        QCOMPARE(f.toast.shown, 1);
-        QCOMPARE(f.loop.yields, 100);
-
-        f.clipboard.writeAttempts = 0;
-        f.clipboard.busyWrites = -1;
-        // The log says why, by the text's size and never its content; the
-        // test fails unless exactly this line is logged.
-        QTest::ignoreMessage(
-            QtWarningMsg, "copy of 1 characters failed after 100 attempts: the clipboard is held by another program");
-        f.code().data_cpp(QStringLiteral("Y"));
-        QCOMPARE(f.clipboard.writeAttempts, 100);
-        QCOMPARE(f.toast.shown, 1);
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].text, QStringLiteral("本次复制出现错误，请再次复制！"));
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("错误提示"));
+        QCOMPARE(f.clipboard.writeAttempts, attempts);
+        QCOMPARE(f.loop.yields, attempts);
+        if (logged.isEmpty()) {
+            QCOMPARE(f.clipboard.content, QStringLiteral("X"));
+            QCOMPARE(f.toast.shown, 1);
+            QVERIFY(f.messages.shown.isEmpty());
+        } else {
+            QVERIFY(f.clipboard.content.isEmpty());
+            QCOMPARE(f.toast.shown, 0);
+            QCOMPARE(f.messages.shown.size(), 1);
+            QCOMPARE(f.messages.shown[0].text, QStringLiteral("本次复制出现错误，请再次复制！"));
+            QCOMPARE(f.messages.shown[0].title, QStringLiteral("错误提示"));
+        }
     }
 
     // The real clipboard, taken over by another program right after each of

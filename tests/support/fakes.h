@@ -13,35 +13,38 @@ class FakeClipboard : public Clipboard {
 public:
     QString content;
     bool hasText = true;
-    int busyWrites = 0; // the next this-many writes find the clipboard held by another program
-    int busyReads = 0;  // likewise for reads; -1 keeps it held for ever
-    bool failReads = false;
+    int busyWrites = 0;      // the next this-many writes find the clipboard held by another program
+    int busyReads = 0;       // likewise for reads; -1 keeps it held for ever
+    bool failWrites = false; // the system refuses every write (once no longer busy)
+    bool failReads = false;  // likewise for reads
     int writeAttempts = 0;
     int readAttempts = 0;
 
-    Status setText(const QString &text) override
+    Outcome setText(const QString &text) override
     {
         ++writeAttempts;
         if (busyWrites != 0) {
             if (busyWrites > 0)
                 --busyWrites;
-            return Status::Busy;
+            return held();
         }
+        if (failWrites)
+            return refused();
         content = text;
         hasText = true;
-        return Status::Ok;
+        return {};
     }
-    Read text() override
+    Result<QString> text() override
     {
         ++readAttempts;
         if (busyReads != 0) {
             if (busyReads > 0)
                 --busyReads;
-            return {Status::Busy, {}};
+            return held();
         }
         if (failReads)
-            return {Status::Failed, {}};
-        return {Status::Ok, hasText ? content : QString()};
+            return refused();
+        return hasText ? content : QString();
     }
 };
 
@@ -83,10 +86,12 @@ class FakeUrlOpener : public UrlOpener {
 public:
     QStringList opened;
     bool accept = true;
-    bool open(const QString &url) override
+    Outcome open(const QString &url) override
     {
         opened.append(url);
-        return accept;
+        if (!accept)
+            return failure(Failure::Kind::Refused, QStringLiteral("no handler for the address"));
+        return {};
     }
 };
 
@@ -109,7 +114,7 @@ class FakeHttpClient : public HttpClient {
 public:
     // One scripted result; `answers[url] = ...` sets it.
     struct Scripted {
-        HttpResult result = failure(QStringLiteral("no answer"));
+        HttpResult result = failure(Failure::Kind::Network, QStringLiteral("no answer"));
         Scripted &operator=(HttpResult next)
         {
             result = std::move(next);
@@ -123,7 +128,7 @@ public:
         sent.append(request);
         const auto it = answers.find(request.url);
         if (it == answers.end())
-            return failure(QStringLiteral("no answer"));
+            return failure(Failure::Kind::Network, QStringLiteral("no answer"));
         return it->second.result;
     }
     // A complete answer with the given status and body.
@@ -142,7 +147,7 @@ public:
     Result<QString> value(const QString &application, const QString &section, const QString &key) override
     {
         if (failReads)
-            return failure(QStringLiteral("store not readable"));
+            return failure(Failure::Kind::Unreadable, QStringLiteral("store not readable"));
         const auto it = values.find(application + u'/' + section + u'/' + key);
         return it == values.end() ? QString() : it->second;
     }
@@ -151,7 +156,7 @@ public:
     {
         ++writes;
         if (failWrites)
-            return failure(QStringLiteral("store not writable"));
+            return failure(Failure::Kind::NoPermission, QStringLiteral("store not writable"));
         values[application + u'/' + section + u'/' + key] = value;
         return {};
     }

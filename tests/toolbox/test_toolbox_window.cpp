@@ -207,9 +207,7 @@ void TestToolboxWindow::listsOverThePageLimitAreRefusedWhole()
     f_->type(QStringLiteral("setopsListB"), big);
     f_->click(QStringLiteral("setopsRun"));
     QCOMPARE(f_->messages.shown.size(), 1);
-    QCOMPARE(f_->messages.shown[0].text,
-             QStringLiteral("列表B：") +
-                 SscPage::bigBaseRefusal(SscPage::kBigBaseCapacity + 1, 3 * SscPage::kBigBaseCapacity + 2));
+    QCOMPARE(f_->messages.shown[0].text, QStringLiteral("列表B：大底共有200001注，超过了200000注的上限，请分批粘贴"));
     QCOMPARE(f_->box(QStringLiteral("setopsResult"))->text(), before);
 }
 

@@ -129,7 +129,9 @@ void TestListOps::lineCleaningFollowsThePage()
     int bets = 0;
     for (int round = 0; round < 30; ++round) {
         const QString text = randomPaste(rng, shape, 2 + int(rng.below(60)));
-        const LineBigBase page = line_big_base_split(text, false);
+        const Result<LineBigBase> split = line_big_base_split(text, false);
+        QVERIFY(split.ok());
+        const LineBigBase &page = *split;
         const CleanedList list = clean_list(shape, text);
         QCOMPARE(list.entries, page.accepted);
         // The page shows nothing of a single entry.
@@ -224,15 +226,17 @@ void TestListOps::listFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("read");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("text"); // or, when not read, the reason
     QTest::newRow("ascii") << QByteArray("01 02\r\n03 04\r\n") << true << "01 02\r\n03 04\r\n";
     QTest::newRow("utf-8") << QStringLiteral("大底 01 02").toUtf8() << true << "大底 01 02";
     QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + QStringLiteral("号码").toUtf8() << true << "号码";
     QTest::newRow("gbk") << gbk::encode(u"五星大底 12345") << true << "五星大底 12345";
-    QTest::newRow("neither") << QByteArray("12\x81\x20 34") << false << "";
-    QTest::newRow("private use") << QByteArray("12 \xFF 34") << false << "";
-    QTest::newRow("cut off gbk") << QByteArray("12 \xC4") << false << "";
-    QTest::newRow("binary") << QByteArray("PK\x03\x04\x00\x00", 6) << false << "";
+    const QString noText =
+        QStringLiteral("文件“大底.txt”不是GBK或UTF-8编码的文本文件，没有读取。请另存为文本文件（.txt）后再试。");
+    QTest::newRow("neither") << QByteArray("12\x81\x20 34") << false << noText;
+    QTest::newRow("private use") << QByteArray("12 \xFF 34") << false << noText;
+    QTest::newRow("cut off gbk") << QByteArray("12 \xC4") << false << noText;
+    QTest::newRow("binary") << QByteArray("PK\x03\x04\x00\x00", 6) << false << noText;
 }
 
 void TestListOps::listFiles()
@@ -240,10 +244,14 @@ void TestListOps::listFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, read);
     QFETCH(QString, text);
-    const std::optional<QString> decoded = decode_list_file(bytes);
-    QCOMPARE(decoded.has_value(), read);
-    if (read)
+    const Result<QString> decoded = decode_list_file(bytes, QStringLiteral("大底.txt"));
+    QCOMPARE(decoded.ok(), read);
+    if (read) {
         QCOMPARE(*decoded, text);
+    } else {
+        QCOMPARE(decoded.failure().kind, Failure::Kind::Unreadable);
+        QCOMPARE(decoded.failure().reason, text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestListOps)

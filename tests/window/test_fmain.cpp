@@ -40,7 +40,7 @@ public:
     {
         if (during)
             std::exchange(during, nullptr)();
-        return failure(QStringLiteral("no answer"));
+        return failure(Failure::Kind::Network, QStringLiteral("no answer"));
     }
 };
 
