@@ -129,7 +129,7 @@ void SscPage::ssc_big_base_split()
 
     // The separator is read for each half as it is written; any colour but
     // grey on "逗号" means commas.
-    const auto styled = [this, comma = gn(big.commaSeparator)](QString half) {
+    const auto styled = [comma = gn(big.commaSeparator)](QString half) {
         if (comma->backColor() != colors::grey)
             half.replace(u' ', u',');
         return half;

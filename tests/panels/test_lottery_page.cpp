@@ -245,11 +245,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("placeholder");
         const QString tag = QStringLiteral("设置出号注数范围\r\n2---98注");
         QTest::addRow("silver tag") << colors::silver << tag << true;
-        QTest::addRow("grey tag and break") << colors::placeholderGrey << tag + "\r\n" << true;
+        QTest::addRow("grey tag and break") << colors::placeholderGrey << tag + u"\r\n" << true;
         QTest::addRow("bets colour") << colors::content << tag << false;
         QTest::addRow("silver, typed over") << colors::silver << QStringLiteral("98") << false;
-        QTest::addRow("silver, tag and more") << colors::silver << tag + "\r\n98" << false;
-        QTest::addRow("silver, tag and a space") << colors::silver << tag + " " << false;
+        QTest::addRow("silver, tag and more") << colors::silver << tag + u"\r\n98" << false;
+        QTest::addRow("silver, tag and a space") << colors::silver << tag + u" " << false;
     }
     void showsPlaceholder()
     {

@@ -214,7 +214,7 @@ private Q_SLOTS:
             << "22222 44444";
         const QString forty = QStringLiteral("1234567890").repeated(4);
         QTest::addRow("one and forty digits")
-            << ("1\t" + forty + "\t2") << false << ("1 " + forty + " 2") << 3 << "1 2" << forty;
+            << (u"1\t" + forty + u"\t2") << false << (u"1 " + forty + u" 2") << 3 << "1 2" << forty;
     }
     void bigBaseSplit()
     {
