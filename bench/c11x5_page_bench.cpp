@@ -6,6 +6,7 @@
 // refused, from the click to the message.
 #include "bench_util.h"
 #include "bench_window.h"
+#include "page_fixture.h"
 
 #include "c11x5/c11x5_bets.h"
 #include "lottery/line_big_base.h"
@@ -54,45 +55,43 @@ int main(int argc, char *argv[])
     fmain &window = *bench.window;
     FakeClipboard &clipboard = bench.clipboard;
     RecordingMessages &messages = bench.messages;
-    auto button = [&](int i) { return window.findChild<VbButton *>(QStringLiteral("C_11x5_gn_%1").arg(i)); };
-    auto box = [&](int i) {
-        return dynamic_cast<TextBox *>(window.findChild<QWidget *>(QStringLiteral("T_11x5_canshu_%1").arg(i)));
-    };
     window.findChild<VbButton *>(QStringLiteral("Cding_1"))->click();
     QApplication::processEvents();
+    const LotteryPage &page = *window.findChild<LotteryPage *>(QStringLiteral("Pic_di_1"));
 
     // The click runs the whole action (its yields included); the paint
     // that follows shows the text.
-    auto clickAndShow = [&](int i) {
-        button(i)->click();
+    auto clickAndShow = [&](VbButton *button) {
+        button->click();
         QApplication::processEvents();
     };
 
     std::printf("11x5 page, click to text shown, largest count (median of 31 runs)\n");
-    for (const ColumnLayout &column : c11x5_layout().columns) {
-        const ColumnLayout *play = &column;
-        const int type = column.play->pageType;
+    for (int c = 0; c < int(page.layout().columns.size()); ++c) {
+        const ColumnControls column = column_controls(page, c);
+        const PlayType &play = *column.play;
         for (bool comma : {false, true}) {
-            clickAndShow(comma ? play->commaSeparator : play->firstSeparator);
+            clickAndShow(comma ? column.comma : column.space);
             const double ms = bench::medianMs(
-                31, [&] { clickAndShow(play->startButton); },
-                [&] { box(play->countBox)->setText(QString::number(play->play->maxCount)); });
-            std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", type, play->play->maxCount, comma ? "comma" : "line",
-                        ms, qPrintable(play->play->columnTitle.toString()));
+                31, [&] { clickAndShow(column.start); },
+                [&] { column.count->setText(QString::number(play.maxCount)); });
+            std::printf("  type %d count %3d %-5s %8.2f ms  %s\n", play.pageType, play.maxCount,
+                        comma ? "comma" : "line", ms, qPrintable(play.columnTitle.toString()));
         }
     }
 
+    const BigBaseControls big = big_base_controls(page);
     for (bool comma : {false, true}) {
-        clickAndShow(comma ? 11 : 10);
+        clickAndShow(comma ? big.comma : big.space);
         clipboard.content = bigBase(kLineBigBaseCapacity);
-        const double ms = bench::medianMs(9, [&] { clickAndShow(9); });
+        const double ms = bench::medianMs(9, [&] { clickAndShow(big.paste); });
         std::printf("big base of %d lines, %-5s click to three boxes shown (median of 9): %8.2f ms\n",
                     kLineBigBaseCapacity, comma ? "comma" : "line", ms);
     }
 
     clipboard.content = bigBase(1000000);
     messages.shown.clear();
-    const double refused = bench::medianMs(5, [&] { clickAndShow(9); });
+    const double refused = bench::medianMs(5, [&] { clickAndShow(big.paste); });
     std::printf("big base of 1000000 lines, click to refusal message (median of 5): %8.2f ms (%s)\n", refused,
                 messages.shown.isEmpty() ? "no message" : "refused");
     std::printf("peak resident memory: %lld kB\n", bench::peakResidentKb());

@@ -13,6 +13,7 @@
 #include "bench_util.h"
 #include "bench_window.h"
 #include "fakes.h"
+#include "page_fixture.h"
 
 #include "common/rng.h"
 #include "panels/pk10_page.h"
@@ -52,16 +53,16 @@ struct Bench : BenchWindow {
         QApplication::processEvents();
     }
     VbButton *button(const QString &name) const { return window->findChild<VbButton *>(name); }
-    VbButton *gn(int i) const { return button(QStringLiteral("C_pk_gn_%1").arg(i)); }
-    TextBox *box(int i) const
-    {
-        return dynamic_cast<TextBox *>(window->findChild<QWidget *>(QStringLiteral("T_pk_canshu_%1").arg(i)));
-    }
+    const LotteryPage &page() const { return *window->findChild<LotteryPage *>(QStringLiteral("Pic_di_2")); }
+    int columnCount() const { return int(page().layout().columns.size()); }
+    // Column c's controls, found through the page's table.
+    ColumnControls column(int c) const { return column_controls(page(), c); }
     // Types the count and clicks the column's "开始出号".
-    void generate(int column, int count) const
+    void generate(int c, int count) const
     {
-        box(9 + 3 * column)->setText(QString::number(count));
-        gn(20 + 9 * column)->click();
+        const ColumnControls k = column(c);
+        k.count->setText(QString::number(count));
+        k.start->click();
     }
 };
 
@@ -84,11 +85,10 @@ void keystroke(QWidget *w, Qt::Key key, const QString &text)
 int peakRssMode()
 {
     Bench b;
-    const int maxima[] = {89, 719, 5039, 30239, 151199};
-    for (int column = 0; column < 5; ++column)
-        b.generate(column, maxima[column]);
-    for (int column = 0; column < 5; ++column)
-        paint(b.box(8 + 3 * column)->widget());
+    for (int column = 0; column < b.columnCount(); ++column)
+        b.generate(column, b.column(column).play->maxCount);
+    for (int column = 0; column < b.columnCount(); ++column)
+        paint(b.column(column).result->widget());
     QApplication::processEvents();
     std::printf("peak resident memory after the largest run of all five PK10 columns: VmHWM %lld kB\n",
                 bench::peakResidentKb());
@@ -123,19 +123,24 @@ int main(int argc, char *argv[])
     // box of the same size that, like the result box, holds the previous
     // run's text.
     Bench b;
-    TextBox *result = b.box(20);
+    // 前六直选, the last column.
+    const int front6 = b.columnCount() - 1;
+    const ColumnControls six = b.column(front6);
+    if (six.play->maxCount != count)
+        std::printf("the last column is not 前六直选\n");
+    TextBox *result = six.result;
     QWidget *resultEdit = result->widget();
     VbMemoBox reference(b.window.get());
     reference.setGeometry(resultEdit->geometry());
     reference.show();
     reference.lower();
-    b.generate(4, count);
+    b.generate(front6, count);
     reference.setText(result->text());
     std::vector<double> click, clickShown, plain, plainShown;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        b.generate(4, count);
+        b.generate(front6, count);
         click.push_back(msSince(t));
         paint(resultEdit);
         clickShown.push_back(msSince(t));
@@ -161,8 +166,8 @@ int main(int argc, char *argv[])
             typed += bet[i];
         return typed;
     };
-    auto *win = qobject_cast<QLineEdit *>(b.box(22)->widget());
-    VbLabel *label = b.window->findChild<VbLabel *>(QStringLiteral("Lpk_dj_4"));
+    auto *win = qobject_cast<QLineEdit *>(six.win->widget());
+    VbLabel *label = six.winLabel;
     struct Keyed {
         const char *what;
         QString typed;
@@ -188,7 +193,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        b.gn(57)->click();
+        six.copyAll->click();
         copyFake.push_back(msSince(t));
     }
     const bool fakeWhole = b.clipboard.content == all;
@@ -196,7 +201,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        b.gn(57)->click();
+        six.copyAll->click();
         copyQt.push_back(msSince(t));
     }
     const Result<QString> back = b.qtClipboard.text();

@@ -4,7 +4,7 @@
 // the win check and an export; then how long the bad big bases take, and
 // the peak resident memory.
 #include "bench_util.h"
-#include "window_fixture.h"
+#include "page_fixture.h"
 
 #include "common/rng.h"
 #include "panels/ssc_page.h"
@@ -52,8 +52,9 @@ struct Window : WindowFixture {
         settle();
     }
     SscPage *page() const { return window->findChild<SscPage *>(QStringLiteral("Pic_di_0")); }
-    VbButton *gn(int i) const { return page()->gn(i); }
-    TextBox *box(int i) const { return page()->canshu(i); }
+    // The five-star column and the big base, found through the page's table.
+    ColumnControls fiveStar() const { return column_of_type(*page(), 5); }
+    BigBaseControls bigBase() const { return big_base_controls(*page()); }
 };
 
 } // namespace
@@ -82,14 +83,15 @@ int main(int argc, char **argv)
     std::printf("      of which ssc_draw %.2f ms, ssc_bet_texts %.2f ms\n", drawMs, textsMs);
 
     // (b) and (c) take turns, so that both see the same load on the machine.
-    w.box(17)->setText(QStringLiteral("99998"));
-    VbButton *start = w.gn(41);
+    const ColumnControls five = w.fiveStar();
+    five.count->setText(QStringLiteral("99998"));
+    VbButton *start = five.start;
     start->click();
     settle();
-    const QString result = w.box(16)->text();
+    const QString result = five.result->text();
     // The ordinary text box the list box stands in for, at the same size.
     VbMemoBox plain(w.window.get());
-    plain.setGeometry(w.box(16)->widget()->geometry());
+    plain.setGeometry(five.result->widget()->geometry());
     plain.show();
     VbMemoBox *memo = &plain;
     std::vector<double> clicks, sets, clears;
@@ -121,14 +123,14 @@ int main(int argc, char **argv)
     settle();
 
     std::printf("\nWin check, one keystroke against the 99998-bet box (median of 201)\n");
-    const QString bets = w.box(16)->text();
+    const QString bets = five.result->text();
     QString missing;
     for (int v = 0; v < 100000 && missing.isEmpty(); ++v) {
         const QString bet = QStringLiteral("%1").arg(v, 5, 10, QLatin1Char('0'));
         if (!bets.contains(bet))
             missing = bet;
     }
-    auto *win = qobject_cast<QLineEdit *>(w.box(18)->widget());
+    auto *win = qobject_cast<QLineEdit *>(five.win->widget());
     win->setFocus();
     const struct {
         const char *what;
@@ -138,12 +140,12 @@ int main(int argc, char **argv)
         const QChar last = key.typed.back();
         const double ms = medianMs(
             201, [&] { QTest::keyClick(win, last.toLatin1()); }, [&] { win->setText(key.typed.left(4)); }, settle);
-        std::printf("  %-38s %8.3f ms  (%s)\n", key.what, ms, qPrintable(w.page()->dj(3)->caption()));
+        std::printf("  %-38s %8.3f ms  (%s)\n", key.what, ms, qPrintable(five.winLabel->caption()));
     }
 
     std::printf("\nExport of the 99998-bet result (median of 21)\n");
     const double exportMs = medianMs(
-        21, [&] { w.gn(43)->click(); }, {},
+        21, [&] { five.exportList->click(); }, {},
         [&] {
             QDir desk(w.desktop.folder);
             for (const QString &f : desk.entryList(QDir::Files))
@@ -153,18 +155,18 @@ int main(int argc, char **argv)
                 qPrintable(w.messages.shown.last().text.left(4)));
 
     std::printf("\nBig-base split, clipboard to all three boxes filled\n");
+    const BigBaseControls big = w.bigBase();
     const auto split = [&](const QString &pasted, int runs, const char *what) {
         w.clipboard.content = pasted;
         const double ms = medianMs(
-            runs, [&] { w.gn(9)->click(); }, settle);
+            runs, [&] { big.paste->click(); }, settle);
         const double paintMs = medianMs(runs, [&] {
-            w.gn(9)->click();
+            big.paste->click();
             settle();
         });
         const QString shown = w.messages.shown.isEmpty() ? QString() : w.messages.shown.last().text;
         std::printf("  %-40s %8.2f ms, repainted %8.2f ms  (%s entries%s)\n", what, ms, paintMs,
-                    qPrintable(w.page()->zhushu(0)->caption()),
-                    shown.contains(QStringLiteral("上限")) ? ", refused" : "");
+                    qPrintable(big.count->caption()), shown.contains(QStringLiteral("上限")) ? ", refused" : "");
         w.messages.shown.clear();
     };
     split(pastedBigBase(200000, 5), 11, "200,000 five-digit entries");

@@ -78,4 +78,5 @@ private:
     std::size_t m_pos = 0;
 };
 
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 #define QIMORA_FUZZ_TARGET extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

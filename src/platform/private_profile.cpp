@@ -189,7 +189,7 @@ namespace {
 void setKey(QByteArray &bytes, QStringView wantSection, QStringView wantKey, const QString &value)
 {
     const QByteArray eol = (bytes.contains("\r\n") || !bytes.contains('\n')) ? QByteArray("\r\n") : QByteArray("\n");
-    const QByteArray keyLine = gbk::encode(wantKey.toString() + u'=' + value);
+    const QByteArray keyLine = gbk::encode(QString(wantKey.toString() + u'=' + value));
 
     // Where the new bytes go: replace [from, to) with `insert`.
     qsizetype from = bytes.size();

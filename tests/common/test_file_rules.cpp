@@ -17,6 +17,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,7 +71,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         for (WriteMode mode : {WriteMode::Replace, WriteMode::CreateNew}) {
-            const QString path = at(mode == WriteMode::Replace ? "r.txt" : "n.txt");
+            const QString path = at(mode == WriteMode::Replace ? u"r.txt"_s : u"n.txt"_s);
             const Outcome written = write_text_file(path, text, mode);
             QVERIFY2(written.ok(), qPrintable(written.reason()));
             QVERIFY(written.reason().isEmpty());
@@ -80,17 +81,17 @@ private Q_SLOTS:
 
     void replaceEmptiesAnExistingFile()
     {
-        const QString path = at("old.txt");
+        const QString path = at(u"old.txt"_s);
         put(path, QByteArray(1000, 'x'));
         QVERIFY(write_text_file(path, QStringLiteral("12")).ok());
         QCOMPARE(bytes_of(path), QByteArray("12\r\n"));
         // No temporary file is left beside it.
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"old.txt"});
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"old.txt"_s});
     }
 
     void createNewLeavesAnExistingFileAlone()
     {
-        const QString path = at("taken.txt");
+        const QString path = at(u"taken.txt"_s);
         put(path, "first");
         const Outcome written = write_text_file(path, QStringLiteral("second"), WriteMode::CreateNew);
         QVERIFY(!written.ok());
@@ -111,26 +112,26 @@ private Q_SLOTS:
         const auto writeMode = WriteMode(mode);
 
         // A folder that does not exist: no file, no folder, and a reason.
-        const QString missing = at("missing/out.txt");
+        const QString missing = at(u"missing/out.txt"_s);
         Outcome written = write_text_file(missing, QStringLiteral("1"), writeMode);
         QVERIFY(!written.ok());
         QCOMPARE(written.failure().kind, Failure::Kind::NotFound);
         QCOMPARE(written.reason(), QStringLiteral("文件夹不存在"));
-        QVERIFY(!QFileInfo::exists(at("missing")));
+        QVERIFY(!QFileInfo::exists(at(u"missing"_s)));
 
         // A folder in place of the file.
-        QVERIFY(QDir(dir_->path()).mkdir("isdir"));
-        written = write_text_file(at("isdir"), QStringLiteral("1"), writeMode);
+        QVERIFY(QDir(dir_->path()).mkdir(u"isdir"_s));
+        written = write_text_file(at(u"isdir"_s), QStringLiteral("1"), writeMode);
         QVERIFY(!written.ok());
         QVERIFY(!written.reason().isEmpty());
-        QVERIFY(QFileInfo(at("isdir")).isDir());
+        QVERIFY(QFileInfo(at(u"isdir"_s)).isDir());
 
         // A file in place of the folder.
-        put(at("plain"), "keep");
-        written = write_text_file(at("plain/out.txt"), QStringLiteral("1"), writeMode);
+        put(at(u"plain"_s), "keep");
+        written = write_text_file(at(u"plain/out.txt"_s), QStringLiteral("1"), writeMode);
         QVERIFY(!written.ok());
         QVERIFY(!written.reason().isEmpty());
-        QCOMPARE(bytes_of(at("plain")), QByteArray("keep"));
+        QCOMPARE(bytes_of(at(u"plain"_s)), QByteArray("keep"));
     }
 
     // A write that the disk stops part-way, at the first bytes or past the
@@ -150,7 +151,7 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(int, limit);
         const auto writeMode = WriteMode(mode);
-        const QString path = at("out.txt");
+        const QString path = at(u"out.txt"_s);
         const QByteArray old = "old settings\r\n";
         if (writeMode == WriteMode::Replace)
             put(path, old);
@@ -162,14 +163,14 @@ private Q_SLOTS:
             if (written)
                 return QByteArray("written");
             // The kind crosses from the child process as its number.
-            return QByteArray::number(int(written.failure().kind)) + ' ' + written.reason().toUtf8();
+            return QByteArray(QByteArray::number(int(written.failure().kind)) + ' ' + written.reason().toUtf8());
         });
         QVERIFY(result);
         QCOMPARE(QString::fromUtf8(*result),
                  QString::number(int(Failure::Kind::TooLarge)) + QStringLiteral(" 文件超过了系统允许的大小"));
         if (writeMode == WriteMode::Replace) {
             QCOMPARE(bytes_of(path), old);
-            QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"out.txt"});
+            QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"out.txt"_s});
         } else {
             QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
         }
@@ -179,12 +180,12 @@ private Q_SLOTS:
     {
         if (const QString why = read_only_folder_skip_reason(); !why.isEmpty())
             QSKIP(qPrintable(why));
-        const QString sub = at("ro");
-        QVERIFY(QDir(dir_->path()).mkdir("ro"));
-        put(sub + "/f.txt", "old");
+        const QString sub = at(u"ro"_s);
+        QVERIFY(QDir(dir_->path()).mkdir(u"ro"_s));
+        put(sub + u"/f.txt", "old");
         QVERIFY(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const Outcome written = write_text_file(sub + "/f.txt", QStringLiteral("new"));
-        const Outcome created = write_text_file(sub + "/g.txt", QStringLiteral("new"), WriteMode::CreateNew);
+        const Outcome written = write_text_file(sub + u"/f.txt", QStringLiteral("new"));
+        const Outcome created = write_text_file(sub + u"/g.txt", QStringLiteral("new"), WriteMode::CreateNew);
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written.ok());
         QVERIFY(!created.ok());
@@ -192,8 +193,8 @@ private Q_SLOTS:
         QCOMPARE(created.reason(), QStringLiteral("没有写入权限"));
         QCOMPARE(written.failure().kind, Failure::Kind::NoPermission);
         QCOMPARE(created.failure().kind, Failure::Kind::NoPermission);
-        QCOMPARE(bytes_of(sub + "/f.txt"), QByteArray("old"));
-        QVERIFY(!QFileInfo::exists(sub + "/g.txt"));
+        QCOMPARE(bytes_of(sub + u"/f.txt"), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(sub + u"/g.txt"));
     }
 
     // What the system says about a failed write decides the kind the
@@ -235,7 +236,7 @@ private Q_SLOTS:
         QFETCH(int, systemError);
         QFETCH(int, kind);
         QFETCH(QString, reason);
-        const QFile file(at("any.txt"));
+        const QFile file(at(u"any.txt"_s));
         const Failure failed = write_failure(file, systemError);
         QCOMPARE(int(failed.kind), kind);
         QCOMPARE(failed.reason, reason);
@@ -243,29 +244,29 @@ private Q_SLOTS:
 
     void readText()
     {
-        const QString path = at("in.txt");
+        const QString path = at(u"in.txt"_s);
         put(path, "  \xce\xe5\xd0\xc7 01\r\n  ");
         QCOMPARE(read_text_file(path), QStringLiteral("五星 01\r\n"));
-        QCOMPARE(read_text_file(at("none.txt")), QString());
+        QCOMPARE(read_text_file(at(u"none.txt"_s)), QString());
         QCOMPARE(read_text_file(dir_->path()), QString());
     }
 
     void bytesAtStart()
     {
-        const QString path = at("b.bin");
+        const QString path = at(u"b.bin"_s);
         put(path, "ABCDEFG");
         QVERIFY(write_bytes_at_start(path, QByteArray("xy\0", 3)).ok());
         QCOMPARE(bytes_of(path), QByteArray("xy\0DEFG", 7));
         QVERIFY(write_bytes_at_start(path, QByteArray("0123456789")).ok());
         QCOMPARE(bytes_of(path), QByteArray("0123456789"));
 
-        QVERIFY(write_bytes_at_start(at("new.bin"), QByteArray("n")).ok());
-        QCOMPARE(read_file_bytes(at("new.bin")), QByteArray("n"));
+        QVERIFY(write_bytes_at_start(at(u"new.bin"_s), QByteArray("n")).ok());
+        QCOMPARE(read_file_bytes(at(u"new.bin"_s)), QByteArray("n"));
 
-        const Outcome written = write_bytes_at_start(at("missing/b.bin"), QByteArray("n"));
+        const Outcome written = write_bytes_at_start(at(u"missing/b.bin"_s), QByteArray("n"));
         QVERIFY(!written.ok());
         QVERIFY(!written.reason().isEmpty());
-        QCOMPARE(read_file_bytes(at("missing/b.bin")), QByteArray());
+        QCOMPARE(read_file_bytes(at(u"missing/b.bin"_s)), QByteArray());
     }
 };
 

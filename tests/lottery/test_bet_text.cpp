@@ -27,7 +27,7 @@ private Q_SLOTS:
         QTest::addRow("tab and line feed") << "\t1\n5" << 98 << 15;
         QTest::addRow("trailing letters") << "12abc" << 98 << 12;
         QTest::addRow("30 digits") << QString(30, QLatin1Char('9')) << 9998 << 9998;
-        QTest::addRow("huge negative") << "-" + QString(30, QLatin1Char('9')) << 9998 << 0;
+        QTest::addRow("huge negative") << u"-" + QString(30, QLatin1Char('9')) << 9998 << 0;
         QTest::addRow("overflowing exponent") << "1e999" << 151199 << 151199;
         QTest::addRow("10000 characters") << QString(10000, QLatin1Char('7')) << 998 << 998;
         QTest::addRow("sign only") << "-" << 98 << 0;

@@ -81,7 +81,7 @@ private Q_SLOTS:
             ++seen[pick_dans(QStringLiteral("0 1 2 3"), 2, true, rng)];
         QCOMPARE(int(seen.size()), 6);
         for (const auto &[pair, times] : seen)
-            QVERIFY2(times > 9450 && times < 10550, qPrintable(pair + ": " + QString::number(times)));
+            QVERIFY2(times > 9450 && times < 10550, qPrintable(pair + u": " + QString::number(times)));
     }
 };
 

@@ -11,6 +11,8 @@
 
 #include "system_limits.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QLocale kC = QLocale::c();
@@ -181,7 +183,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, folder);
         QFETCH(QString, reason);
-        touch(dir_.filePath("afile"));
+        touch(dir_.filePath(u"afile"_s));
         FakeDesktop desktop;
         desktop.folder = folder.isEmpty() ? QString() : dir_.filePath(folder);
         const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -200,7 +202,7 @@ private Q_SLOTS:
         if (!folder.isEmpty())
             QVERIFY2(message.contains(QDir::toNativeSeparators(desktop.folder)), qPrintable(message));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        QCOMPARE(bytes_of(dir_.filePath("afile")), QByteArray());
+        QCOMPARE(bytes_of(dir_.filePath(u"afile"_s)), QByteArray());
     }
 
     // The disk fills during the write: the reason is named, the folder too,

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -82,27 +84,28 @@ void TestLineBigBase::split_data()
     QTest::addColumn<int>("accepted");
 
     const QString three = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
-    QTest::addRow("three lines") << three << false << QStringList{"01 02 03", "07 08 09"} << QStringList{"04 05 06"}
-                                 << 3;
-    QTest::addRow("three lines, comma") << three << true << QStringList{"01 02 03,", "07 08 09,"}
-                                        << QStringList{"04 05 06,"} << 3;
-    QTest::addRow("comma doubles") << QStringLiteral("01 02,\r\n03 04,") << true << QStringList{"01 02,,"}
-                                   << QStringList{"03 04,,"} << 2;
+    QTest::addRow("three lines") << three << false << QStringList{u"01 02 03"_s, u"07 08 09"_s}
+                                 << QStringList{u"04 05 06"_s} << 3;
+    QTest::addRow("three lines, comma") << three << true << QStringList{u"01 02 03,"_s, u"07 08 09,"_s}
+                                        << QStringList{u"04 05 06,"_s} << 3;
+    QTest::addRow("comma doubles") << QStringLiteral("01 02,\r\n03 04,") << true << QStringList{u"01 02,,"_s}
+                                   << QStringList{u"03 04,,"_s} << 2;
     QTest::addRow("four pairs") << QStringLiteral("01 02\r\n03 04\r\n05 06\r\n07 08") << false
-                                << QStringList{"01 02", "05 06"} << QStringList{"03 04", "07 08"} << 4;
+                                << QStringList{u"01 02"_s, u"05 06"_s} << QStringList{u"03 04"_s, u"07 08"_s} << 4;
     QTest::addRow("chinese separators") << QStringLiteral("01、02、03\r\n04，05，06") << false
-                                        << QStringList{"01 02 03"} << QStringList{"04 05 06"} << 2;
+                                        << QStringList{u"01 02 03"_s} << QStringList{u"04 05 06"_s} << 2;
     QTest::addRow("dots letters tabs") << QStringLiteral("01.02.03\r\n\tab04  x 05\t06 ") << false
-                                       << QStringList{"01 02 03"} << QStringList{"04 05 06"} << 2;
+                                       << QStringList{u"01 02 03"_s} << QStringList{u"04 05 06"_s} << 2;
     QTest::addRow("commas inside a line") << QStringLiteral("01 02,03 04,05 06\r\n1,2,3") << false
-                                          << QStringList{"01 02,03 04,05 06"} << QStringList{"1,2,3"} << 2;
+                                          << QStringList{u"01 02,03 04,05 06"_s} << QStringList{u"1,2,3"_s} << 2;
     // Short and empty lines neither show nor count towards the dealing.
     QTest::addRow("short lines dropped") << QStringLiteral("01 02 03\r\n01 2\r\n\r\n1234\r\n  \r\n04 05 06\r\n1,2,3")
-                                         << false << QStringList{"01 02 03", "1,2,3"} << QStringList{"04 05 06"} << 3;
+                                         << false << QStringList{u"01 02 03"_s, u"1,2,3"_s}
+                                         << QStringList{u"04 05 06"_s} << 3;
     QTest::addRow("lone LF stays inside its line") << QStringLiteral("01 02\n03 04\r\n05 06 07") << false
-                                                   << QStringList{"01 02\n03 04"} << QStringList{"05 06 07"} << 2;
+                                                   << QStringList{u"01 02\n03 04"_s} << QStringList{u"05 06 07"_s} << 2;
     QTest::addRow("spaces beside lone breaks") << QStringLiteral("\n 01 02 \r\r\n 05 06 07") << false
-                                               << QStringList{"\n 01 02 \r"} << QStringList{"05 06 07"} << 2;
+                                               << QStringList{u"\n 01 02 \r"_s} << QStringList{u"05 06 07"_s} << 2;
     QTest::addRow("LF only is one line") << QStringLiteral("01 02\n03 04\n05 06") << false << QStringList{}
                                          << QStringList{} << 1;
     QTest::addRow("single entry") << QStringLiteral("01 02 03\r\n04") << true << QStringList{} << QStringList{} << 1;
@@ -141,8 +144,8 @@ void TestLineBigBase::split()
 // the literal rules give.
 void TestLineBigBase::matchesLiteralRules()
 {
-    const QStringList alphabet{"0",    "1", "2",  "9",  ",",  "\r", "\n", "\r\n",
-                               "\r\n", " ", "  ", "\t", "、", "a",  ".",  "😀"};
+    const QStringList alphabet{u"0"_s,    u"1"_s, u"2"_s,  u"9"_s,  u","_s,  u"\r"_s, u"\n"_s, u"\r\n"_s,
+                               u"\r\n"_s, u" "_s, u"  "_s, u"\t"_s, u"、"_s, u"a"_s,  u"."_s,  u"😀"_s};
     Rng rng(77);
     for (int round = 0; round < 3000; ++round) {
         QString pasted;
@@ -222,7 +225,7 @@ void TestLineBigBase::characterCapacity()
     QFETCH(int, lineLength);
     QFETCH(bool, refused);
     const QString line(lineLength, QLatin1Char('5'));
-    const Result<LineBigBase> split = line_big_base_split(line + crlf + QStringLiteral("x") + line, false);
+    const Result<LineBigBase> split = line_big_base_split(QString(line + crlf + QStringLiteral("x") + line), false);
     const qsizetype chars = 2 * qsizetype(lineLength) + 2;
     QCOMPARE(split.ok(), !refused);
     if (refused) {

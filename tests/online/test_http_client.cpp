@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using Route = LoopbackServer::Route;
 
 namespace {
@@ -263,7 +265,7 @@ void TestHttpClient::serverFetch()
 
     QCOMPARE(fetch.text.ok, ok);
     QCOMPARE(fetch.base, fallbackUsed ? fallbackBase : primaryBase);
-    QCOMPARE(stages, fallbackUsed ? QStringList({"A+", "B+"}) : QStringList({"A+"}));
+    QCOMPARE(stages, fallbackUsed ? QStringList({u"A+"_s, u"B+"_s}) : QStringList({u"A+"_s}));
     QCOMPARE(fetch.text.title, ok ? std::optional<QString>(QStringLiteral("标题")) : std::nullopt);
 
     // The usage ping follows the base that was tried last.

@@ -167,7 +167,8 @@ void TestInstallId::qtStoreKeepsValues()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     QVERIFY(content.contains("[Startup]"));
-    QVERIFY(content.contains("key=" + stored->toLatin1()) || content.contains("key=\"" + stored->toLatin1()));
+    QVERIFY(content.contains(QByteArray("key=" + stored->toLatin1())) ||
+            content.contains(QByteArray("key=\"" + stored->toLatin1())));
 }
 
 void TestInstallId::qtStoreReportsWriteFailure()

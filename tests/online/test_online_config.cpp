@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class TestOnlineConfig : public QObject {
     Q_OBJECT
 
@@ -24,32 +26,32 @@ void TestOnlineConfig::resolve_data()
 
     QTest::newRow("built-in") << noArgs << QStringList() << defPrimary << defFallback;
     QTest::newRow("environment") << noArgs
-                                 << QStringList{"QIMORA_SERVER_PRIMARY=http://127.0.0.1:8000/",
-                                                "QIMORA_SERVER_FALLBACK=http://127.0.0.1:8001/ch/"}
+                                 << QStringList{u"QIMORA_SERVER_PRIMARY=http://127.0.0.1:8000/"_s,
+                                                u"QIMORA_SERVER_FALLBACK=http://127.0.0.1:8001/ch/"_s}
                                  << "http://127.0.0.1:8000/"
                                  << "http://127.0.0.1:8001/ch/";
     QTest::newRow("command line beats environment")
-        << QStringList{"qimora", "--server-primary", "http://a/", "--server-fallback=http://b/ch/"}
-        << QStringList{"QIMORA_SERVER_PRIMARY=http://env/", "QIMORA_SERVER_FALLBACK=http://env2/"} << "http://a/"
+        << QStringList{u"qimora"_s, u"--server-primary"_s, u"http://a/"_s, u"--server-fallback=http://b/ch/"_s}
+        << QStringList{u"QIMORA_SERVER_PRIMARY=http://env/"_s, u"QIMORA_SERVER_FALLBACK=http://env2/"_s} << "http://a/"
         << "http://b/ch/";
-    QTest::newRow("one each way") << QStringList{"qimora", "--server-fallback", "http://b/"}
-                                  << QStringList{"QIMORA_SERVER_PRIMARY=http://env/"} << "http://env/"
+    QTest::newRow("one each way") << QStringList{u"qimora"_s, u"--server-fallback"_s, u"http://b/"_s}
+                                  << QStringList{u"QIMORA_SERVER_PRIMARY=http://env/"_s} << "http://env/"
                                   << "http://b/";
-    QTest::newRow("missing final slash added") << QStringList{"qimora", "--server-primary=http://127.0.0.1:8000"}
+    QTest::newRow("missing final slash added") << QStringList{u"qimora"_s, u"--server-primary=http://127.0.0.1:8000"_s}
                                                << QStringList() << "http://127.0.0.1:8000/" << defFallback;
     QTest::newRow("empty values ignored")
-        << QStringList{"qimora", "--server-primary="}
-        << QStringList{"QIMORA_SERVER_PRIMARY=", "QIMORA_SERVER_FALLBACK=  "} << defPrimary << defFallback;
+        << QStringList{u"qimora"_s, u"--server-primary="_s}
+        << QStringList{u"QIMORA_SERVER_PRIMARY="_s, u"QIMORA_SERVER_FALLBACK=  "_s} << defPrimary << defFallback;
     QTest::newRow("last occurrence wins")
-        << QStringList{"qimora", "--server-primary", "http://1/", "--server-primary", "http://2/"} << QStringList()
-        << "http://2/" << defFallback;
+        << QStringList{u"qimora"_s, u"--server-primary"_s, u"http://1/"_s, u"--server-primary"_s, u"http://2/"_s}
+        << QStringList() << "http://2/" << defFallback;
     QTest::newRow("option without value at the end")
-        << QStringList{"qimora", "--server-primary"} << QStringList() << defPrimary << defFallback;
+        << QStringList{u"qimora"_s, u"--server-primary"_s} << QStringList() << defPrimary << defFallback;
     QTest::newRow("program name is not an option")
-        << QStringList{"--server-primary=http://x/"} << QStringList() << defPrimary << defFallback;
+        << QStringList{u"--server-primary=http://x/"_s} << QStringList() << defPrimary << defFallback;
     QTest::newRow("other options left alone")
-        << QStringList{"qimora", "-platform", "offscreen", "--server-primary", "http://p/"} << QStringList()
-        << "http://p/" << defFallback;
+        << QStringList{u"qimora"_s, u"-platform"_s, u"offscreen"_s, u"--server-primary"_s, u"http://p/"_s}
+        << QStringList() << "http://p/" << defFallback;
 }
 
 void TestOnlineConfig::resolve()

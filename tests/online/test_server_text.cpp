@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(HttpResult)
 using OptText = std::optional<QString>;
 Q_DECLARE_METATYPE(OptText)
@@ -195,7 +197,7 @@ void TestServerText::fetchOrder()
     QCOMPARE(fetch.text.title, ok ? OptText(QStringLiteral("好")) : none());
     QCOMPARE(fetch.base, fallbackUsed ? fallbackBase : primaryBase);
     // Each stage is announced before its request goes out.
-    QCOMPARE(stages, fallbackUsed ? QStringList({"A+", "B+"}) : QStringList({"A+"}));
+    QCOMPARE(stages, fallbackUsed ? QStringList({u"A+"_s, u"B+"_s}) : QStringList({u"A+"_s}));
     QCOMPARE(requestsAtStage, fallbackUsed ? QList<int>({0, 1}) : QList<int>({0}));
     QCOMPARE(client.sent.size(), fallbackUsed ? 2 : 1);
     for (qsizetype i = 0; i < client.sent.size(); ++i) {

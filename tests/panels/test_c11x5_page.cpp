@@ -1,48 +1,20 @@
 #include "bet_lists.h"
-#include "window_fixture.h"
+#include "page_fixture.h"
 
 #include "c11x5/c11x5_bets.h"
 #include "online/help_text.h"
 #include "panels/c11x5_page.h"
 #include "panels/page_layout.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-QString gnName(int i)
-{
-    return QStringLiteral("C_11x5_gn_%1").arg(i);
-}
-QString boxName(int i)
-{
-    return QStringLiteral("T_11x5_canshu_%1").arg(i);
-}
-QString countName(int i)
-{
-    return QStringLiteral("L_11x5_zhushu_%1").arg(i);
-}
-
 const int kColumnLeft[] = {4290, 6960, 9660, 12360, 15060};
-
-// Column c's elements: buttons from 14 + 9c, boxes from 7 + 3c, half labels 3 + 2c.
-int columnButton(int c, int offset)
-{
-    return 14 + 9 * c + offset;
-}
-int resultBox(int c)
-{
-    return 7 + 3 * c;
-}
-int countBox(int c)
-{
-    return 8 + 3 * c;
-}
-int firstLabel(int c)
-{
-    return 3 + 2 * c;
-}
 
 // A twips offset chain from the page down to a control, in pixels as the
 // builders round each step.
@@ -55,31 +27,45 @@ QPoint at(std::initializer_list<QPoint> chain)
 }
 
 // The 11x5 page brought to the front, as the selector does it.
-struct PageFixture : WindowFixture {
+struct Page : PageFixture {
     C11x5Page *page = nullptr;
-    PageFixture()
+    Page() : PageFixture(1)
     {
-        click(QStringLiteral("Cding_1"));
         page = find<C11x5Page>(QStringLiteral("Pic_di_1"));
         loop.yields = 0;
     }
     QPoint posInPage(QWidget *w) const { return w->mapTo(page, QPoint()); }
-    // Every text and caption the page shows, by object name.
-    QMap<QString, QString> snapshot() const
+
+    // A control by where it stands and its role: "dans" row n's "pick" and
+    // "copy"; the "big" base's; column n's.
+    VbButton *buttonAt(const QString &where, int n, const QString &role) const
     {
-        QMap<QString, QString> s;
-        for (int i = 0; i <= 21; ++i)
-            s.insert(boxName(i), this->box(boxName(i))->text());
-        for (int i = 0; i <= 12; ++i)
-            s.insert(countName(i), this->label(countName(i))->text());
-        for (int i = 0; i <= 58; ++i)
-            s.insert(gnName(i), this->button(gnName(i))->tag() + QString::number(this->button(gnName(i))->backColor()));
-        return s;
+        if (where == u"dans"_s)
+            return role == u"pick"_s ? dans(n).pick : dans(n).copy;
+        if (where == u"big"_s) {
+            const BigBaseControls b = bigBase();
+            const QHash<QString, VbButton *> byRole{{u"clear"_s, b.clear},         {u"paste"_s, b.paste},
+                                                    {u"space"_s, b.space},         {u"comma"_s, b.comma},
+                                                    {u"copyFirst"_s, b.copyFirst}, {u"copySecond"_s, b.copySecond}};
+            return byRole.value(role);
+        }
+        const ColumnControls c = column(n);
+        const QHash<QString, VbButton *> byRole{
+            {u"clear"_s, c.clear},       {u"help"_s, c.help},           {u"space"_s, c.space},
+            {u"comma"_s, c.comma},       {u"start"_s, c.start},         {u"copyAll"_s, c.copyAll},
+            {u"export"_s, c.exportList}, {u"copyFirst"_s, c.copyFirst}, {u"copySecond"_s, c.copySecond}};
+        return byRole.value(role);
     }
-    void generate(int column, const QString &typed)
+    TextBox *boxAt(const QString &where, int n, const QString &role) const
     {
-        type(boxName(countBox(column)), typed);
-        click(gnName(columnButton(column, 4)));
+        if (where == u"dans"_s)
+            return dans(n).box;
+        if (where == u"big"_s) {
+            const BigBaseControls b = bigBase();
+            return role == u"box"_s ? b.box : role == u"first"_s ? b.first : b.second;
+        }
+        const ColumnControls c = column(n);
+        return role == u"result"_s ? c.result : role == u"count"_s ? c.count : c.win;
     }
 };
 
@@ -90,36 +76,47 @@ class TestC11x5Page : public QObject {
 private Q_SLOTS:
     void buttons_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("where"); // "dans", "big" or "column"
+        QTest::addColumn<int>("n");         // the dans row or the column
+        QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<quint32>("color");
         QTest::addColumn<QPoint>("position"); // within the page, pixels
 
         for (int r = 0; r < 4; ++r) {
             const int top = 30 + 360 * r;
-            QTest::addRow("%d 出胆", 2 * r) << 2 * r << "出胆" << colors::grey << at({{30, 1230}, {2850, top}});
-            QTest::addRow("%d 复制", 2 * r + 1) << 2 * r + 1 << "复制" << colors::grey << at({{30, 1230}, {3540, top}});
+            QTest::addRow("dans %d 出胆", r) << "dans" << r << "pick"
+                                             << "出胆" << colors::grey << at({{30, 1230}, {2850, top}});
+            QTest::addRow("dans %d 复制", r) << "dans" << r << "copy"
+                                             << "复制" << colors::grey << at({{30, 1230}, {3540, top}});
         }
-        QTest::addRow("8 清空") << 8 << "清空" << colors::grey << at({{30, 3600}, {3420, 30}});
-        QTest::addRow("9 粘贴大底") << 9 << "粘贴大底" << colors::grey << at({{30, 3600}, {30, 2100}});
-        QTest::addRow("10 换行") << 10 << "换行" << colors::green << at({{30, 3600}, {3030, 2130}});
-        QTest::addRow("11 逗号") << 11 << "逗号" << colors::grey << at({{30, 3600}, {3630, 2130}});
-        QTest::addRow("12 复制") << 12 << "复制" << colors::grey << at({{30, 6090}, {30, 2190}});
-        QTest::addRow("13 复制") << 13 << "复制" << colors::grey << at({{2160, 6090}, {30, 2190}});
+        QTest::addRow("big 清空") << "big" << 0 << "clear"
+                                  << "清空" << colors::grey << at({{30, 3600}, {3420, 30}});
+        QTest::addRow("big 粘贴大底") << "big" << 0 << "paste"
+                                      << "粘贴大底" << colors::grey << at({{30, 3600}, {30, 2100}});
+        QTest::addRow("big 换行") << "big" << 0 << "space"
+                                  << "换行" << colors::green << at({{30, 3600}, {3030, 2130}});
+        QTest::addRow("big 逗号") << "big" << 0 << "comma"
+                                  << "逗号" << colors::grey << at({{30, 3600}, {3630, 2130}});
+        QTest::addRow("big 复制 first") << "big" << 0 << "copyFirst"
+                                        << "复制" << colors::grey << at({{30, 6090}, {30, 2190}});
+        QTest::addRow("big 复制 second") << "big" << 0 << "copySecond"
+                                         << "复制" << colors::grey << at({{2160, 6090}, {30, 2190}});
 
         const struct {
+            const char *role;
             const char *caption;
             quint32 color;
             int left, top;
-        } strip[] = {{"清空", colors::grey, 1890, 30},
-                     {"说明", colors::grey, 1920, 330},
-                     {"换行", colors::green, 810, 660},
-                     {"逗号", colors::grey, 1410, 660},
-                     {"开始出号", colors::green, 60, 1020},
-                     {"全部复制", colors::lightBlue, 990, 1020},
-                     {"导出", colors::lightYellow, 1920, 1020},
-                     {"复制前一半.注数=", colors::grey, 60, 1380},
-                     {"复制后一半.注数=", colors::grey, 60, 1710}};
+        } strip[] = {{"clear", "清空", colors::grey, 1890, 30},
+                     {"help", "说明", colors::grey, 1920, 330},
+                     {"space", "换行", colors::green, 810, 660},
+                     {"comma", "逗号", colors::grey, 1410, 660},
+                     {"start", "开始出号", colors::green, 60, 1020},
+                     {"copyAll", "全部复制", colors::lightBlue, 990, 1020},
+                     {"export", "导出", colors::lightYellow, 1920, 1020},
+                     {"copyFirst", "复制前一半.注数=", colors::grey, 60, 1380},
+                     {"copySecond", "复制后一半.注数=", colors::grey, 60, 1710}};
         for (int c = 0; c < 5; ++c) {
             for (int k = 0; k < 9; ++k) {
                 int left = strip[k].left, top = strip[k].top;
@@ -128,95 +125,111 @@ private Q_SLOTS:
                     top = 0;
                 if (c == 0 && k == 1)
                     left = 1890;
-                const int i = columnButton(c, k);
-                QTest::addRow("%d %s", i, strip[k].caption)
-                    << i << QString::fromUtf8(strip[k].caption) << strip[k].color
-                    << at({{kColumnLeft[c], 30}, {30, 6540}, {left, top}});
+                QTest::addRow("column %d %s", c, strip[k].caption)
+                    << "column" << c << QString::fromLatin1(strip[k].role) << QString::fromUtf8(strip[k].caption)
+                    << strip[k].color << at({{kColumnLeft[c], 30}, {30, 6540}, {left, top}});
             }
         }
     }
     void buttons()
     {
-        QFETCH(int, index);
+        QFETCH(QString, where);
+        QFETCH(int, n);
+        QFETCH(QString, role);
         QFETCH(QString, caption);
         QFETCH(quint32, color);
         QFETCH(QPoint, position);
-        PageFixture f;
-        VbButton *b = f.button(gnName(index));
+        Page f;
+        VbButton *b = f.buttonAt(where, n, role);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         QCOMPARE(b->backColor(), color);
         QCOMPARE(f.posInPage(b), position);
         QVERIFY(b->tag().isEmpty());
-        QCOMPARE(f.page->gn(index), b);
+        QVERIFY(f.page->isAncestorOf(b));
     }
 
     void textBoxes_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<quint32>("foreColor"); // 0: not a placeholder box
         QTest::addColumn<QPoint>("position");
 
         for (int r = 0; r < 4; ++r)
-            QTest::addRow("dans %d", r) << r << ""
+            QTest::addRow("dans %d", r) << "dans" << r << "box"
+                                        << ""
                                         << "" << 0u << at({{30, 1230}, {1200, 30 + 360 * r}});
-        QTest::addRow("big base") << 4 << "大底格式支持逗号或者换行隔开\r\n"
+        QTest::addRow("big base") << "big" << 0 << "box"
+                                  << "大底格式支持逗号或者换行隔开\r\n"
                                   << "大底格式支持逗号或者换行隔开" << colors::silver << at({{30, 3600}, {30, 810}});
-        QTest::addRow("first half") << 5 << ""
+        QTest::addRow("first half") << "big" << 0 << "first"
+                                    << ""
                                     << "" << 0u << at({{30, 6090}, {30, 30}});
-        QTest::addRow("second half") << 6 << ""
+        QTest::addRow("second half") << "big" << 0 << "second"
+                                     << ""
                                      << "" << 0u << at({{2160, 6090}, {30, 30}});
         const int maxima[] = {109, 989, 164, 329, 461};
         for (int c = 0; c < 5; ++c) {
             const QString placeholder = QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxima[c]);
-            QTest::addRow("result %d", c) << resultBox(c) << placeholder << placeholder.chopped(2) << colors::silver
-                                          << at({{kColumnLeft[c], 30}, {30, 300}});
-            QTest::addRow("count %d", c) << countBox(c) << ""
+            QTest::addRow("result %d", c) << "column" << c << "result" << placeholder << placeholder.chopped(2)
+                                          << colors::silver << at({{kColumnLeft[c], 30}, {30, 300}});
+            QTest::addRow("count %d", c) << "column" << c << "count"
+                                         << ""
                                          << "" << 0u << at({{kColumnLeft[c], 30}, {30, 6540}, {810, 60}});
-            QTest::addRow("不支持 %d", c) << countBox(c) + 1 << "不支持"
+            QTest::addRow("不支持 %d", c) << "column" << c << "win"
+                                          << "不支持"
                                           << "" << 0u << at({{kColumnLeft[c], 30}, {30, 6540}, {810, 360}});
         }
     }
     void textBoxes()
     {
-        QFETCH(int, index);
+        QFETCH(QString, where);
+        QFETCH(int, n);
+        QFETCH(QString, role);
         QFETCH(QString, text);
         QFETCH(QString, tag);
         QFETCH(quint32, foreColor);
         QFETCH(QPoint, position);
-        PageFixture f;
-        TextBox *t = f.box(boxName(index));
+        Page f;
+        TextBox *t = f.boxAt(where, n, role);
         QVERIFY(t);
         QCOMPARE(t->text(), text);
         QCOMPARE(t->tag(), tag);
         if (foreColor != 0)
             QCOMPARE(t->foreColor(), foreColor);
         QCOMPARE(f.posInPage(t->widget()), position);
-        QCOMPARE(f.page->canshu(index), t);
+        QVERIFY(f.page->isAncestorOf(t->widget()));
     }
 
     void labelsAndPanels()
     {
-        PageFixture f;
+        Page f;
         QCOMPARE(f.page->geometry(), twipRect(0, 458, 17775, 8775));
-        for (int i = 0; i <= 12; ++i)
-            QCOMPARE(f.label(countName(i))->text(), QStringLiteral("0"));
-        QVERIFY(!f.label(countName(13)));
-        QVERIFY(!f.button(gnName(59)));
-        QVERIFY(!f.box(boxName(22)));
+        const BigBaseControls big = f.bigBase();
+        QList<VbLabel *> counts{big.count, big.firstCount, big.secondCount};
+        QCOMPARE(f.columnCount(), 5);
+        for (int c = 0; c < 5; ++c)
+            counts << f.column(c).firstCount << f.column(c).secondCount;
+        for (VbLabel *l : counts) {
+            QVERIFY(l);
+            QCOMPARE(l->text(), QStringLiteral("0"));
+        }
+        // The page's elements end where its table does.
+        QVERIFY(!f.gn(f.buttonsEnd()));
 
-        const int winLabels[] = {7, 6, 5, 4, 8};
         for (int c = 0; c < 5; ++c) {
-            VbLabel *win = f.label(QStringLiteral("Lssc_dj_%1").arg(winLabels[c]));
+            const ColumnControls k = f.column(c);
+            QCOMPARE(k.row->left, kColumnLeft[c]);
+            VbLabel *win = k.winLabel;
             QVERIFY(win);
             QCOMPARE(win->text(), QStringLiteral("中奖查询"));
             QCOMPARE(f.posInPage(win), at({{kColumnLeft[c], 30}, {30, 6540}, {60, 390}}));
-            QCOMPARE(f.posInPage(f.label(countName(firstLabel(c)))),
-                     at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1410}}));
-            QCOMPARE(f.posInPage(f.label(countName(firstLabel(c) + 1))),
-                     at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1770}}));
+            QCOMPARE(f.posInPage(k.firstCount), at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1410}}));
+            QCOMPARE(f.posInPage(k.secondCount), at({{kColumnLeft[c], 30}, {30, 6540}, {1860, 1770}}));
 
             // The column's title stands in its own column.
             const QString title = c11x5_layout().columns[std::size_t(c)].play->columnTitle.toString();
@@ -228,9 +241,13 @@ private Q_SLOTS:
             QVERIFY2(titleLabel, qPrintable(title));
             QCOMPARE(titleLabel->parentWidget()->geometry(), twipRect(kColumnLeft[c], 30, 2655, 8685));
         }
-        // The SSC page keeps its own four win-check labels.
-        for (int i = 0; i <= 3; ++i)
-            QVERIFY(!f.page->findChild<VbLabel *>(QStringLiteral("Lssc_dj_%1").arg(i)));
+        // The SSC page keeps its own four win-check labels, though the
+        // arrays share a name.
+        QCOMPARE(ssc_layout().winLabels, c11x5_layout().winLabels);
+        for (const ColumnLayout &ssc : ssc_layout().columns) {
+            const QString name = elementName(ssc_layout().winLabels.toString(), ssc.winLabel);
+            QVERIFY2(!f.page->findChild<VbLabel *>(name), qPrintable(name));
+        }
 
         auto *dans = f.find<VbPicture>(QStringLiteral("Pic_k_1"));
         QVERIFY(dans);
@@ -245,11 +262,11 @@ private Q_SLOTS:
         // The half panels' captions and counts stand clear of their box and
         // their "复制" button.
         for (int half : {0, 1}) {
-            QWidget *copy = f.button(gnName(12 + half));
+            QWidget *copy = half == 0 ? big.copyFirst : big.copySecond;
             QWidget *panel = copy->parentWidget();
             QCOMPARE(panel->geometry(), twipRect(half == 0 ? 30 : 2160, 6090, 2115, 2625));
-            const QRect boxRect = f.box(boxName(5 + half))->widget()->geometry();
-            QCOMPARE(f.label(countName(1 + half))->parentWidget(), panel);
+            const QRect boxRect = (half == 0 ? big.first : big.second)->widget()->geometry();
+            QCOMPARE((half == 0 ? big.firstCount : big.secondCount)->parentWidget(), panel);
             const QList<QLabel *> labels = panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
             QCOMPARE(labels.size(), 2);
             for (QLabel *l : labels) {
@@ -287,24 +304,31 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(int, expected);
         QFETCH(bool, comma);
-        PageFixture f;
-        const ColumnLayout *play = &c11x5_layout().columns[std::size_t(column)];
-        const QList<QString> table =
-            c11x5_bet_table(play->play->shape.k, play->play->shape.kind == ShapeKind::Arrangement);
+        Page f;
+        const ColumnControls c = f.column(column);
+        const QList<QString> table = c11x5_bet_table(c.play->shape.k, c.play->shape.kind == ShapeKind::Arrangement);
         if (comma)
-            f.click(gnName(play->commaSeparator));
-        QCOMPARE(f.box(boxName(play->resultBox))->foreColor(), colors::silver);
+            c.comma->click();
+        QCOMPARE(f.state(column).comma, comma);
+        QCOMPARE(c.result->foreColor(), colors::silver);
 
         f.generate(column, typed);
 
         QVERIFY(f.messages.shown.isEmpty());
         QCOMPARE(f.loop.yields, 1);
-        QCOMPARE(f.box(boxName(play->countBox))->text(), QString::number(expected));
-        TextBox *output = f.box(boxName(play->resultBox));
+        QCOMPARE(c.count->text(), QString::number(expected));
+        TextBox *output = c.result;
         QCOMPARE(output->foreColor(), colors::content);
-        QCOMPARE(f.label(countName(play->firstLabel))->text(), QString::number((expected + 1) / 2));
-        QCOMPARE(f.label(countName(play->secondLabel))->text(), QString::number(expected / 2));
-        QCOMPARE(f.box(boxName(countBox(column) + 1))->text(), QStringLiteral("不支持"));
+        QCOMPARE(c.firstCount->text(), QString::number((expected + 1) / 2));
+        QCOMPARE(c.secondCount->text(), QString::number(expected / 2));
+        QCOMPARE(c.win->text(), QStringLiteral("不支持"));
+        // The model: the sizes the labels show, the halves the copies copy.
+        const ColumnState &state = f.state(column);
+        QVERIFY(state.holdsGeneration());
+        QCOMPARE(state.firstCount, (expected + 1) / 2);
+        QCOMPARE(state.secondCount, expected / 2);
+        QCOMPARE(f.copied(c.copyFirst), state.firstHalf);
+        QCOMPARE(f.copied(c.copySecond), state.secondHalf);
 
         // Every list: bets of the play type, one a line, "," before the
         // break exactly in comma mode, strictly in bet-number order.
@@ -320,8 +344,8 @@ private Q_SLOTS:
             return numbers;
         };
         const QList<qsizetype> all = numbersOf(output->text());
-        const QList<qsizetype> first = numbersOf(f.button(gnName(play->copyFirstButton))->tag());
-        const QList<qsizetype> second = numbersOf(f.button(gnName(play->copySecondButton))->tag());
+        const QList<qsizetype> first = numbersOf(c.copyFirst->tag());
+        const QList<qsizetype> second = numbersOf(c.copySecond->tag());
         QCOMPARE(all.size(), expected);
         QCOMPARE(first.size(), (expected + 1) / 2);
         QCOMPARE(second.size(), expected / 2);
@@ -335,9 +359,11 @@ private Q_SLOTS:
         std::sort(merged.begin(), merged.end());
         QCOMPARE(merged, all);
         // The other columns are untouched.
-        for (int c = 0; c < 5; ++c) {
-            if (c != column)
-                QCOMPARE(f.box(boxName(resultBox(c)))->foreColor(), colors::silver);
+        for (int other = 0; other < f.columnCount(); ++other) {
+            if (other != column) {
+                QCOMPARE(f.column(other).result->foreColor(), colors::silver);
+                QVERIFY(f.state(other).placeholder);
+            }
         }
     }
 
@@ -345,24 +371,26 @@ private Q_SLOTS:
     // made during the generation's yield shapes its lists.
     void separatorReadAfterTheYield()
     {
-        PageFixture f;
-        f.loop.onYield = [&f] {
-            QVERIFY(!f.button(gnName(27))->isEnabled());
-            f.click(gnName(26));
+        Page f;
+        const ColumnControls c = f.column(1);
+        f.loop.onYield = [&f, &c] {
+            QVERIFY(!c.start->isEnabled());
+            c.comma->click();
         };
         f.generate(1, QStringLiteral("4"));
         f.loop.onYield = nullptr;
         QCOMPARE(f.loop.yields, 1);
-        QCOMPARE(f.button(gnName(26))->backColor(), colors::green);
-        QCOMPARE(f.button(gnName(25))->backColor(), colors::grey);
-        for (const QString &text :
-             {f.box(boxName(10))->text(), f.button(gnName(30))->tag(), f.button(gnName(31))->tag()}) {
+        QCOMPARE(c.comma->backColor(), colors::green);
+        QCOMPARE(c.space->backColor(), colors::grey);
+        QVERIFY(f.state(1).comma);
+        for (const QString &text : {c.result->text(), c.copyFirst->tag(), c.copySecond->tag()}) {
             const QStringList lines = linesOf(text);
-            QCOMPARE(lines.size(), text == f.box(boxName(10))->text() ? 4 : 2);
+            QCOMPARE(lines.size(), text == c.result->text() ? 4 : 2);
             for (const QString &line : lines)
                 QVERIFY2(line.endsWith(QLatin1Char(',')), qPrintable(line));
         }
-        QVERIFY(f.button(gnName(27))->isEnabled());
+        QCOMPARE(f.state(1).firstHalf, c.copyFirst->tag());
+        QVERIFY(c.start->isEnabled());
     }
 
     void bigBaseSplit_data()
@@ -412,33 +440,36 @@ private Q_SLOTS:
         QFETCH(QString, all);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        PageFixture f;
+        Page f;
+        const BigBaseControls b = f.bigBase();
         if (comma)
-            f.click(gnName(11));
+            b.comma->click();
+        QCOMPARE(f.bigBaseState().comma, comma);
         // An earlier split is replaced whole.
         f.clipboard.content = QStringLiteral("11 11 11\r\n22 22 22\r\n33 33 33\r\n44 44 44");
-        f.click(gnName(9));
-        QCOMPARE(f.label(countName(0))->text(), QStringLiteral("4"));
+        b.paste->click();
+        QCOMPARE(b.count->text(), QStringLiteral("4"));
         f.loop.yields = 0;
 
         f.clipboard.content = pasted;
-        f.click(gnName(9));
-        const qsizetype n = all.isEmpty() ? 0 : all.count(QStringLiteral("\r\n")) + 1;
-        QCOMPARE(f.box(boxName(4))->text(), all);
-        QCOMPARE(f.box(boxName(5))->text(), first);
-        QCOMPARE(f.box(boxName(6))->text(), second);
-        QCOMPARE(f.box(boxName(4))->foreColor(), colors::content);
-        QCOMPARE(f.label(countName(0))->text(), QString::number(n));
-        QCOMPARE(f.label(countName(1))->text(), QString::number((n + 1) / 2));
-        QCOMPARE(f.label(countName(2))->text(), QString::number(n / 2));
+        b.paste->click();
+        const int n = all.isEmpty() ? 0 : int(all.count(QStringLiteral("\r\n"))) + 1;
+        QCOMPARE(b.box->text(), all);
+        QCOMPARE(b.first->text(), first);
+        QCOMPARE(b.second->text(), second);
+        QCOMPARE(b.box->foreColor(), colors::content);
+        QCOMPARE(b.count->text(), QString::number(n));
+        QCOMPARE(b.firstCount->text(), QString::number((n + 1) / 2));
+        QCOMPARE(b.secondCount->text(), QString::number(n / 2));
+        QCOMPARE(f.bigBaseState().count, n);
+        QCOMPARE(f.bigBaseState().firstCount, (n + 1) / 2);
+        QCOMPARE(f.bigBaseState().secondCount, n / 2);
         QCOMPARE(f.loop.yields, n == 0 ? 1 : 5);
         QVERIFY(f.messages.shown.isEmpty());
 
         // The halves' copy buttons copy what the half boxes show.
-        f.click(gnName(12));
-        QCOMPARE(f.clipboard.content, first);
-        f.click(gnName(13));
-        QCOMPARE(f.clipboard.content, second);
+        QCOMPARE(f.copied(b.copyFirst), first);
+        QCOMPARE(f.copied(b.copySecond), second);
     }
 
     void helpButtons_data()
@@ -455,10 +486,11 @@ private Q_SLOTS:
     {
         QFETCH(int, column);
         QFETCH(QString, entry);
-        PageFixture f;
+        Page f;
         f.services.helpText = help_text_load();
         const QMap<QString, QString> before = f.snapshot();
-        f.click(gnName(columnButton(column, 1)));
+        QVERIFY(f.column(column).help);
+        f.column(column).help->click();
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("温馨提示"));
         const QString text = f.messages.shown[0].text;
@@ -475,17 +507,20 @@ private Q_SLOTS:
     // buttons do nothing.
     void inertInputs()
     {
-        PageFixture f;
+        Page f;
         f.generate(0, QStringLiteral("9"));
         f.loop.yields = 0;
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < f.columnCount(); ++c) {
             QMap<QString, QString> before = f.snapshot();
-            f.type(boxName(countBox(c) + 1), QStringLiteral("0102"));
-            before[boxName(countBox(c) + 1)] = QStringLiteral("0102");
+            TextBox *win = f.column(c).win;
+            const QString name = win->widget()->objectName();
+            QVERIFY(before.contains(name));
+            before[name].replace(0, win->text().size(), QStringLiteral("0102"));
+            win->setText(QStringLiteral("0102"));
             QCOMPARE(f.snapshot(), before);
         }
         const QMap<QString, QString> before = f.snapshot();
-        f.page->c11x5_gn_dispatch(59);
+        f.page->c11x5_gn_dispatch(f.buttonsEnd());
         f.page->c11x5_gn_dispatch(-1);
         QCOMPARE(f.snapshot(), before);
         QVERIFY(f.messages.shown.isEmpty());

@@ -4,7 +4,7 @@
 // clear and refusal), one data row a lottery, driven through the window's
 // buttons and boxes over the test doubles.
 #include "bet_lists.h"
-#include "window_fixture.h"
+#include "page_fixture.h"
 
 #include "common/text_rules.h"
 #include "lottery/export_name.h"
@@ -18,95 +18,17 @@
 #include <QFile>
 #include <QLabel>
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
 namespace {
-
-// The element names of one page's arrays.
-struct Arrays {
-    int page;
-    const char *gn, *box, *count, *dj;
-    QString name(const char *stem, int i) const { return QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(i); }
-};
-const Arrays kArrays[] = {
-    {0, "C_ssc_gn", "T_ssc_canshu", "Lssc_zhushu", "Lssc_dj"},
-    {1, "C_11x5_gn", "T_11x5_canshu", "L_11x5_zhushu", "Lssc_dj"},
-    {2, "C_pk_gn", "T_pk_canshu", "L_pk_zhushu", "Lpk_dj"},
-};
-
-// Play-type column c of a lottery, by element number, as the pages were
-// drawn: SSC columns of eight buttons from 14, 11x5 of nine from 14 and PK10
-// of nine from 16; boxes in threes from 7 (PK10 8), half labels in twos
-// from 3.
-struct Column {
-    int result, countBox, win, winLabel;
-    int clear, start, copyAll, firstButton, secondButton;
-    int firstLabel, secondLabel;
-    int maxCount;
-    bool winCheck;
-};
-Column columnOf(int lottery, int c)
-{
-    static const int maxima[3][5] = {
-        {98, 998, 9998, 99998, 0}, {109, 989, 164, 329, 461}, {89, 719, 5039, 30239, 151199}};
-    const int max = maxima[lottery][c];
-    switch (lottery) {
-    case 0: {
-        const int b = 14 + 8 * c;
-        return {7 + 3 * c, 8 + 3 * c, 9 + 3 * c, c, b, b + 3, b + 4, b + 6, b + 7, 3 + 2 * c, 4 + 2 * c, max, true};
-    }
-    case 1: {
-        const int b = 14 + 9 * c;
-        return {7 + 3 * c, 8 + 3 * c, 9 + 3 * c, -1, b, b + 4, b + 5, b + 7, b + 8, 3 + 2 * c, 4 + 2 * c, max, false};
-    }
-    default: {
-        const int b = 16 + 9 * c;
-        return {8 + 3 * c, 9 + 3 * c, 10 + 3 * c, c, b, b + 4, b + 5, b + 7, b + 8, 3 + 2 * c, 4 + 2 * c, max, true};
-    }
-    }
-}
-int columnCount(int lottery)
-{
-    return lottery == 0 ? 4 : 5;
-}
-
-// The window with the lottery's page in front, as the selector does it.
-struct PageFixture : WindowFixture {
-    const Arrays &a;
-    explicit PageFixture(int lottery) : a(kArrays[lottery]) { click(QStringLiteral("Cding_%1").arg(lottery)); }
-    VbButton *gn(int i) const { return button(a.name(a.gn, i)); }
-    TextBox *canshu(int i) const { return box(a.name(a.box, i)); }
-    VbLabel *zhushu(int i) const { return label(a.name(a.count, i)); }
-    VbLabel *dj(int i) const { return label(a.name(a.dj, i)); }
-    void press(int i) const { click(a.name(a.gn, i)); }
-    void generate(const Column &c, const QString &typed) const
-    {
-        canshu(c.countBox)->setText(typed);
-        press(c.start);
-    }
-    void generate(const ColumnLayout &c, const QString &typed) const
-    {
-        canshu(c.countBox)->setText(typed);
-        press(c.startButton);
-    }
-    LotteryPage *shown() const { return page(a.page); }
-    // What a press of a copy button leaves on the clipboard; a button that
-    // copies nothing leaves the marker.
-    QString copied(int i)
-    {
-        clipboard.content = QStringLiteral("<untouched>");
-        press(i);
-        return clipboard.content;
-    }
-    // A desktop folder of its own, so that only the exports stand in it.
-    bool useDesk()
-    {
-        desktop.folder = dir.filePath(QStringLiteral("desk"));
-        return QDir().mkpath(desktop.folder);
-    }
-};
 
 // What a user types into the win box for the first bet of a result box:
 // SSC the bet's digits, PK10 each number by its last digit.
@@ -119,25 +41,6 @@ QString typedForFirstBet(int lottery, const QString &results)
     for (qsizetype i = 1; i < bet.size(); i += 3)
         typed += bet[i];
     return typed;
-}
-
-// The column of a page's play type code.
-const ColumnLayout *columnOfType(const PageLayout &layout, int type)
-{
-    for (const ColumnLayout &c : layout.columns) {
-        if (c.play->pageType == type)
-            return &c;
-    }
-    return nullptr;
-}
-
-const PageLayout &layoutOf(int lottery)
-{
-    return lottery == 0 ? ssc_layout() : lottery == 1 ? c11x5_layout() : pk10_layout();
-}
-const char *nameOf(int lottery)
-{
-    return lottery == 0 ? "SSC" : lottery == 1 ? "11x5" : "PK10";
 }
 
 // The bets of a list as the lottery writes it: SSC on one (wrapped) line,
@@ -153,23 +56,6 @@ QByteArray bytesOf(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return file.readAll();
-}
-
-// Every text, caption, tag and colour the page shows, by element.
-QMap<QString, QString> snapshot(const LotteryPage *page)
-{
-    QMap<QString, QString> s;
-    for (int i = 0; i < 100; ++i) {
-        if (const TextBox *t = page->canshu(i))
-            s.insert(QStringLiteral("box %1").arg(i), t->text() + QString::number(t->foreColor()));
-        if (const VbLabel *l = page->zhushu(i))
-            s.insert(QStringLiteral("count %1").arg(i), l->text());
-        if (const VbLabel *l = page->dj(i))
-            s.insert(QStringLiteral("win %1").arg(i), l->text());
-        if (const VbButton *b = page->gn(i))
-            s.insert(QStringLiteral("button %1").arg(i), b->tag() + QString::number(b->backColor()));
-    }
-    return s;
 }
 
 void lotteryRows()
@@ -242,13 +128,12 @@ private Q_SLOTS:
     void resultBoxReset()
     {
         QFETCH(QString, tag);
-        WindowFixture f(false);
-        auto *page = f.find<LotteryPage>(QStringLiteral("Pic_di_0"));
-        TextBox *box = page->canshu(7);
+        PageFixture f(0, false);
+        TextBox *box = f.column(0).result;
         box->setTag(tag);
         box->setForeColor(colors::content);
         box->setText(QStringLiteral("01 02"));
-        page->result_box_reset(7);
+        f.shown()->result_box_reset(f.column(0).row->resultBox);
         QCOMPARE(box->text(), tag);
         QCOMPARE(box->foreColor(), colors::silver);
         QCOMPARE(box->tag(), tag);
@@ -276,25 +161,25 @@ private Q_SLOTS:
         QFETCH(bool, placeholder);
         QFETCH(bool, generation);
         PageFixture f(0);
-        const ColumnLayout &c = ssc_layout().columns[0];
-        TextBox *box = f.canshu(c.resultBox);
+        const ColumnControls c = f.column(0);
+        TextBox *box = c.result;
         for (const QString &s : step.split(u' ', Qt::SkipEmptyParts)) {
             if (s == QLatin1String("start"))
-                f.generate(c, QStringLiteral("10"));
+                f.generate(0, QStringLiteral("10"));
             else if (s == QLatin1String("clear"))
-                f.press(c.clearButton);
+                c.clear->click();
             else if (s == QLatin1String("type"))
                 box->setText(QStringLiteral("98"));
             else
                 box->setText(QString(box->text().constData(), box->text().size()));
         }
-        const ColumnState &state = f.shown()->columnState(0);
+        const ColumnState &state = f.state(0);
         QCOMPARE(state.placeholder, placeholder);
         QCOMPARE(state.holdsGeneration(), generation);
         // A placeholder holds no bets: its "98" never wins.
         if (placeholder) {
-            f.canshu(c.winBox)->setText(QStringLiteral("98"));
-            QCOMPARE(f.dj(c.winLabel)->caption(), QStringLiteral("不中:("));
+            c.win->setText(QStringLiteral("98"));
+            QCOMPARE(c.winLabel->caption(), QStringLiteral("不中:("));
         }
     }
 
@@ -312,9 +197,8 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         QFETCH(int, largest);
-        WindowFixture f;
-        f.window->switch_lottery(page);
-        VbLabel *count = f.find<LotteryPage>(QStringLiteral("Pic_di_%1").arg(page))->zhushu(0);
+        PageFixture f(page);
+        VbLabel *count = f.bigBase().count;
         count->setCaption(QString::number(largest));
         QLabel *next = nullptr;
         for (QLabel *l : count->parentWidget()->findChildren<QLabel *>())
@@ -329,25 +213,32 @@ private Q_SLOTS:
 
     // ---- the layout tables ----
 
-    // Every element a table names exists on its page, no element is named
-    // twice, and the columns stand where the pages were drawn.
+    // Every element a table names exists on its page under its array's
+    // name, no element is named twice, and the page has exactly the
+    // elements its table names, in each of its four arrays.
     void layoutTable_data() { lotteryRows(); }
     void layoutTable()
     {
         QFETCH(int, lottery);
-        const PageLayout &layout = lottery == 0 ? ssc_layout() : lottery == 1 ? c11x5_layout() : pk10_layout();
-        WindowFixture f(false);
-        const Arrays &a = kArrays[lottery];
-        auto *page = f.find<LotteryPage>(QStringLiteral("Pic_di_%1").arg(lottery));
+        // The array names: the stems of the names scripts click by.
+        static const char *const stems[3][4] = {
+            {"C_ssc_gn", "T_ssc_canshu", "Lssc_zhushu", "Lssc_dj"},
+            {"C_11x5_gn", "T_11x5_canshu", "L_11x5_zhushu", "Lssc_dj"},
+            {"C_pk_gn", "T_pk_canshu", "L_pk_zhushu", "Lpk_dj"},
+        };
+        static const int maxima[3][5] = {
+            {98, 998, 9998, 99998, 0}, {109, 989, 164, 329, 461}, {89, 719, 5039, 30239, 151199}};
+        PageFixture f(lottery, false);
+        const PageLayout &layout = f.layout;
+        LotteryPage *page = f.shown();
         QVERIFY(page);
         QCOMPARE(&page->layout(), &layout);
         QCOMPARE(layout.pageIndex, lottery);
-        QCOMPARE(layout.buttons.toString(), QLatin1String(a.gn));
-        QCOMPARE(layout.texts.toString(), QLatin1String(a.box));
-        QCOMPARE(layout.counts.toString(), QLatin1String(a.count));
-        QCOMPARE(layout.winLabels.toString(), QLatin1String(a.dj));
+        const QStringView named[] = {layout.buttons, layout.texts, layout.counts, layout.winLabels};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(named[i].toString(), QLatin1String(stems[lottery][i]));
 
-        QList<int> buttons, boxes, labels;
+        QList<int> buttons, boxes, counts, winLabels;
         for (const DansRow &row : layout.dans.rows) {
             buttons << row.pickButton << row.copyButton;
             boxes << row.box;
@@ -356,52 +247,106 @@ private Q_SLOTS:
         buttons << big.clearButton << big.pasteButton << big.firstSeparator << big.commaSeparator << big.copyFirst
                 << big.copySecond;
         boxes << big.box << big.firstBox << big.secondBox;
-        labels << big.countLabel << big.firstLabel << big.secondLabel;
-        QCOMPARE(layout.columns.size(), std::size_t(columnCount(lottery)));
-        for (int c = 0; c < columnCount(lottery); ++c) {
+        counts << big.countLabel << big.firstLabel << big.secondLabel;
+        QCOMPARE(f.columnCount(), lottery == 0 ? 4 : 5);
+        for (int c = 0; c < f.columnCount(); ++c) {
             const ColumnLayout &col = layout.columns[std::size_t(c)];
-            const Column want = columnOf(lottery, c);
             QCOMPARE(col.play->pageType, c + 2);
             QCOMPARE(col.play->lottery(), Lottery(lottery));
-            QCOMPARE(col.resultBox, want.result);
-            QCOMPARE(col.countBox, want.countBox);
-            QCOMPARE(col.winBox, want.win);
-            if (want.winLabel >= 0)
-                QCOMPARE(col.winLabel, want.winLabel);
-            QCOMPARE(col.firstLabel, want.firstLabel);
-            QCOMPARE(col.secondLabel, want.secondLabel);
-            QCOMPARE(col.play->maxCount, want.maxCount);
-            // The strip's buttons in order, "说明" after "清空" where there is one.
-            const QList<int> strip{col.clearButton,    col.helpButton,      col.firstSeparator,
-                                   col.commaSeparator, col.startButton,     col.copyAllButton,
-                                   col.exportButton,   col.copyFirstButton, col.copySecondButton};
-            int next = want.clear;
-            for (int b : strip) {
-                if (b < 0 && lottery == 0)
-                    continue;
-                QCOMPARE(b, next++);
-            }
-            QCOMPARE(col.startButton, want.start);
-            QCOMPARE(col.copyFirstButton, want.firstButton);
-            buttons << strip;
+            QCOMPARE(col.play->maxCount, maxima[lottery][c]);
+            // SSC columns have no "说明", the others each one.
+            QCOMPARE(col.helpButton >= 0, lottery != 0);
+            buttons << col.clearButton << col.helpButton << col.firstSeparator << col.commaSeparator << col.startButton
+                    << col.copyAllButton << col.exportButton << col.copyFirstButton << col.copySecondButton;
             boxes << col.resultBox << col.countBox << col.winBox;
-            labels << col.firstLabel << col.secondLabel;
+            counts << col.firstLabel << col.secondLabel;
+            winLabels << col.winLabel;
         }
         buttons.removeAll(-1);
-        const auto unique = [](const QList<int> &l) { return QSet<int>(l.begin(), l.end()).size() == l.size(); };
-        QVERIFY(unique(buttons));
-        QVERIFY(unique(boxes));
-        QVERIFY(unique(labels));
-        for (int b : buttons)
-            QVERIFY2(page->gn(b) && f.button(a.name(a.gn, b)) == page->gn(b), qPrintable(a.name(a.gn, b)));
-        for (int b : boxes)
-            QVERIFY2(page->canshu(b), qPrintable(a.name(a.box, b)));
-        for (int l : labels)
-            QVERIFY2(page->zhushu(l), qPrintable(a.name(a.count, l)));
-        // Nothing beyond the table: the page has exactly its elements.
-        QCOMPARE(
-            page->findChildren<VbButton *>(QRegularExpression(QStringLiteral("^%1_").arg(QLatin1String(a.gn)))).size(),
-            buttons.size());
+
+        // One array: each named element once, found under its name, and
+        // nothing of that array beyond the table.
+        const auto checkArray = [&](QStringView stem, const QList<int> &indexes,
+                                    const std::function<QObject *(int)> &element) {
+            QCOMPARE(QSet<int>(indexes.begin(), indexes.end()).size(), indexes.size());
+            for (int i : indexes) {
+                const QString name = elementName(stem.toString(), i);
+                QVERIFY2(element(i) && f.find<QObject>(name) == element(i), qPrintable(name));
+            }
+            const QRegularExpression ofArray(u"^"_s + stem.toString() + u"_\\d+$"_s);
+            QCOMPARE(page->findChildren<QObject *>(ofArray).size(), indexes.size());
+        };
+        checkArray(layout.buttons, buttons, [page](int i) -> QObject * { return page->gn(i); });
+        checkArray(layout.texts, boxes, [page](int i) -> QObject * {
+            TextBox *t = page->canshu(i);
+            return t ? t->widget() : nullptr;
+        });
+        checkArray(layout.counts, counts, [page](int i) -> QObject * { return page->zhushu(i); });
+        checkArray(layout.winLabels, winLabels, [page](int i) -> QObject * { return page->dj(i); });
+    }
+
+    // The names scripts outside the program click by (the Windows smoke
+    // test among them) are fixed: a few anchors, found by role.
+    void anchorNames_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<int>("type"); // the column's page type; 0 the big base
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("SSC 二星 result") << 0 << 2 << "result"
+                                         << "T_ssc_canshu_7";
+        QTest::addRow("SSC 二星 start") << 0 << 2 << "start"
+                                        << "C_ssc_gn_17";
+        QTest::addRow("SSC 五星 count") << 0 << 5 << "count"
+                                        << "T_ssc_canshu_17";
+        QTest::addRow("SSC 五星 start") << 0 << 5 << "start"
+                                        << "C_ssc_gn_41";
+        QTest::addRow("SSC 五星 copy all") << 0 << 5 << "copyAll"
+                                           << "C_ssc_gn_42";
+        QTest::addRow("SSC 五星 export") << 0 << 5 << "export"
+                                         << "C_ssc_gn_43";
+        QTest::addRow("SSC 五星 win label") << 0 << 5 << "winLabel"
+                                            << "Lssc_dj_3";
+        QTest::addRow("SSC big base paste") << 0 << 0 << "paste"
+                                            << "C_ssc_gn_9";
+        QTest::addRow("11x5 前二 start") << 1 << 2 << "start"
+                                         << "C_11x5_gn_18";
+        QTest::addRow("11x5 前二 first count") << 1 << 2 << "firstCount"
+                                               << "L_11x5_zhushu_3";
+        QTest::addRow("11x5 big base") << 1 << 0 << "box"
+                                       << "T_11x5_canshu_4";
+        QTest::addRow("PK10 前六 start") << 2 << 6 << "start"
+                                         << "C_pk_gn_56";
+        QTest::addRow("PK10 前六 result") << 2 << 6 << "result"
+                                          << "T_pk_canshu_20";
+        QTest::addRow("PK10 前六 win label") << 2 << 6 << "winLabel"
+                                             << "Lpk_dj_4";
+        QTest::addRow("PK10 big base paste") << 2 << 0 << "paste"
+                                             << "C_pk_gn_11";
+    }
+    void anchorNames()
+    {
+        QFETCH(int, lottery);
+        QFETCH(int, type);
+        QFETCH(QString, role);
+        QFETCH(QString, name);
+        PageFixture f(lottery, false);
+        const ColumnControls c = f.columnOfType(type);
+        const BigBaseControls b = f.bigBase();
+        const QHash<QString, QObject *> byRole{
+            {u"result"_s, type ? c.result->widget() : nullptr},
+            {u"count"_s, type ? c.count->widget() : nullptr},
+            {u"start"_s, c.start},
+            {u"copyAll"_s, c.copyAll},
+            {u"export"_s, c.exportList},
+            {u"winLabel"_s, c.winLabel},
+            {u"firstCount"_s, c.firstCount},
+            {u"paste"_s, b.paste},
+            {u"box"_s, b.box->widget()},
+        };
+        QObject *element = byRole.value(role);
+        QVERIFY2(element, qPrintable(role));
+        QCOMPARE(element->objectName(), name);
     }
 
     // Export names, titles and help entries of every column.
@@ -447,8 +392,11 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, exportName);
         QFETCH(QString, help);
-        const PageLayout &layout = lottery == 0 ? ssc_layout() : lottery == 1 ? c11x5_layout() : pk10_layout();
-        const ColumnLayout *col = columnOfType(layout, type);
+        const ColumnLayout *col = nullptr;
+        for (const ColumnLayout &row : page_layout_of(lottery).columns) {
+            if (row.play->pageType == type)
+                col = &row;
+        }
         QVERIFY(col);
         QCOMPARE(col->play->columnTitle.toString(), title);
         QCOMPARE(col->play->exportName.toString(), exportName);
@@ -480,7 +428,7 @@ private Q_SLOTS:
                                                << "0" << ask;
             QTest::addRow("%s zero", name) << lottery << 3 << "0"
                                            << "0" << ask;
-            QTest::addRow("%s one", name) << lottery << columnCount(lottery) - 1 << "1"
+            QTest::addRow("%s one", name) << lottery << int(page_layout_of(lottery).columns.size()) - 1 << "1"
                                           << "1" << two;
             QTest::addRow("%s 1.4", name) << lottery << 1 << "1.4"
                                           << "1" << two;
@@ -494,34 +442,47 @@ private Q_SLOTS:
         QFETCH(QString, shownAfter);
         QFETCH(QString, message);
         PageFixture f(lottery);
-        const Column c = columnOf(lottery, column);
+        const ColumnControls c = f.column(column);
+        const bool winCheck = f.layout.winCheck;
+        QCOMPARE(winCheck, lottery != 1);
         // An earlier generation leaves its halves; a rejected start keeps them.
-        f.generate(c, QStringLiteral("6"));
-        const QString oldFirst = f.gn(c.firstButton)->tag();
-        const QString oldSecond = f.gn(c.secondButton)->tag();
+        f.generate(column, QStringLiteral("6"));
+        const QString oldFirst = c.copyFirst->tag();
+        const QString oldSecond = c.copySecond->tag();
         // SSC lists its bets on one line, 11x5 and PK10 one bet a line.
-        QCOMPARE((lottery == 0 ? betsOf(oldFirst) : linesOf(oldFirst)).size(), 3);
-        if (c.winCheck)
-            f.canshu(c.win)->setText(QStringLiteral("123"));
+        QCOMPARE(betsIn(lottery, oldFirst).size(), 3);
+        QCOMPARE(f.state(column).firstHalf, oldFirst);
+        QCOMPARE(f.state(column).secondHalf, oldSecond);
+        QVERIFY(f.state(column).holdsGeneration());
+        if (winCheck)
+            c.win->setText(QStringLiteral("123"));
         f.loop.yields = 0;
 
-        f.generate(c, typed);
+        f.generate(column, typed);
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].text, message);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(f.loop.yields, 0);
-        QCOMPARE(f.canshu(c.countBox)->text(), shownAfter);
-        QCOMPARE(f.canshu(c.result)->text(), QString()); // emptied, not the placeholder
-        if (c.winCheck) {
-            QCOMPARE(f.canshu(c.win)->text(), QString());
-            QCOMPARE(f.dj(c.winLabel)->text(), QStringLiteral("中奖查询"));
+        QCOMPARE(c.count->text(), shownAfter);
+        QCOMPARE(c.result->text(), QString()); // emptied, not the placeholder
+        if (winCheck) {
+            QCOMPARE(c.win->text(), QString());
+            QCOMPARE(c.winLabel->text(), QStringLiteral("中奖查询"));
         } else {
-            QCOMPARE(f.canshu(c.win)->text(), QStringLiteral("不支持"));
+            QCOMPARE(c.win->text(), QStringLiteral("不支持"));
         }
-        QCOMPARE(f.zhushu(c.firstLabel)->text(), QStringLiteral("0"));
-        QCOMPARE(f.zhushu(c.secondLabel)->text(), QStringLiteral("0"));
-        QCOMPARE(f.gn(c.firstButton)->tag(), oldFirst);
-        QCOMPARE(f.gn(c.secondButton)->tag(), oldSecond);
+        QCOMPARE(c.firstCount->text(), QStringLiteral("0"));
+        QCOMPARE(c.secondCount->text(), QStringLiteral("0"));
+        QCOMPARE(c.copyFirst->tag(), oldFirst);
+        QCOMPARE(c.copySecond->tag(), oldSecond);
+        // The model: sizes zeroed, the last halves kept, no bets held.
+        const ColumnState &state = f.state(column);
+        QCOMPARE(state.firstCount, 0);
+        QCOMPARE(state.secondCount, 0);
+        QCOMPARE(state.firstHalf, oldFirst);
+        QCOMPARE(state.secondHalf, oldSecond);
+        QVERIFY(!state.holdsGeneration());
+        QVERIFY(!state.placeholder);
     }
 
     // "清空" of a column: placeholder back in silver, count and win-check box
@@ -532,8 +493,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("lottery");
         QTest::addColumn<int>("column");
         for (int lottery = 0; lottery < 3; ++lottery) {
-            for (int c = 0; c < columnCount(lottery); ++c)
-                QTest::addRow("%s column %d", lottery == 0 ? "SSC" : lottery == 1 ? "11x5" : "PK10", c) << lottery << c;
+            for (std::size_t c = 0; c < page_layout_of(lottery).columns.size(); ++c)
+                QTest::addRow("%s column %zu", lottery_name(lottery), c) << lottery << int(c);
         }
     }
     void columnClear()
@@ -541,40 +502,46 @@ private Q_SLOTS:
         QFETCH(int, lottery);
         QFETCH(int, column);
         PageFixture f(lottery);
-        const Column c = columnOf(lottery, column);
-        f.generate(c, QStringLiteral("6"));
-        const QString first = f.gn(c.firstButton)->tag();
-        const QString second = f.gn(c.secondButton)->tag();
-        if (c.winCheck) {
-            f.canshu(c.win)->setText(typedForFirstBet(lottery, f.canshu(c.result)->text()));
-            QCOMPARE(f.dj(c.winLabel)->text(), QStringLiteral("中奖了:)"));
+        const ColumnControls c = f.column(column);
+        const bool winCheck = f.layout.winCheck;
+        f.generate(column, QStringLiteral("6"));
+        const QString first = c.copyFirst->tag();
+        const QString second = c.copySecond->tag();
+        if (winCheck) {
+            c.win->setText(typedForFirstBet(lottery, c.result->text()));
+            QCOMPARE(c.winLabel->text(), QStringLiteral("中奖了:)"));
         }
 
-        f.press(c.clear);
-        TextBox *result = f.canshu(c.result);
+        c.clear->click();
+        TextBox *result = c.result;
         QCOMPARE(result->text(), result->tag());
-        QCOMPARE(result->text(), LotteryPage::resultPlaceholder(c.maxCount).chopped(2));
+        QCOMPARE(result->text(), LotteryPage::resultPlaceholder(c.play->maxCount).chopped(2));
         QCOMPARE(result->foreColor(), colors::silver);
-        QCOMPARE(f.canshu(c.countBox)->text(), QString());
-        if (c.winCheck) {
-            QCOMPARE(f.canshu(c.win)->text(), QString());
-            QCOMPARE(f.dj(c.winLabel)->text(), QStringLiteral("中奖查询"));
+        QCOMPARE(c.count->text(), QString());
+        if (winCheck) {
+            QCOMPARE(c.win->text(), QString());
+            QCOMPARE(c.winLabel->text(), QStringLiteral("中奖查询"));
         } else {
-            QCOMPARE(f.canshu(c.win)->text(), QStringLiteral("不支持"));
+            QCOMPARE(c.win->text(), QStringLiteral("不支持"));
         }
-        QCOMPARE(f.zhushu(c.firstLabel)->text(), QStringLiteral("0"));
-        QCOMPARE(f.zhushu(c.secondLabel)->text(), QStringLiteral("0"));
-        QCOMPARE(f.gn(c.firstButton)->tag(), first);
-        f.press(c.firstButton);
-        QCOMPARE(f.clipboard.content, first);
-        f.press(c.secondButton);
-        QCOMPARE(f.clipboard.content, second);
-        f.press(c.copyAll);
-        QCOMPARE(f.clipboard.content, result->tag());
-        for (int other = 0; other < columnCount(lottery); ++other) {
+        QCOMPARE(c.firstCount->text(), QStringLiteral("0"));
+        QCOMPARE(c.secondCount->text(), QStringLiteral("0"));
+        // The model: the placeholder, sizes zeroed, the last halves kept.
+        const ColumnState &state = f.state(column);
+        QVERIFY(state.placeholder);
+        QVERIFY(!state.holdsGeneration());
+        QCOMPARE(state.firstCount, 0);
+        QCOMPARE(state.secondCount, 0);
+        QCOMPARE(state.firstHalf, first);
+        QCOMPARE(state.secondHalf, second);
+        QCOMPARE(c.copyFirst->tag(), first);
+        QCOMPARE(f.copied(c.copyFirst), first);
+        QCOMPARE(f.copied(c.copySecond), second);
+        QCOMPARE(f.copied(c.copyAll), result->tag());
+        for (int other = 0; other < f.columnCount(); ++other) {
             if (other == column)
                 continue;
-            TextBox *box = f.canshu(columnOf(lottery, other).result);
+            TextBox *box = f.column(other).result;
             QCOMPARE(box->text(), box->tag() + QStringLiteral("\r\n"));
             QCOMPARE(box->foreColor(), lottery == 0 ? colors::placeholderGrey : colors::silver);
         }
@@ -586,48 +553,51 @@ private Q_SLOTS:
     void separatorPairs_data()
     {
         QTest::addColumn<int>("lottery");
-        QTest::addColumn<int>("first"); // the pair's first button; the comma button follows it
-        QTest::addRow("SSC big base") << 0 << 10;
-        QTest::addRow("11x5 big base") << 1 << 10;
-        QTest::addRow("PK10 big base") << 2 << 12;
+        QTest::addColumn<int>("column"); // -1 the big base
         for (int lottery = 0; lottery < 3; ++lottery) {
-            for (int c = 0; c < columnCount(lottery); ++c) {
-                const int first = lottery == 0 ? 15 + 8 * c : lottery == 1 ? 16 + 9 * c : 18 + 9 * c;
-                QTest::addRow("%s column %d",
-                              lottery == 0   ? "SSC"
-                              : lottery == 1 ? "11x5"
-                                             : "PK10",
-                              c)
-                    << lottery << first;
-            }
+            QTest::addRow("%s big base", lottery_name(lottery)) << lottery << -1;
+            for (std::size_t c = 0; c < page_layout_of(lottery).columns.size(); ++c)
+                QTest::addRow("%s column %zu", lottery_name(lottery), c) << lottery << int(c);
         }
     }
     void separatorPairs()
     {
         QFETCH(int, lottery);
-        QFETCH(int, first);
+        QFETCH(int, column);
         PageFixture f(lottery);
-        WindowFixture fresh(false);
-        const Arrays &a = kArrays[lottery];
+        PageFixture fresh(lottery, false);
+        VbButton *first = column < 0 ? f.bigBase().space : f.column(column).space;
+        VbButton *second = column < 0 ? f.bigBase().comma : f.column(column).comma;
+        // The pair's choice in the model.
+        const auto comma = [&] { return column < 0 ? f.bigBaseState().comma : f.state(column).comma; };
         const auto othersUnchanged = [&] {
-            const int last = lottery == 0 ? 45 : lottery == 1 ? 58 : 60;
-            for (int i = 0; i <= last; ++i) {
-                if (i != first && i != first + 1)
-                    QCOMPARE(f.gn(i)->backColor(), fresh.button(a.name(a.gn, i))->backColor());
+            const QList<VbButton *> all = f.shown()->findChildren<VbButton *>();
+            QVERIFY(all.size() > 40);
+            for (VbButton *b : all) {
+                if (b == first || b == second)
+                    continue;
+                VbButton *same = fresh.shown()->findChild<VbButton *>(b->objectName());
+                QVERIFY2(same, qPrintable(b->objectName()));
+                QCOMPARE(b->backColor(), same->backColor());
             }
         };
-        QCOMPARE(f.gn(first)->backColor(), colors::green);
-        QCOMPARE(f.gn(first + 1)->backColor(), colors::grey);
+        QCOMPARE(first->text(), f.layout.firstSeparatorCaption.toString());
+        QCOMPARE(second->text(), u"逗号"_s);
+        QCOMPARE(first->backColor(), colors::green);
+        QCOMPARE(second->backColor(), colors::grey);
+        QVERIFY(!comma());
         for (int twice = 0; twice < 2; ++twice) {
-            f.press(first + 1);
-            QCOMPARE(f.gn(first + 1)->backColor(), colors::green);
-            QCOMPARE(f.gn(first)->backColor(), colors::grey);
+            second->click();
+            QCOMPARE(second->backColor(), colors::green);
+            QCOMPARE(first->backColor(), colors::grey);
+            QVERIFY(comma());
             othersUnchanged();
         }
         for (int twice = 0; twice < 2; ++twice) {
-            f.press(first);
-            QCOMPARE(f.gn(first)->backColor(), colors::green);
-            QCOMPARE(f.gn(first + 1)->backColor(), colors::grey);
+            first->click();
+            QCOMPARE(first->backColor(), colors::green);
+            QCOMPARE(second->backColor(), colors::grey);
+            QVERIFY(!comma());
             othersUnchanged();
         }
         QVERIFY(f.messages.shown.isEmpty());
@@ -669,34 +639,45 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(int, size);
         PageFixture f(lottery);
-        const PageLayout &layout = layoutOf(lottery);
         const int toasts = f.toast.shown;
-        const ColumnLayout &u = layout.columns[std::size_t(unused)];
-        QCOMPARE(f.copied(u.copyAllButton), placeholder);
-        QCOMPARE(f.copied(u.copyFirstButton), QString());
-        QCOMPARE(f.copied(u.copySecondButton), QString());
+        const ColumnControls u = f.column(unused);
+        QCOMPARE(f.copied(u.copyAll), placeholder);
+        QCOMPARE(f.copied(u.copyFirst), QString());
+        QCOMPARE(f.copied(u.copySecond), QString());
         QCOMPARE(f.toast.shown, toasts + 3);
+        QVERIFY(f.state(unused).placeholder);
+        QCOMPARE(f.state(unused).firstHalf, QString());
 
-        const ColumnLayout &c = layout.columns[std::size_t(column)];
-        f.generate(c, typed);
-        const QString all = f.canshu(c.resultBox)->text();
-        const QString first = f.gn(c.copyFirstButton)->tag();
-        const QString second = f.gn(c.copySecondButton)->tag();
-        QCOMPARE(f.copied(c.copyAllButton), all);
+        const ColumnControls c = f.column(column);
+        f.generate(column, typed);
+        const QString all = c.result->text();
+        const QString first = c.copyFirst->tag();
+        const QString second = c.copySecond->tag();
+        QCOMPARE(f.copied(c.copyAll), all);
         QCOMPARE(betsIn(lottery, all).size(), allBets);
         QCOMPARE(all.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), lines);
         QCOMPARE(all.size(), qsizetype(size));
-        QCOMPARE(f.copied(c.copyFirstButton), first);
+        QCOMPARE(f.copied(c.copyFirst), first);
         QCOMPARE(betsIn(lottery, first).size(), firstBets);
-        QCOMPARE(f.copied(c.copySecondButton), second);
+        QCOMPARE(f.copied(c.copySecond), second);
         QCOMPARE(betsIn(lottery, second).size(), secondBets);
         QCOMPARE(f.toast.shown, toasts + 6);
+        // The model holds what the labels show and the half copies copy.
+        const ColumnState &state = f.state(column);
+        QVERIFY(state.holdsGeneration());
+        QCOMPARE(state.written, all);
+        QCOMPARE(state.firstCount, firstBets);
+        QCOMPARE(state.secondCount, secondBets);
+        QCOMPARE(c.firstCount->text(), QString::number(state.firstCount));
+        QCOMPARE(c.secondCount->text(), QString::number(state.secondCount));
+        QCOMPARE(state.firstHalf, first);
+        QCOMPARE(state.secondHalf, second);
 
         f.window->findChild<VbCheck *>(QStringLiteral("Check_sx_0"))->setValue(1);
         f.box(QStringLiteral("T_canshu_0"))->setText(QStringLiteral("S"));
-        QCOMPARE(f.copied(c.copyAllButton), all + QStringLiteral("\r\nS"));
-        QCOMPARE(f.copied(c.copyFirstButton), first + QStringLiteral("\r\nS"));
-        QCOMPARE(f.copied(c.copySecondButton), second + QStringLiteral("\r\nS"));
+        QCOMPARE(f.copied(c.copyAll), all + QStringLiteral("\r\nS"));
+        QCOMPARE(f.copied(c.copyFirst), first + QStringLiteral("\r\nS"));
+        QCOMPARE(f.copied(c.copySecond), second + QStringLiteral("\r\nS"));
         QCOMPARE(f.toast.shown, toasts + 9);
         QVERIFY(f.messages.shown.isEmpty());
     }
@@ -750,11 +731,11 @@ private Q_SLOTS:
         QFETCH(QString, fileEnd);
         PageFixture f(lottery);
         QVERIFY(f.useDesk());
-        const ColumnLayout &c = layoutOf(lottery).columns[std::size_t(column)];
+        const ColumnControls c = f.column(column);
         if (!typed.isEmpty())
-            f.generate(c, typed);
-        const QString shown = f.canshu(c.resultBox)->text();
-        f.press(c.exportButton);
+            f.generate(column, typed);
+        const QString shown = c.result->text();
+        c.exportList->click();
 
         const QStringList files = QDir(f.desktop.folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
@@ -777,8 +758,8 @@ private Q_SLOTS:
         QFETCH(int, lottery);
         PageFixture f(lottery);
         QVERIFY(f.useDesk());
-        const ColumnLayout &c = layoutOf(lottery).columns[0];
-        f.generate(c, QStringLiteral("4"));
+        const ColumnControls c = f.column(0);
+        f.generate(0, QStringLiteral("4"));
         const QString stem = c.play->exportName.toString();
         // Earlier exports for this second and the next few.
         const QTime now = QTime::currentTime();
@@ -787,14 +768,14 @@ private Q_SLOTS:
             QVERIFY(earlier.open(QIODevice::WriteOnly));
             earlier.write("earlier");
         }
-        f.press(c.exportButton);
+        c.exportList->click();
         QCOMPARE(f.messages.shown.size(), 1);
         const QString text = f.messages.shown[0].text;
         const QString name = text.mid(text.indexOf(QStringLiteral("文件名称:")) + 5);
         QVERIFY2(name.startsWith(stem + QStringLiteral("4注 ")) && name.endsWith(QLatin1String(" (2).txt")),
                  qPrintable(name));
         QCOMPARE(QDir(f.desktop.folder).entryList(QDir::Files).size(), 6);
-        QVERIFY(bytesOf(f.desktop.folder + u'/' + name).startsWith(f.canshu(c.resultBox)->text().toLatin1()));
+        QVERIFY(bytesOf(f.desktop.folder + u'/' + name).startsWith(c.result->text().toLatin1()));
         for (const QString &other : QDir(f.desktop.folder).entryList(QDir::Files)) {
             if (other != name)
                 QCOMPARE(bytesOf(f.desktop.folder + u'/' + other), QByteArray("earlier"));
@@ -808,9 +789,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("desktop"); // relative to the fixture's folder; "" for unknown
         QTest::addColumn<bool>("makeFile");
         for (int lottery = 0; lottery < 3; ++lottery) {
-            QTest::addRow("%s unknown desktop", nameOf(lottery)) << lottery << "" << false;
-            QTest::addRow("%s missing folder", nameOf(lottery)) << lottery << "no-such-desk" << false;
-            QTest::addRow("%s desktop is a file", nameOf(lottery)) << lottery << "desk-file" << true;
+            QTest::addRow("%s unknown desktop", lottery_name(lottery)) << lottery << "" << false;
+            QTest::addRow("%s missing folder", lottery_name(lottery)) << lottery << "no-such-desk" << false;
+            QTest::addRow("%s desktop is a file", lottery_name(lottery)) << lottery << "desk-file" << true;
         }
     }
     void exportFailuresAreReported()
@@ -825,9 +806,9 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QStringList before = QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        const ColumnLayout &c = layoutOf(lottery).columns.back();
-        f.generate(c, QStringLiteral("5"));
-        f.press(c.exportButton);
+        const int last = f.columnCount() - 1;
+        f.generate(last, QStringLiteral("5"));
+        f.column(last).exportList->click();
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
         QVERIFY2(!f.messages.shown[0].text.contains(QStringLiteral("导出成功")), qPrintable(f.messages.shown[0].text));
@@ -865,24 +846,24 @@ private Q_SLOTS:
         QFETCH(int, high);
         QFETCH(QString, separator);
         PageFixture f(lottery);
-        const DansLayout &dans = layoutOf(lottery).dans;
-        QCOMPARE(dans.rows.size(), std::size_t(lottery == 2 ? 5 : 4));
-        const DansRow &r = dans.rows[std::size_t(row)];
+        QCOMPARE(f.dansCount(), lottery == 2 ? 5 : 4);
+        const DansControls r = f.dans(row);
+        QCOMPARE(r.row->k, k);
         const int width = high < 10 ? 1 : 2;
         QSet<QString> picks;
         QSet<int> seen;
         for (int press = 0; press < 60; ++press) {
-            QMap<QString, QString> before = snapshot(f.shown());
+            QMap<QString, QString> before = f.snapshot();
             const int yields = f.loop.yields;
-            const QString previous = f.canshu(r.box)->text();
+            const QString previous = r.box->text();
             QString shownAtYield;
-            f.loop.onYield = [&] { shownAtYield = f.canshu(r.box)->text(); };
-            f.press(r.pickButton);
+            f.loop.onYield = [&] { shownAtYield = r.box->text(); };
+            r.pick->click();
             f.loop.onYield = nullptr;
             // One yield, before the pick is written.
             QCOMPARE(f.loop.yields, yields + 1);
             QCOMPARE(shownAtYield, previous);
-            const QString pick = f.canshu(r.box)->text();
+            const QString pick = r.box->text();
             QCOMPARE(pick.size(), qsizetype(k * width + (k - 1) * separator.size()));
             for (int i = 0; i < k; ++i) {
                 const QString entry = pick.mid(i * (width + separator.size()), width);
@@ -896,18 +877,20 @@ private Q_SLOTS:
             }
             picks.insert(pick);
             // Nothing but the row's own box changes.
-            before[QStringLiteral("box %1").arg(r.box)] = pick + QString::number(f.canshu(r.box)->foreColor());
-            QCOMPARE(snapshot(f.shown()), before);
+            const QString boxName = r.box->widget()->objectName();
+            QVERIFY(before.contains(boxName));
+            before[boxName].replace(0, previous.size(), pick);
+            QCOMPARE(f.snapshot(), before);
         }
         QVERIFY(picks.size() > 1);
         // Sixty picks leave no entry of the pool out.
         QCOMPARE(seen.size(), high - low + 1);
-        for (const DansRow &other : dans.rows) {
-            if (other.box != r.box)
-                QCOMPARE(f.canshu(other.box)->text(), QString());
+        for (int other = 0; other < f.dansCount(); ++other) {
+            if (other != row)
+                QCOMPARE(f.dans(other).box->text(), QString());
         }
         const int toasts = f.toast.shown;
-        QCOMPARE(f.copied(r.copyButton), f.canshu(r.box)->text());
+        QCOMPARE(f.copied(r.copy), r.box->text());
         QCOMPARE(f.toast.shown, toasts + 1);
         QVERIFY(f.messages.shown.isEmpty());
     }
@@ -939,33 +922,41 @@ private Q_SLOTS:
         QFETCH(bool, comma);
         QFETCH(QString, all);
         PageFixture f(lottery);
-        const PageLayout &layout = layoutOf(lottery);
-        const BigBaseLayout &big = layout.bigBase;
-        const ColumnLayout &c = layout.columns[0];
-        const int dansBox = layout.dans.rows[0].box;
-        f.canshu(dansBox)->setText(QStringLiteral("01234"));
-        f.generate(c, QStringLiteral("5"));
-        const QString results = f.canshu(c.resultBox)->text();
+        const BigBaseControls big = f.bigBase();
+        const ColumnControls c = f.column(0);
+        TextBox *dansBox = f.dans(0).box;
+        dansBox->setText(QStringLiteral("01234"));
+        f.generate(0, QStringLiteral("5"));
+        const QString results = c.result->text();
         if (comma)
-            f.press(big.commaSeparator);
+            big.comma->click();
+        QCOMPARE(f.bigBaseState().comma, comma);
         f.clipboard.content = pasted;
-        f.press(big.pasteButton);
+        big.paste->click();
 
-        f.press(big.clearButton);
-        TextBox *box = f.canshu(big.box);
-        QCOMPARE(box->text(), big.placeholder.toString());
+        big.clear->click();
+        TextBox *box = big.box;
+        QCOMPARE(box->text(), f.layout.bigBase.placeholder.toString());
         QCOMPARE(box->foreColor(), colors::silver);
-        QCOMPARE(f.canshu(big.firstBox)->text(), QString());
-        QCOMPARE(f.canshu(big.secondBox)->text(), QString());
-        for (int i : {big.countLabel, big.firstLabel, big.secondLabel})
-            QCOMPARE(f.zhushu(i)->text(), QStringLiteral("0"));
-        QCOMPARE(f.canshu(dansBox)->text(), QStringLiteral("01234"));
-        QCOMPARE(f.canshu(c.resultBox)->text(), results);
-        QCOMPARE(f.zhushu(c.firstLabel)->text(), QStringLiteral("3"));
+        QCOMPARE(big.first->text(), QString());
+        QCOMPARE(big.second->text(), QString());
+        for (VbLabel *l : {big.count, big.firstCount, big.secondCount})
+            QCOMPARE(l->text(), QStringLiteral("0"));
+        QCOMPARE(f.bigBaseState().count, 0);
+        QCOMPARE(f.bigBaseState().firstCount, 0);
+        QCOMPARE(f.bigBaseState().secondCount, 0);
+        QCOMPARE(dansBox->text(), QStringLiteral("01234"));
+        QCOMPARE(c.result->text(), results);
+        QCOMPARE(c.firstCount->text(), QStringLiteral("3"));
+        QCOMPARE(f.state(0).firstCount, 3);
+        QVERIFY(f.state(0).holdsGeneration());
 
-        f.press(big.pasteButton);
+        big.paste->click();
         QCOMPARE(box->text(), all);
         QCOMPARE(box->foreColor(), colors::content);
+        // The model counts what the label shows.
+        QCOMPARE(big.count->text(), QString::number(f.bigBaseState().count));
+        QCOMPARE(f.bigBaseState().comma, comma);
         QVERIFY(f.messages.shown.isEmpty());
     }
 
@@ -1004,21 +995,25 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, notice);
         PageFixture f(lottery);
-        const BigBaseLayout &big = layoutOf(lottery).bigBase;
+        const BigBaseControls big = f.bigBase();
         f.clipboard.content = before;
-        f.press(big.pasteButton);
-        QCOMPARE(f.zhushu(big.countLabel)->text(), QString::number(beforeCount));
+        big.paste->click();
+        QCOMPARE(big.count->text(), QString::number(beforeCount));
+        QCOMPARE(f.bigBaseState().count, beforeCount);
 
         f.clipboard.content = pasted;
-        f.press(big.pasteButton);
+        big.paste->click();
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(f.messages.shown[0].text, notice);
-        for (int i : {big.box, big.firstBox, big.secondBox})
-            QCOMPARE(f.canshu(i)->text(), QString());
-        for (int i : {big.countLabel, big.firstLabel, big.secondLabel})
-            QCOMPARE(f.zhushu(i)->text(), QStringLiteral("0"));
-        QVERIFY(f.gn(big.pasteButton)->isEnabled());
+        for (TextBox *t : {big.box, big.first, big.second})
+            QCOMPARE(t->text(), QString());
+        for (VbLabel *l : {big.count, big.firstCount, big.secondCount})
+            QCOMPARE(l->text(), QStringLiteral("0"));
+        QCOMPARE(f.bigBaseState().count, 0);
+        QCOMPARE(f.bigBaseState().firstCount, 0);
+        QCOMPARE(f.bigBaseState().secondCount, 0);
+        QVERIFY(big.paste->isEnabled());
     }
 };
 

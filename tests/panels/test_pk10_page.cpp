@@ -1,5 +1,5 @@
 #include "bet_lists.h"
-#include "window_fixture.h"
+#include "page_fixture.h"
 
 #include "online/help_text.h"
 #include "panels/pk10_page.h"
@@ -8,35 +8,11 @@
 #include <QSet>
 #include <QTest>
 
-namespace {
-QString gn(int i)
-{
-    return QStringLiteral("C_pk_gn_%1").arg(i);
-}
-QString box(int i)
-{
-    return QStringLiteral("T_pk_canshu_%1").arg(i);
-}
-QString count(int i)
-{
-    return QStringLiteral("L_pk_zhushu_%1").arg(i);
-}
-QString dj(int i)
-{
-    return QStringLiteral("Lpk_dj_%1").arg(i);
-}
+#include <array>
 
-// Element numbers of play-type column j (0 前二直选 .. 4 前六直选).
-struct Column {
-    int j;
-    int result() const { return 8 + 3 * j; }
-    int countBox() const { return 9 + 3 * j; }
-    int win() const { return 10 + 3 * j; }
-    int first() const { return 3 + 2 * j; }
-    int second() const { return 4 + 2 * j; }
-    int b() const { return 16 + 9 * j; }
-    int k() const { return j + 2; }
-};
+using namespace Qt::StringLiterals;
+
+namespace {
 
 // One data row a play-type column: its number and its play ("前二" ...).
 void playColumns()
@@ -104,37 +80,50 @@ class TestPk10Page : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // ---- layout ----
-    void buttonsAtTheirIndexes_data()
+    void buttonsByRole_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("column"); // -1 a dans row, -2 the big base
+        QTest::addColumn<int>("k");      // the row, or the button within the strip
         QTest::addColumn<QString>("caption");
         QTest::addColumn<quint32>("color");
         for (int r = 0; r < 5; ++r) {
-            QTest::addRow("dans %d", r) << 2 * r << "出胆" << colors::grey;
-            QTest::addRow("dans copy %d", r) << 2 * r + 1 << "复制" << colors::grey;
+            QTest::addRow("dans %d", r) << -1 << 2 * r << "出胆" << colors::grey;
+            QTest::addRow("dans copy %d", r) << -1 << 2 * r + 1 << "复制" << colors::grey;
         }
-        QTest::addRow("big clear") << 10 << "清空" << colors::grey;
-        QTest::addRow("paste") << 11 << "粘贴大底" << colors::grey;
-        QTest::addRow("big line") << 12 << "换行" << colors::green;
-        QTest::addRow("big comma") << 13 << "逗号" << colors::grey;
-        QTest::addRow("half copy 1") << 14 << "复制" << colors::grey;
-        QTest::addRow("half copy 2") << 15 << "复制" << colors::grey;
+        QTest::addRow("big clear") << -2 << 0 << "清空" << colors::grey;
+        QTest::addRow("paste") << -2 << 1 << "粘贴大底" << colors::grey;
+        QTest::addRow("big line") << -2 << 2 << "换行" << colors::green;
+        QTest::addRow("big comma") << -2 << 3 << "逗号" << colors::grey;
+        QTest::addRow("half copy 1") << -2 << 4 << "复制" << colors::grey;
+        QTest::addRow("half copy 2") << -2 << 5 << "复制" << colors::grey;
         const char *captions[] = {
             "清空", "说明", "换行", "逗号", "开始出号", "全部复制", "导出", "复制前一半.注数=", "复制后一半.注数="};
         const quint32 shades[] = {colors::grey,      colors::grey,        colors::green, colors::grey, colors::green,
                                   colors::lightBlue, colors::lightYellow, colors::grey,  colors::grey};
         for (int j = 0; j < 5; ++j) {
             for (int o = 0; o < 9; ++o)
-                QTest::addRow("column %d +%d", j, o) << 16 + 9 * j + o << captions[o] << shades[o];
+                QTest::addRow("column %d %s", j, captions[o]) << j << o << captions[o] << shades[o];
         }
     }
-    void buttonsAtTheirIndexes()
+    void buttonsByRole()
     {
-        QFETCH(int, index);
+        QFETCH(int, column);
+        QFETCH(int, k);
         QFETCH(QString, caption);
         QFETCH(quint32, color);
-        WindowFixture f(false);
-        VbButton *b = f.button(gn(index));
+        PageFixture f(2, false);
+        VbButton *b = nullptr;
+        if (column == -1) {
+            const DansControls d = f.dans(k / 2);
+            b = k % 2 == 0 ? d.pick : d.copy;
+        } else if (column == -2) {
+            const BigBaseControls big = f.bigBase();
+            b = std::array{big.clear, big.paste, big.space, big.comma, big.copyFirst, big.copySecond}[std::size_t(k)];
+        } else {
+            const ColumnControls c = f.column(column);
+            b = std::array{c.clear,   c.help,       c.space,     c.comma,     c.start,
+                           c.copyAll, c.exportList, c.copyFirst, c.copySecond}[std::size_t(k)];
+        }
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         QCOMPARE(b->backColor(), color);
@@ -143,37 +132,42 @@ private Q_SLOTS:
 
     void boxesAndLabelsAtStart()
     {
-        WindowFixture f(false);
-        QVERIFY(!f.button(gn(61)));
-        QVERIFY(!f.box(box(23)));
-        QVERIFY(!f.label(count(13)));
-        QVERIFY(!f.label(dj(5)));
+        PageFixture f(2, false);
+        QVERIFY(!f.gn(f.buttonsEnd()));
         const int maxima[] = {89, 719, 5039, 30239, 151199};
-        QSet<int> placeheld;
+        QCOMPARE(f.columnCount(), 5);
+        QList<TextBox *> empty;
+        QList<VbLabel *> counts;
         for (int j = 0; j < 5; ++j) {
-            const Column c{j};
-            TextBox *r = f.box(box(c.result()));
+            const ColumnControls c = f.column(j);
+            TextBox *r = c.result;
             QVERIFY(qobject_cast<VbListBox *>(r->widget()));
             const QString hint = QStringLiteral("设置出号注数范围\r\n2---%1注").arg(maxima[j]);
             QCOMPARE(r->tag(), hint);
             QCOMPARE(r->text(), hint + QStringLiteral("\r\n"));
             QCOMPARE(r->foreColor(), colors::silver);
-            QCOMPARE(f.label(dj(j))->text(), QStringLiteral("中奖查询"));
-            placeheld << c.result();
+            QCOMPARE(c.winLabel->text(), QStringLiteral("中奖查询"));
+            QVERIFY(f.state(j).placeholder);
+            empty << c.count << c.win;
+            counts << c.firstCount << c.secondCount;
         }
-        TextBox *big = f.box(box(5));
+        const BigBaseControls b = f.bigBase();
+        TextBox *big = b.box;
         QVERIFY(qobject_cast<VbListBox *>(big->widget()));
         QCOMPARE(big->text(), QStringLiteral("大底格式支持逗号或者换行隔开\r\n"));
         QCOMPARE(big->tag(), QStringLiteral("大底格式支持逗号或者换行隔开"));
         QCOMPARE(big->foreColor(), colors::silver);
-        placeheld << 5;
-        for (int i = 0; i <= 22; ++i) {
-            QVERIFY2(f.box(box(i)), qPrintable(box(i)));
-            if (!placeheld.contains(i))
-                QVERIFY2(f.box(box(i))->text().isEmpty(), qPrintable(box(i)));
+        empty << b.first << b.second;
+        for (int r = 0; r < f.dansCount(); ++r)
+            empty << f.dans(r).box;
+        for (TextBox *t : empty) {
+            QVERIFY(t);
+            QVERIFY2(t->text().isEmpty(), qPrintable(t->widget()->objectName()));
         }
-        for (int i = 0; i <= 12; ++i)
-            QCOMPARE(f.label(count(i))->text(), QStringLiteral("0"));
+        counts << b.count << b.firstCount << b.secondCount;
+        QCOMPARE(counts.size(), 13);
+        for (VbLabel *l : counts)
+            QCOMPARE(l->text(), QStringLiteral("0"));
 
         // Captions of the dans rows, the column titles and the big base.
         QStringList captions;
@@ -203,8 +197,12 @@ private Q_SLOTS:
         // Outside the first column, a strip's "说明" overlaps its "清空" by
         // 15 twips, as on the 11x5 page it lines up with.
         QSet<QPair<QString, QString>> sharedEdge;
-        for (int j = 1; j < 5; ++j)
-            sharedEdge << qMakePair(gn(16 + 9 * j), gn(17 + 9 * j)) << qMakePair(gn(17 + 9 * j), gn(16 + 9 * j));
+        const PageFixture layout(2, false);
+        for (int j = 1; j < layout.columnCount(); ++j) {
+            const QString clear = layout.column(j).clear->objectName();
+            const QString help = layout.column(j).help->objectName();
+            sharedEdge << qMakePair(clear, help) << qMakePair(help, clear);
+        }
         const QRect pageRect(QPoint(0, 0), page->size());
         for (qsizetype a = 0; a < controls.size(); ++a) {
             const QRect ra = onPage(controls[a], page);
@@ -227,20 +225,35 @@ private Q_SLOTS:
         QCOMPARE(pk->geometry(), c11x5->geometry());
         auto at = [](QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
         // Column j's buttons, boxes and half counts; then the big base.
-        for (int j = 0; j < 5; ++j) {
-            for (int o = 0; o < 9; ++o)
-                QCOMPARE(at(pk->gn(16 + 9 * j + o)), at(c11x5->gn(14 + 9 * j + o)));
-            for (int o = 0; o < 3; ++o)
-                QCOMPARE(at(pk->canshu(8 + 3 * j + o)->widget()), at(c11x5->canshu(7 + 3 * j + o)->widget()));
-            for (int o = 3 + 2 * j; o < 5 + 2 * j; ++o)
-                QCOMPARE(at(pk->zhushu(o)), at(c11x5->zhushu(o)));
+        QCOMPARE(pk->layout().columns.size(), c11x5->layout().columns.size());
+        for (int j = 0; j < int(pk->layout().columns.size()); ++j) {
+            const ColumnControls p = column_controls(*pk, j);
+            const ColumnControls c = column_controls(*c11x5, j);
+            const std::array<QWidget *, 9> pb{p.clear,   p.help,       p.space,     p.comma,     p.start,
+                                              p.copyAll, p.exportList, p.copyFirst, p.copySecond};
+            const std::array<QWidget *, 9> cb{c.clear,   c.help,       c.space,     c.comma,     c.start,
+                                              c.copyAll, c.exportList, c.copyFirst, c.copySecond};
+            for (std::size_t o = 0; o < pb.size(); ++o)
+                QCOMPARE(at(pb[o]), at(cb[o]));
+            QCOMPARE(at(p.result->widget()), at(c.result->widget()));
+            QCOMPARE(at(p.count->widget()), at(c.count->widget()));
+            QCOMPARE(at(p.win->widget()), at(c.win->widget()));
+            QCOMPARE(at(p.firstCount), at(c.firstCount));
+            QCOMPARE(at(p.secondCount), at(c.secondCount));
         }
-        for (int o = 0; o < 6; ++o)
-            QCOMPARE(at(pk->gn(10 + o)), at(c11x5->gn(8 + o)));
-        for (int o = 0; o < 3; ++o) {
-            QCOMPARE(at(pk->canshu(5 + o)->widget()), at(c11x5->canshu(4 + o)->widget()));
-            QCOMPARE(at(pk->zhushu(o)), at(c11x5->zhushu(o)));
-        }
+        const BigBaseControls p = big_base_controls(*pk);
+        const BigBaseControls c = big_base_controls(*c11x5);
+        const std::array<QWidget *, 9> pb{p.clear,         p.paste,           p.space,
+                                          p.comma,         p.copyFirst,       p.copySecond,
+                                          p.box->widget(), p.first->widget(), p.second->widget()};
+        const std::array<QWidget *, 9> cb{c.clear,         c.paste,           c.space,
+                                          c.comma,         c.copyFirst,       c.copySecond,
+                                          c.box->widget(), c.first->widget(), c.second->widget()};
+        for (std::size_t o = 0; o < pb.size(); ++o)
+            QCOMPARE(at(pb[o]), at(cb[o]));
+        QCOMPARE(at(p.count), at(c.count));
+        QCOMPARE(at(p.firstCount), at(c.firstCount));
+        QCOMPARE(at(p.secondCount), at(c.secondCount));
     }
 
     // ---- generation ----
@@ -266,34 +279,43 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(int, expected);
         QFETCH(bool, comma);
-        WindowFixture f;
-        const Column c{column};
+        PageFixture f(2);
+        const ColumnControls c = f.column(column);
+        const int k = c.play->shape.k;
+        QCOMPARE(k, column + 2);
         if (comma)
-            f.click(gn(c.b() + 3));
-        f.type(box(c.countBox()), typed);
+            c.comma->click();
+        QCOMPARE(f.state(column).comma, comma);
         f.loop.yields = 0;
-        f.click(gn(c.b() + 4));
+        f.generate(column, typed);
 
         QVERIFY(f.messages.shown.isEmpty());
         QCOMPARE(f.loop.yields, 1);
-        QCOMPARE(f.box(box(c.countBox()))->text(), QString::number(expected));
-        TextBox *r = f.box(box(c.result()));
+        QCOMPARE(c.count->text(), QString::number(expected));
+        TextBox *r = c.result;
         QCOMPARE(r->foreColor(), colors::content);
         const QString all = r->text();
         const QStringList lines = linesOf(all);
         QCOMPARE(lines.size(), expected);
         // The whole text, without truncation: one fixed-length line a bet.
-        QCOMPARE(all.size(), qsizetype(expected) * (3 * c.k() + 1 + (comma ? 1 : 0)));
+        QCOMPARE(all.size(), qsizetype(expected) * (3 * k + 1 + (comma ? 1 : 0)));
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QVERIFY2(wellFormed(lines[i], c.k(), comma), qPrintable(lines[i]));
+            QVERIFY2(wellFormed(lines[i], k, comma), qPrintable(lines[i]));
             if (i > 0)
                 QVERIFY2(lines[i - 1] < lines[i], qPrintable(lines[i])); // ascending, no repeat
         }
-        QCOMPARE(f.label(count(c.first()))->text(), QString::number(expected - expected / 2));
-        QCOMPARE(f.label(count(c.second()))->text(), QString::number(expected / 2));
+        QCOMPARE(c.firstCount->text(), QString::number(expected - expected / 2));
+        QCOMPARE(c.secondCount->text(), QString::number(expected / 2));
+        // The model: the sizes the labels show, the halves the copies copy.
+        const ColumnState &state = f.state(column);
+        QVERIFY(state.holdsGeneration());
+        QCOMPARE(state.firstCount, expected - expected / 2);
+        QCOMPARE(state.secondCount, expected / 2);
+        QCOMPARE(f.copied(c.copyFirst), state.firstHalf);
+        QCOMPARE(f.copied(c.copySecond), state.secondHalf);
 
-        const QStringList first = linesOf(f.button(gn(c.b() + 7))->tag());
-        const QStringList second = linesOf(f.button(gn(c.b() + 8))->tag());
+        const QStringList first = linesOf(c.copyFirst->tag());
+        const QStringList second = linesOf(c.copySecond->tag());
         QCOMPARE(first.size(), expected - expected / 2);
         QCOMPARE(second.size(), expected / 2);
         QVERIFY(std::is_sorted(first.begin(), first.end()));
@@ -304,20 +326,20 @@ private Q_SLOTS:
         QCOMPARE(firstSet + secondSet, QSet<QString>(lines.begin(), lines.end()));
 
         // Only this column changed.
-        for (int j = 0; j < 5; ++j) {
+        for (int j = 0; j < f.columnCount(); ++j) {
             if (j != column)
-                QCOMPARE(f.box(box(Column{j}.result()))->foreColor(), colors::silver);
+                QCOMPARE(f.column(j).result->foreColor(), colors::silver);
         }
     }
 
     void largestFrontTwoLeavesOneBetOut()
     {
-        WindowFixture f;
+        PageFixture f(2);
+        const ColumnControls c = f.columnOfType(2); // 前二直选
         QSet<QString> missing;
         for (int run = 0; run < 8; ++run) {
-            f.type(box(9), QStringLiteral("89"));
-            f.click(gn(20));
-            const QStringList lines = linesOf(f.box(box(8))->text());
+            f.generate(0, QStringLiteral("89"));
+            const QStringList lines = linesOf(c.result->text());
             QCOMPARE(lines.size(), 89);
             QStringList left = allFrontTwo();
             for (const QString &l : lines)
@@ -331,41 +353,46 @@ private Q_SLOTS:
 
     void separatorIsReadAfterTheYield()
     {
-        WindowFixture f;
+        PageFixture f(2);
+        const ColumnControls c = f.column(2); // 前四直选
+        QCOMPARE(c.play->shape.k, 4);
         // The half sizes are shown before the window works; a click on
         // "逗号" during that moment decides the format of all three texts.
-        f.type(box(15), QStringLiteral("9"));
         f.loop.onYield = [&] {
-            QCOMPARE(f.label(count(7))->text(), QStringLiteral("5"));
-            QCOMPARE(f.label(count(8))->text(), QStringLiteral("4"));
+            QCOMPARE(c.firstCount->text(), QStringLiteral("5"));
+            QCOMPARE(c.secondCount->text(), QStringLiteral("4"));
+            QCOMPARE(f.state(2).firstCount, 5);
             f.loop.onYield = nullptr;
-            f.click(gn(37));
+            c.comma->click();
         };
-        f.click(gn(38));
-        QCOMPARE(f.button(gn(37))->backColor(), colors::green);
-        QCOMPARE(f.button(gn(36))->backColor(), colors::grey);
-        for (const QString &text : {f.box(box(14))->text(), f.button(gn(41))->tag(), f.button(gn(42))->tag()}) {
+        f.generate(2, QStringLiteral("9"));
+        QCOMPARE(c.comma->backColor(), colors::green);
+        QCOMPARE(c.space->backColor(), colors::grey);
+        QVERIFY(f.state(2).comma);
+        for (const QString &text : {c.result->text(), c.copyFirst->tag(), c.copySecond->tag()}) {
             for (const QString &line : linesOf(text))
                 QVERIFY2(wellFormed(line, 4, true), qPrintable(line));
         }
+        QCOMPARE(f.state(2).firstHalf, c.copyFirst->tag());
         // Other columns keep line mode.
-        f.type(box(12), QStringLiteral("4"));
-        f.click(gn(29));
-        QVERIFY(!f.box(box(11))->text().contains(QLatin1Char(',')));
+        QVERIFY(!f.state(1).comma);
+        f.generate(1, QStringLiteral("4"));
+        QVERIFY(!f.column(1).result->text().contains(QLatin1Char(',')));
     }
 
     // ---- dispatcher ----
     void togglingKeepsTheShownText()
     {
-        WindowFixture f;
-        f.type(box(9), QStringLiteral("5"));
-        f.click(gn(20));
-        const QString shown = f.box(box(8))->text();
-        f.click(gn(19));
-        QCOMPARE(f.box(box(8))->text(), shown);
-        f.click(gn(20));
-        QCOMPARE(linesOf(f.box(box(8))->text()).size(), 5);
-        QVERIFY(f.box(box(8))->text().contains(QStringLiteral(",\r\n")));
+        PageFixture f(2);
+        const ColumnControls c = f.column(0);
+        f.generate(0, QStringLiteral("5"));
+        const QString shown = c.result->text();
+        c.comma->click();
+        QVERIFY(f.state(0).comma);
+        QCOMPARE(c.result->text(), shown);
+        c.start->click();
+        QCOMPARE(linesOf(c.result->text()).size(), 5);
+        QVERIFY(c.result->text().contains(QStringLiteral(",\r\n")));
     }
 
     void helpButtons_data() { playColumns(); }
@@ -373,9 +400,10 @@ private Q_SLOTS:
     {
         QFETCH(int, column);
         QFETCH(QString, play);
-        WindowFixture f;
+        PageFixture f(2);
         f.services.helpText = help_text_load();
-        f.click(gn(Column{column}.b() + 1));
+        QVERIFY(f.column(column).help);
+        f.column(column).help->click();
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("温馨提示"));
         const QString text = f.messages.shown[0].text;
@@ -419,27 +447,30 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, kept);
-        WindowFixture f;
+        PageFixture f(2);
+        const BigBaseControls b = f.bigBase();
         if (comma)
-            f.click(gn(13));
-        f.box(box(5))->setText(QStringLiteral("typed by hand 11 22 33 44"));
+            b.comma->click();
+        QCOMPARE(f.bigBaseState().comma, comma);
+        b.box->setText(QStringLiteral("typed by hand 11 22 33 44"));
         f.clipboard.content = clipboard;
         f.loop.yields = 0;
-        f.click(gn(11));
+        b.paste->click();
         QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(f.box(box(5))->text(), all);
-        QCOMPARE(f.box(box(6))->text(), first);
-        QCOMPARE(f.box(box(7))->text(), second);
-        QCOMPARE(f.box(box(5))->foreColor(), colors::content);
-        QCOMPARE(f.label(count(0))->text(), QString::number(kept));
-        QCOMPARE(f.label(count(1))->text(), QString::number(kept - kept / 2));
-        QCOMPARE(f.label(count(2))->text(), QString::number(kept / 2));
+        QCOMPARE(b.box->text(), all);
+        QCOMPARE(b.first->text(), first);
+        QCOMPARE(b.second->text(), second);
+        QCOMPARE(b.box->foreColor(), colors::content);
+        QCOMPARE(b.count->text(), QString::number(kept));
+        QCOMPARE(b.firstCount->text(), QString::number(kept - kept / 2));
+        QCOMPARE(b.secondCount->text(), QString::number(kept / 2));
+        QCOMPARE(f.bigBaseState().count, kept);
+        QCOMPARE(f.bigBaseState().firstCount, kept - kept / 2);
+        QCOMPARE(f.bigBaseState().secondCount, kept / 2);
         QCOMPARE(f.loop.yields, kept >= 2 ? 5 : 1);
 
-        f.click(gn(14));
-        QCOMPARE(f.clipboard.content, first);
-        f.click(gn(15));
-        QCOMPARE(f.clipboard.content, second);
+        QCOMPARE(f.copied(b.copyFirst), first);
+        QCOMPARE(f.copied(b.copySecond), second);
     }
 
     // ---- win check ----
@@ -515,29 +546,30 @@ private Q_SLOTS:
         QFETCH(QString, results);
         QFETCH(QString, typed);
         QFETCH(QString, label);
-        WindowFixture f;
-        const Column c{column};
-        TextBox *r = f.box(box(c.result()));
+        PageFixture f(2);
+        const ColumnControls c = f.column(column);
+        TextBox *r = c.result;
         r->setForeColor(colors::content);
         r->setText(results);
         // A program change of the result box leaves the label alone.
-        QCOMPARE(f.label(dj(column))->text(), QStringLiteral("中奖查询"));
-        f.type(box(c.win()), typed);
-        QCOMPARE(f.box(box(c.win()))->text(), typed);
-        QCOMPARE(f.label(dj(column))->text(), label);
+        QCOMPARE(c.winLabel->text(), QStringLiteral("中奖查询"));
+        c.win->setText(typed);
+        QCOMPARE(c.win->text(), typed);
+        QCOMPARE(c.winLabel->text(), label);
         // Only that column's label moved.
-        for (int j = 0; j < 5; ++j) {
+        for (int j = 0; j < f.columnCount(); ++j) {
             if (j != column)
-                QCOMPARE(f.label(dj(j))->text(), QStringLiteral("中奖查询"));
+                QCOMPARE(f.column(j).winLabel->text(), QStringLiteral("中奖查询"));
         }
     }
 
     void winCheckFollowsKeystrokes()
     {
-        WindowFixture f;
-        f.type(box(21), QStringLiteral("151199"));
-        f.click(gn(56));
-        const QStringList lines = linesOf(f.box(box(20))->text());
+        PageFixture f(2);
+        const ColumnControls c = f.column(4); // 前六直选
+        QCOMPARE(c.play->shape.k, 6);
+        f.generate(4, QStringLiteral("151199"));
+        const QStringList lines = linesOf(c.result->text());
         QCOMPARE(lines.size(), 151199);
         // Exactly one bet of the 151200 is missing: the first line that
         // differs from the bet of its ordinal, or the last bet.
@@ -557,8 +589,9 @@ private Q_SLOTS:
         }
         QVERIFY(!lines.contains(missing));
 
-        auto *win = f.find<QLineEdit>(box(22));
-        VbLabel *label = f.label(dj(4));
+        auto *win = qobject_cast<QLineEdit *>(c.win->widget());
+        QVERIFY(win);
+        VbLabel *label = c.winLabel;
         win->setFocus();
         const QString hit = typedFor(lines.last());
         for (int i = 0; i < 5; ++i) {
@@ -577,47 +610,50 @@ private Q_SLOTS:
 
         // A new run empties the win-check box, which resets the label; the
         // other columns' labels keep theirs.
-        f.type(box(10), QStringLiteral("12"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
-        f.type(box(21), QStringLiteral("5"));
-        f.click(gn(56));
-        QCOMPARE(f.box(box(22))->text(), QString());
+        const ColumnControls front2 = f.column(0);
+        front2.win->setText(QStringLiteral("12"));
+        QCOMPARE(front2.winLabel->text(), QStringLiteral("不中:("));
+        f.generate(4, QStringLiteral("5"));
+        QCOMPARE(c.win->text(), QString());
         QCOMPARE(label->text(), QStringLiteral("中奖查询"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        QCOMPARE(front2.winLabel->text(), QStringLiteral("不中:("));
     }
 
     void placeholderHoldsNoBets()
     {
-        WindowFixture f;
+        PageFixture f(2);
+        const ColumnControls c = f.column(0);
         // The hint's digits never match: "89" against "2---89注".
-        f.type(box(10), QStringLiteral("89"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        c.win->setText(QStringLiteral("89"));
+        QCOMPARE(c.winLabel->text(), QStringLiteral("不中:("));
 
         // A hint made of bet-like text is still a hint while it shows in
         // its hint colour, also after "清空" put it back.
-        TextBox *r = f.box(box(8));
+        TextBox *r = c.result;
         r->setTag(QStringLiteral("02 10"));
-        f.click(gn(16));
+        c.clear->click();
         QCOMPARE(r->text(), QStringLiteral("02 10"));
-        f.type(box(10), QStringLiteral("20"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("不中:("));
+        QVERIFY(f.state(0).placeholder);
+        c.win->setText(QStringLiteral("20"));
+        QCOMPARE(c.winLabel->text(), QStringLiteral("不中:("));
         // Anything written there by another hand is searched, even the
         // hint's own text.
         r->setText(QStringLiteral("02 10\r\n"));
-        f.type(box(10), QString());
-        f.type(box(10), QStringLiteral("20"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("中奖了:)"));
+        QVERIFY(!f.state(0).placeholder);
+        c.win->setText(QString());
+        c.win->setText(QStringLiteral("20"));
+        QCOMPARE(c.winLabel->text(), QStringLiteral("中奖了:)"));
         // Text other than the hint is searched, whatever its colour.
         r->setText(QStringLiteral("01 03\r\n02 10\r\n"));
-        f.type(box(10), QString());
-        f.type(box(10), QStringLiteral("20"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("中奖了:)"));
+        c.win->setText(QString());
+        c.win->setText(QStringLiteral("20"));
+        QCOMPARE(c.winLabel->text(), QStringLiteral("中奖了:)"));
         // Generated text is searched.
         r->setForeColor(colors::content);
         r->setText(QStringLiteral("02 10"));
-        f.type(box(10), QString());
-        f.type(box(10), QStringLiteral("20"));
-        QCOMPARE(f.label(dj(0))->text(), QStringLiteral("中奖了:)"));
+        c.win->setText(QString());
+        c.win->setText(QStringLiteral("20"));
+        QCOMPARE(c.winLabel->text(), QStringLiteral("中奖了:)"));
     }
 };
 

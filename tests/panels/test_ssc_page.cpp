@@ -1,6 +1,5 @@
 #include "bet_lists.h"
-#include "ssc_names.h"
-#include "window_fixture.h"
+#include "page_fixture.h"
 
 #include <QSet>
 #include <QTest>
@@ -25,34 +24,42 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(int, expected);
-        WindowFixture f;
-        const int result = 7 + 3 * column, countBox = 8 + 3 * column, start = 17 + 8 * column;
-        f.type(box(countBox), typed);
-        f.click(gn(start));
+        PageFixture f(0);
+        const ColumnControls c = f.column(column);
+        QCOMPARE(c.play->pageType, column + 2);
+        f.generate(column, typed);
 
         QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(f.box(box(countBox))->text(), QString::number(expected));
-        TextBox *r = f.box(box(result));
+        QCOMPARE(c.count->text(), QString::number(expected));
+        TextBox *r = c.result;
         QCOMPARE(r->foreColor(), colors::content);
         const QStringList bets = betsOf(r->text());
         QCOMPARE(bets.size(), expected);
         QCOMPARE(QSet<QString>(bets.begin(), bets.end()).size(), expected);
         for (const QString &b : bets)
             QCOMPARE(b.size(), column + 2);
-        QCOMPARE(f.label(count(3 + 2 * column))->text(), QString::number((expected + 1) / 2));
-        QCOMPARE(f.label(count(4 + 2 * column))->text(), QString::number(expected / 2));
-        const QStringList first = betsOf(f.button(gn(20 + 8 * column))->tag());
-        const QStringList second = betsOf(f.button(gn(21 + 8 * column))->tag());
+        QCOMPARE(c.firstCount->text(), QString::number((expected + 1) / 2));
+        QCOMPARE(c.secondCount->text(), QString::number(expected / 2));
+        const QStringList first = betsOf(c.copyFirst->tag());
+        const QStringList second = betsOf(c.copySecond->tag());
         QCOMPARE(first.size(), (expected + 1) / 2);
         QCOMPARE(second.size(), expected / 2);
         QCOMPARE(QSet<QString>(first.begin(), first.end()) + QSet<QString>(second.begin(), second.end()),
                  QSet<QString>(bets.begin(), bets.end()));
         QCOMPARE(f.loop.yields, 1);
+        // The model: the sizes the labels show, the halves the copies copy.
+        const ColumnState &state = f.state(column);
+        QVERIFY(state.holdsGeneration());
+        QCOMPARE(state.firstCount, (expected + 1) / 2);
+        QCOMPARE(state.secondCount, expected / 2);
+        QCOMPARE(f.copied(c.copyFirst), state.firstHalf);
+        QCOMPARE(f.copied(c.copySecond), state.secondHalf);
+        QCOMPARE(betsOf(state.firstHalf), first);
         if (column == 3) {
             // Four bets a line; the halves stay single-line.
             const QStringList lines = r->text().split(QStringLiteral("\r\n"));
             QCOMPARE(lines.size(), (expected + 3) / 4);
-            QVERIFY(!f.button(gn(44))->tag().contains(QLatin1Char('\n')));
+            QVERIFY(!c.copyFirst->tag().contains(QLatin1Char('\n')));
         } else {
             QVERIFY(!r->text().contains(QLatin1Char('\n')));
         }
@@ -60,47 +67,58 @@ private Q_SLOTS:
 
     void separatorPairsToggleAndApplyToTheNextGeneration()
     {
-        WindowFixture f;
-        f.click(gn(24));
-        QCOMPARE(f.button(gn(24))->backColor(), colors::green);
-        QCOMPARE(f.button(gn(23))->backColor(), colors::grey);
-        f.click(gn(24));
-        QCOMPARE(f.button(gn(24))->backColor(), colors::green);
-        QCOMPARE(f.button(gn(23))->backColor(), colors::grey);
+        PageFixture f(0);
+        const ColumnControls c = f.column(1);
+        QCOMPARE(c.play->pageType, 3); // three-star
+        c.comma->click();
+        QCOMPARE(c.comma->backColor(), colors::green);
+        QCOMPARE(c.space->backColor(), colors::grey);
+        QVERIFY(f.state(1).comma);
+        c.comma->click();
+        QCOMPARE(c.comma->backColor(), colors::green);
+        QCOMPARE(c.space->backColor(), colors::grey);
+        QVERIFY(f.state(1).comma);
 
-        f.type(box(11), QStringLiteral("3"));
-        f.click(gn(25));
-        const QString commaText = f.box(box(10))->text();
+        f.generate(1, QStringLiteral("3"));
+        const QString commaText = c.result->text();
         QCOMPARE(commaText.count(QLatin1Char(',')), 2);
         QVERIFY(!commaText.startsWith(QLatin1Char(',')) && !commaText.endsWith(QLatin1Char(',')));
         QVERIFY(!commaText.contains(QLatin1Char(' ')));
-        QCOMPARE(f.button(gn(28))->tag().count(QLatin1Char(',')), 1);
+        QCOMPARE(c.copyFirst->tag().count(QLatin1Char(',')), 1);
+        QCOMPARE(f.state(1).firstHalf, c.copyFirst->tag());
 
         // Toggling back leaves the shown text alone.
-        f.click(gn(23));
-        QCOMPARE(f.button(gn(23))->backColor(), colors::green);
-        QCOMPARE(f.button(gn(24))->backColor(), colors::grey);
-        QCOMPARE(f.box(box(10))->text(), commaText);
-        f.click(gn(25));
-        QCOMPARE(f.box(box(10))->text().count(QLatin1Char(' ')), 2);
+        c.space->click();
+        QCOMPARE(c.space->backColor(), colors::green);
+        QCOMPARE(c.comma->backColor(), colors::grey);
+        QVERIFY(!f.state(1).comma);
+        QCOMPARE(c.result->text(), commaText);
+        f.generate(1, QStringLiteral("3"));
+        QCOMPARE(c.result->text().count(QLatin1Char(' ')), 2);
 
-        // The big-base pair toggles the same way.
-        f.click(gn(11));
-        QCOMPARE(f.button(gn(11))->backColor(), colors::green);
-        QCOMPARE(f.button(gn(10))->backColor(), colors::grey);
+        // The big-base pair toggles the same way; the columns keep theirs.
+        const BigBaseControls big = f.bigBase();
+        big.comma->click();
+        QCOMPARE(big.comma->backColor(), colors::green);
+        QCOMPARE(big.space->backColor(), colors::grey);
+        QVERIFY(f.bigBaseState().comma);
+        QVERIFY(!f.state(1).comma);
     }
 
     void secondGenerationReplacesEverything()
     {
-        WindowFixture f;
-        f.type(box(8), QStringLiteral("98"));
-        f.click(gn(17));
-        f.type(box(8), QStringLiteral("4"));
-        f.click(gn(17));
-        QCOMPARE(betsOf(f.box(box(7))->text()).size(), 4);
-        QCOMPARE(betsOf(f.button(gn(20))->tag()).size(), 2);
-        QCOMPARE(betsOf(f.button(gn(21))->tag()).size(), 2);
-        QCOMPARE(f.label(count(3))->text(), QStringLiteral("2"));
+        PageFixture f(0);
+        const ColumnControls c = f.column(0);
+        f.generate(0, QStringLiteral("98"));
+        f.generate(0, QStringLiteral("4"));
+        QCOMPARE(betsOf(c.result->text()).size(), 4);
+        QCOMPARE(betsOf(c.copyFirst->tag()).size(), 2);
+        QCOMPARE(betsOf(c.copySecond->tag()).size(), 2);
+        QCOMPARE(c.firstCount->text(), QStringLiteral("2"));
+        QCOMPARE(f.state(0).firstCount, 2);
+        QCOMPARE(f.state(0).secondCount, 2);
+        QCOMPARE(f.state(0).written, c.result->text());
+        QCOMPARE(betsOf(f.state(0).firstHalf).size(), 2);
     }
 };
 

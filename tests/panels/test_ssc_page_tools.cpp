@@ -3,8 +3,7 @@
 // the test doubles. The dans rows, the exports, the big-base clear and its
 // refusals are the shared page's, tested once for every lottery.
 #include "bet_lists.h"
-#include "ssc_names.h"
-#include "window_fixture.h"
+#include "page_fixture.h"
 
 #include "panels/ssc_page.h"
 
@@ -18,14 +17,6 @@ namespace {
 const QString kAsk = QStringLiteral("中奖查询");
 const QString kWon = QStringLiteral("中奖了:)");
 const QString kLost = QStringLiteral("不中:(");
-
-struct Column {
-    int result, countBox, win, label, clear, start;
-};
-Column column(int c)
-{
-    return {7 + 3 * c, 8 + 3 * c, 9 + 3 * c, c, 14 + 8 * c, 17 + 8 * c};
-}
 } // namespace
 
 class TestSscPageTools : public QObject {
@@ -68,60 +59,62 @@ private Q_SLOTS:
         QFETCH(QString, bets);
         QFETCH(QString, typed);
         QFETCH(QString, caption);
-        WindowFixture f;
-        const Column c = column(col);
-        f.type(box(c.result), bets);
-        f.type(box(c.win), typed);
-        QCOMPARE(f.label(dj(c.label))->text(), caption);
+        PageFixture f(0);
+        const ColumnControls c = f.column(col);
+        c.result->setText(bets);
+        c.win->setText(typed);
+        QCOMPARE(c.winLabel->text(), caption);
         // Only this column's label answers.
-        for (int other = 0; other < 4; ++other) {
+        for (int other = 0; other < f.columnCount(); ++other) {
             if (other != col)
-                QCOMPARE(f.label(dj(other))->text(), kAsk);
+                QCOMPARE(f.column(other).winLabel->text(), kAsk);
         }
     }
 
     void winCheckFollowsTypingAndProgramChanges()
     {
-        WindowFixture f;
+        PageFixture f(0);
+        const ColumnControls c = f.column(0); // two-star
         // All but two of the two-star bets: every present one wins, the
         // missing ones do not.
-        f.type(box(8), QStringLiteral("98"));
-        f.click(gn(17));
+        f.generate(0, QStringLiteral("98"));
         const QSet<QString> drawn = [&] {
-            const QStringList bets = betsOf(f.box(box(7))->text());
+            const QStringList bets = betsOf(c.result->text());
             return QSet<QString>(bets.begin(), bets.end());
         }();
         QCOMPARE(drawn.size(), 98);
+        QVERIFY(f.state(0).holdsGeneration());
         for (int v = 0; v < 100; ++v) {
             const QString bet = QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-            f.type(box(9), bet.left(1));
-            QCOMPARE(f.label(dj(0))->text(), kAsk);
-            f.type(box(9), bet);
-            QCOMPARE(f.label(dj(0))->text(), drawn.contains(bet) ? kWon : kLost);
+            c.win->setText(bet.left(1));
+            QCOMPARE(c.winLabel->text(), kAsk);
+            c.win->setText(bet);
+            QCOMPARE(c.winLabel->text(), drawn.contains(bet) ? kWon : kLost);
         }
 
         // Count and dans boxes never touch a win label.
-        f.type(box(9), *drawn.begin());
-        QCOMPARE(f.label(dj(0))->text(), kWon);
-        f.type(box(8), QStringLiteral("5"));
-        f.type(box(0), QStringLiteral("01234"));
-        QCOMPARE(f.label(dj(0))->text(), kWon);
+        c.win->setText(*drawn.begin());
+        QCOMPARE(c.winLabel->text(), kWon);
+        c.count->setText(QStringLiteral("5"));
+        f.dans(0).box->setText(QStringLiteral("01234"));
+        QCOMPARE(c.winLabel->text(), kWon);
 
         // A new start empties the win box, and that resets the label before
         // the bets are drawn.
         QString seenAtYield;
-        f.loop.onYield = [&] { seenAtYield = f.label(dj(0))->text(); };
-        f.click(gn(17));
+        f.loop.onYield = [&] { seenAtYield = c.winLabel->text(); };
+        c.start->click();
         QCOMPARE(seenAtYield, kAsk);
-        QCOMPARE(f.box(box(9))->text(), QString());
-        QCOMPARE(f.label(dj(0))->text(), kAsk);
+        QCOMPARE(c.win->text(), QString());
+        QCOMPARE(c.winLabel->text(), kAsk);
         f.loop.onYield = nullptr;
 
         // So does the column clear.
-        f.type(box(9), betsOf(f.box(box(7))->text()).constFirst());
-        QCOMPARE(f.label(dj(0))->text(), kWon);
-        f.click(gn(14));
-        QCOMPARE(f.label(dj(0))->text(), kAsk);
+        c.win->setText(betsOf(c.result->text()).constFirst());
+        QCOMPARE(c.winLabel->text(), kWon);
+        c.clear->click();
+        QCOMPARE(c.winLabel->text(), kAsk);
+        QVERIFY(f.state(0).placeholder);
     }
 
     void placeholderHoldsNoBets_data()
@@ -136,30 +129,33 @@ private Q_SLOTS:
     {
         QFETCH(int, col);
         QFETCH(QString, typed);
-        WindowFixture f;
-        const Column c = column(col);
+        PageFixture f(0);
+        const ColumnControls c = f.column(col);
         // As the window starts (grey, with its line break) ...
-        f.type(box(c.win), typed);
-        QCOMPARE(f.label(dj(c.label))->text(), kLost);
+        QVERIFY(f.state(col).placeholder);
+        c.win->setText(typed);
+        QCOMPARE(c.winLabel->text(), kLost);
         // ... and as a clear puts it back (silver, the tag alone).
-        f.type(box(c.countBox), QStringLiteral("2"));
-        f.click(gn(c.start));
-        f.click(gn(c.clear));
-        QCOMPARE(f.box(box(c.result))->foreColor(), colors::silver);
-        f.type(box(c.win), typed);
-        QCOMPARE(f.label(dj(c.label))->text(), kLost);
+        f.generate(col, QStringLiteral("2"));
+        c.clear->click();
+        QCOMPARE(c.result->foreColor(), colors::silver);
+        QVERIFY(f.state(col).placeholder);
+        c.win->setText(typed);
+        QCOMPARE(c.winLabel->text(), kLost);
         // Bets typed over the placeholder are bets again.
-        f.type(box(c.result), typed);
-        f.type(box(c.win), QString());
-        f.type(box(c.win), typed);
-        QCOMPARE(f.label(dj(c.label))->text(), kWon);
+        c.result->setText(typed);
+        QVERIFY(!f.state(col).placeholder);
+        c.win->setText(QString());
+        c.win->setText(typed);
+        QCOMPARE(c.winLabel->text(), kWon);
     }
 
     void multiLinePasteIntoTheWinBox()
     {
-        WindowFixture f;
-        f.type(box(16), QStringLiteral("00001 00002 00003 00004 \r\n00005"));
-        auto *edit = f.find<QLineEdit>(box(18));
+        PageFixture f(0);
+        const ColumnControls c = f.columnOfType(5); // five-star
+        c.result->setText(QStringLiteral("00001 00002 00003 00004 \r\n00005"));
+        auto *edit = qobject_cast<QLineEdit *>(c.win->widget());
         QVERIFY(edit);
         // The line edit keeps pasted line breaks; "\n0000" stands in the
         // wrapped text but is no bet.
@@ -172,7 +168,7 @@ private Q_SLOTS:
             edit->paste();
             const QString shown = edit->text();
             QCOMPARE(shown, pasted);
-            const QString caption = f.label(dj(3))->text();
+            const QString caption = c.winLabel->text();
             const bool isBet = shown == QLatin1String("00005");
             QCOMPARE(caption, shown.size() == 5 ? (isBet ? kWon : kLost) : kAsk);
         }
@@ -214,7 +210,7 @@ private Q_SLOTS:
             << "22222 44444";
         const QString forty = QStringLiteral("1234567890").repeated(4);
         QTest::addRow("one and forty digits")
-            << ("1\t" + forty + "\t2") << false << ("1 " + forty + " 2") << 3 << "1 2" << forty;
+            << (u"1\t" + forty + u"\t2") << false << (u"1 " + forty + u" 2") << 3 << "1 2" << forty;
     }
     void bigBaseSplit()
     {
@@ -224,48 +220,52 @@ private Q_SLOTS:
         QFETCH(int, entries);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        WindowFixture f;
+        PageFixture f(0);
+        const BigBaseControls b = f.bigBase();
         // An earlier split is replaced whole.
         f.clipboard.content = QStringLiteral("9 8 7 6 5 4 3");
-        f.click(gn(9));
+        b.paste->click();
         if (comma)
-            f.click(gn(11));
+            b.comma->click();
+        QCOMPARE(f.bigBaseState().comma, comma);
         f.clipboard.content = pasted;
         f.loop.yields = 0;
-        f.click(gn(9));
+        b.paste->click();
 
-        TextBox *big = f.box(box(4));
+        TextBox *big = b.box;
         QCOMPARE(big->text(), all);
         QCOMPARE(big->foreColor(), colors::content);
-        QCOMPARE(f.label(count(0))->text(), QString::number(entries));
-        QCOMPARE(f.box(box(5))->text(), first);
-        QCOMPARE(f.box(box(6))->text(), second);
+        QCOMPARE(b.count->text(), QString::number(entries));
+        QCOMPARE(b.first->text(), first);
+        QCOMPARE(b.second->text(), second);
         const int firstSize = entries >= 3 ? (entries + 1) / 2 : 0;
-        QCOMPARE(f.label(count(1))->text(), QString::number(firstSize));
-        QCOMPARE(f.label(count(2))->text(), QString::number(entries >= 3 ? entries / 2 : 0));
+        const int secondSize = entries >= 3 ? entries / 2 : 0;
+        QCOMPARE(b.firstCount->text(), QString::number(firstSize));
+        QCOMPARE(b.secondCount->text(), QString::number(secondSize));
+        QCOMPARE(f.bigBaseState().count, entries);
+        QCOMPARE(f.bigBaseState().firstCount, firstSize);
+        QCOMPARE(f.bigBaseState().secondCount, secondSize);
         // After the clearing, and after the list, the sizes and each half.
         QCOMPARE(f.loop.yields, entries >= 3 ? 5 : 1);
         QVERIFY(f.messages.shown.isEmpty());
 
         // The half copies copy the boxes as they stand.
-        f.click(gn(12));
-        QCOMPARE(f.clipboard.content, first);
-        f.type(box(6), QStringLiteral("edited"));
-        f.click(gn(13));
-        QCOMPARE(f.clipboard.content, QStringLiteral("edited"));
+        QCOMPARE(f.copied(b.copyFirst), first);
+        b.second->setText(QStringLiteral("edited"));
+        QCOMPARE(f.copied(b.copySecond), QStringLiteral("edited"));
     }
 
     void bigBaseStepsShowAsTheyGo()
     {
-        WindowFixture f;
+        PageFixture f(0);
+        const BigBaseControls b = f.bigBase();
         f.clipboard.content = QStringLiteral("1 2 3 4");
         QStringList seen;
         f.loop.onYield = [&] {
             seen << QStringLiteral("%1|%2|%3|%4|%5")
-                        .arg(f.box(box(4))->text(), f.label(count(0))->text(), f.label(count(1))->text(),
-                             f.box(box(5))->text(), f.box(box(6))->text());
+                        .arg(b.box->text(), b.count->text(), b.firstCount->text(), b.first->text(), b.second->text());
         };
-        f.click(gn(9));
+        b.paste->click();
         QCOMPARE(seen, (QStringList{QStringLiteral("|0|0||"), QStringLiteral("1 2 3 4|4|0||"),
                                     QStringLiteral("1 2 3 4|4|2||"), QStringLiteral("1 2 3 4|4|2|1 3|"),
                                     QStringLiteral("1 2 3 4|4|2|1 3|2 4")}));
@@ -284,17 +284,19 @@ private Q_SLOTS:
     {
         QFETCH(int, entries);
         QFETCH(int, width);
-        WindowFixture f;
+        PageFixture f(0);
+        const BigBaseControls b = f.bigBase();
         f.clipboard.content = QStringLiteral("1 2 3");
-        f.click(gn(9));
+        b.paste->click();
         f.clipboard.content = numberedEntries(entries, width);
-        f.click(gn(9));
+        b.paste->click();
         QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(f.label(count(0))->text(), QString::number(entries));
-        QCOMPARE(f.label(count(1))->text(), QString::number(entries / 2));
-        QCOMPARE(f.label(count(2))->text(), QString::number(entries / 2));
-        QCOMPARE(f.box(box(5))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
-        QCOMPARE(f.box(box(6))->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
+        QCOMPARE(b.count->text(), QString::number(entries));
+        QCOMPARE(b.firstCount->text(), QString::number(entries / 2));
+        QCOMPARE(b.secondCount->text(), QString::number(entries / 2));
+        QCOMPARE(f.bigBaseState().count, entries);
+        QCOMPARE(b.first->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
+        QCOMPARE(b.second->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
     }
 
     void bigBaseUnreadableClipboard_data()
@@ -314,14 +316,16 @@ private Q_SLOTS:
         QFETCH(bool, failReads);
         QFETCH(bool, hasText);
         QFETCH(QString, all);
-        WindowFixture f;
+        PageFixture f(0);
+        const BigBaseControls b = f.bigBase();
         f.clipboard.content = QStringLiteral("1 2 3");
         f.clipboard.busyReads = busyReads;
         f.clipboard.failReads = failReads;
         f.clipboard.hasText = hasText;
-        f.click(gn(9));
-        QCOMPARE(f.box(box(4))->text(), all);
-        QCOMPARE(f.label(count(0))->text(), QString::number(betsOf(all).size()));
+        b.paste->click();
+        QCOMPARE(b.box->text(), all);
+        QCOMPARE(b.count->text(), QString::number(betsOf(all).size()));
+        QCOMPARE(f.bigBaseState().count, int(betsOf(all).size()));
         QVERIFY(f.messages.shown.isEmpty());
         // A clipboard held for ever is given up after a bounded number of reads.
         QVERIFY(f.clipboard.readAttempts <= 101);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The desktop is where the user's XDG configuration puts it, also when that
 // is not an existing folder, so that a failed export can say where it looked.
 class TestDesktopFolder : public QObject {
@@ -15,14 +17,14 @@ private:
 
     void configure(const QString &desktopLine)
     {
-        const QString config = dir_.filePath("config");
+        const QString config = dir_.filePath(u"config"_s);
         QVERIFY(QDir().mkpath(config));
-        QFile file(config + "/user-dirs.dirs");
+        QFile file(config + u"/user-dirs.dirs");
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(desktopLine.toUtf8() + "\n");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
         // The fallback ($HOME/Desktop) must not exist either.
-        qputenv("HOME", QFile::encodeName(dir_.filePath("home")));
+        qputenv("HOME", QFile::encodeName(dir_.filePath(u"home"_s)));
     }
 
 private Q_SLOTS:
@@ -53,7 +55,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         configure(line);
         if (create.endsWith(u'!')) {
-            QVERIFY(QDir().mkpath(dir_.filePath("home")));
+            QVERIFY(QDir().mkpath(dir_.filePath(u"home"_s)));
             QFile file(dir_.filePath(create.chopped(1)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (!create.isEmpty()) {

@@ -141,7 +141,7 @@ private Q_SLOTS:
         // 0x81 followed by '0' is no GBK character: the rest of the value survives.
         const std::optional<QString> got = profile_read(fileWith("[a]\r\nk=ab\x81"
                                                                  "0cd\r\n"),
-                                                        "a", "k");
+                                                        u"a"_s, u"k"_s);
         QVERIFY(got.has_value());
         QVERIFY2(got->startsWith(u"ab") && got->endsWith(u"cd"), qPrintable(*got));
         QVERIFY(got->contains(QChar::ReplacementCharacter));
@@ -149,8 +149,8 @@ private Q_SLOTS:
 
     void readWithoutFile()
     {
-        QCOMPARE(profile_read(path(u"missing.ini"_s), "a", "k"), std::nullopt);
-        QCOMPARE(profile_read(dir_->path(), "a", "k"), std::nullopt);
+        QCOMPARE(profile_read(path(u"missing.ini"_s), u"a"_s, u"k"_s), std::nullopt);
+        QCOMPARE(profile_read(dir_->path(), u"a"_s, u"k"_s), std::nullopt);
     }
 
     void write_data()
@@ -225,9 +225,9 @@ private Q_SLOTS:
     void writeCreatesFile()
     {
         const QString p = path(u"new.ini"_s);
-        QVERIFY(profile_write(p, "qianming", "kg", "1").ok());
-        QVERIFY(profile_write(p, "qianming", "qm", "x").ok());
-        QVERIFY(profile_write(p, "qianming", "kg", "0").ok());
+        QVERIFY(profile_write(p, u"qianming"_s, u"kg"_s, u"1"_s).ok());
+        QVERIFY(profile_write(p, u"qianming"_s, u"qm"_s, u"x"_s).ok());
+        QVERIFY(profile_write(p, u"qianming"_s, u"kg"_s, u"0"_s).ok());
         QCOMPARE(bytesOf(p), QByteArray("[qianming]\r\nkg=0\r\nqm=x\r\n"));
     }
 
@@ -276,14 +276,14 @@ private Q_SLOTS:
         // The parent of the target is a regular file: nothing can be created.
         const QString blocker = fileWith("not a folder");
         const QString underFile = blocker + u"/mydata.ini"_s;
-        Outcome written = profile_write(underFile, "a", "k", "v");
+        Outcome written = profile_write(underFile, u"a"_s, u"k"_s, u"v"_s);
         QVERIFY(!written.ok());
         QVERIFY(!written.reason().isEmpty());
         QVERIFY(!QFile::exists(underFile));
         QCOMPARE(bytesOf(blocker), QByteArray("not a folder"));
 
         // A folder where the file should be is neither read nor replaced.
-        written = profile_write(dir_->path(), "a", "k", "v");
+        written = profile_write(dir_->path(), u"a"_s, u"k"_s, u"v"_s);
         QVERIFY(!written.ok());
         QCOMPARE(written.reason(), u"该位置是一个文件夹"_s);
         QVERIFY(QFileInfo(dir_->path()).isDir());

@@ -35,8 +35,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         const QString nb(QChar(0x00A0));
         QTest::addRow("11x5 help entry") << help_message(help_text_load(), u"11选5任选四说明")
-                                         << QStringLiteral("比如01") + nb + "04" + nb + "07" + nb + "10。";
-        QTest::addRow("PK10 draw") << QStringLiteral("前二号码02 10这注") << QStringLiteral("02") + nb + "10";
+                                         << QStringLiteral("比如01") + nb + u"04" + nb + u"07" + nb + u"10。";
+        QTest::addRow("PK10 draw") << QStringLiteral("前二号码02 10这注") << QStringLiteral("02") + nb + u"10";
         QTest::addRow("longer numbers keep their spaces") << QStringLiteral("共有 330 注 2020 12 x") << QString();
     }
     void betsAreNotCutByTheWrap()
