@@ -6,6 +6,7 @@
 #include "toolbox/hit_plot.h"
 #include "toolbox/tool_context.h"
 #include "tools/list_ops.h"
+#include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     auto *top = bar.layout;
     lottery_ = bar.lottery;
     play_ = bar.play;
-    connect(runButton, &QPushButton::clicked, this, [this] { run(); });
+    connect_busy(runButton, [this] { run(); });
 
     // Left: the two inputs; right: what the check found.
     auto *inputs = new QVBoxLayout;
@@ -48,9 +49,9 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         auto *box = new VbMemoBox(this);
         box->setObjectName(name);
         inputs->addWidget(box, 1);
-        connect(paste, &QPushButton::clicked, this, [this, box] { box->setText(context_.code.get_ztb()); });
+        connect_busy(paste, [this, box] { box->setText(context_.code.get_ztb()); });
         if (load) {
-            connect(load, &QPushButton::clicked, this, [this, box] {
+            connect_busy(load, [this, box] {
                 if (const std::optional<QString> text = load_list_file(context_))
                     box->setText(*text);
             });
@@ -91,8 +92,8 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     buttons->addWidget(exportButton);
     buttons->addStretch();
     outputs->addLayout(buttons);
-    connect(copy, &QPushButton::clicked, this, [this] { context_.code.data_cpp(tableText_); });
-    connect(exportButton, &QPushButton::clicked, this, [this] {
+    connect_busy(copy, [this] { context_.code.data_cpp(tableText_); });
+    connect_busy(exportButton, [this] {
         // Named like a page export; the count is the number of draws checked.
         const ExportOutcome outcome =
             export_result(tableText_, tableDraws_, QStringLiteral("大底验证") + play().title.toString(),

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
+#include "widgets/busy_cursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,7 +136,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     clamp_ = new QLabel(this);
     clamp_->setObjectName(QStringLiteral("filterClamp"));
     startRow->addWidget(clamp_, 1);
-    connect(startButton, &QPushButton::clicked, this, [this] { start(); });
+    connect_busy(startButton, [this] { start(); });
 
     result_ = new ResultPanel(context_, QStringLiteral("filter"), this);
 

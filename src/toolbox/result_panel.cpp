@@ -4,6 +4,7 @@
 #include "panels/mycode.h"
 #include "platform/services.h"
 #include "toolbox/tool_context.h"
+#include "widgets/busy_cursor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -46,8 +47,8 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     exportButton->setBackColor(colors::lightYellow);
     grid->addWidget(copyAll, 2, 1);
     grid->addWidget(exportButton, 2, 2);
-    connect(copyAll, &QPushButton::clicked, this, [this] { context_.code.data_cpp(box_->text()); });
-    connect(exportButton, &QPushButton::clicked, this, [this] { exportList(); });
+    connect_busy(copyAll, [this] { context_.code.data_cpp(box_->text()); });
+    connect_busy(exportButton, [this] { exportList(); });
 
     first_ = new VbButton(QStringLiteral("复制前一半.注数="), this);
     first_->setObjectName(name + QStringLiteral("CopyFirst"));
@@ -61,8 +62,8 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     grid->addWidget(firstCount_, 3, 3);
     grid->addWidget(second_, 4, 1, 1, 2);
     grid->addWidget(secondCount_, 4, 3);
-    connect(first_, &QPushButton::clicked, this, [this] { context_.code.data_cpp(list_.firstHalf); });
-    connect(second_, &QPushButton::clicked, this, [this] { context_.code.data_cpp(list_.secondHalf); });
+    connect_busy(first_, [this] { context_.code.data_cpp(list_.firstHalf); });
+    connect_busy(second_, [this] { context_.code.data_cpp(list_.secondHalf); });
 }
 
 void ResultPanel::showSeparator()

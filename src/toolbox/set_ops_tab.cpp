@@ -5,6 +5,7 @@
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
 #include "tools/tool_bets.h"
+#include "widgets/busy_cursor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -50,8 +51,8 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         buttons->addWidget(clear);
         column->addLayout(buttons);
         grid->addLayout(column, 0, i);
-        connect(paste, &QPushButton::clicked, this, [this, i] { lists_[i]->setText(context_.code.get_ztb()); });
-        connect(load, &QPushButton::clicked, this, [this, i] {
+        connect_busy(paste, [this, i] { lists_[i]->setText(context_.code.get_ztb()); });
+        connect_busy(load, [this, i] {
             if (const std::optional<QString> text = load_list_file(context_))
                 lists_[i]->setText(*text);
         });
@@ -82,7 +83,7 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     runButton->setBackColor(colors::green);
     opRow->addWidget(runButton);
     opRow->addStretch();
-    connect(runButton, &QPushButton::clicked, this, [this] { run(); });
+    connect_busy(runButton, [this] { run(); });
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("setopsSummary"));

@@ -1,7 +1,9 @@
 #include "widgets/busy_cursor.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 
 BusyCursor::BusyCursor()
 {
@@ -27,4 +29,16 @@ BusyCursorPause::~BusyCursorPause()
 {
     if (paused_)
         QGuiApplication::restoreOverrideCursor();
+}
+
+void connect_busy(QAbstractButton *button, std::function<void()> action)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, [button, action = std::move(action)] {
+        const BusyCursor busy;
+        const QPointer<QAbstractButton> guard(button);
+        button->setEnabled(false);
+        action();
+        if (guard)
+            guard->setEnabled(true);
+    });
 }

@@ -6,6 +6,9 @@
 // BusyCursor shows the wait cursor for its lifetime; guards nest. A
 // BusyCursorPause inside one brings the normal cursor back for its own
 // lifetime, for a message box the user has to click.
+#include <functional>
+
+class QAbstractButton;
 
 class BusyCursor {
 public:
@@ -25,3 +28,8 @@ public:
 private:
     bool paused_ = false;
 };
+
+// Runs `action` on every click of `button`, as the window runs a page's
+// buttons: under the busy cursor, with the button off until the action is
+// done (so a second click cannot start it again while it yields).
+void connect_busy(QAbstractButton *button, std::function<void()> action);

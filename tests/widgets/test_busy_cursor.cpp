@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -37,6 +38,24 @@ private Q_SLOTS:
             QCOMPARE(shape(), Qt::BitmapCursor);
         }
         QCOMPARE(shape(), Qt::BitmapCursor);
+    }
+
+    // A button wired with connect_busy runs its action under the wait
+    // cursor and is off meanwhile; afterwards both are back.
+    void connectBusyGuardsTheAction()
+    {
+        auto *button = new QPushButton(QStringLiteral("run"));
+        int runs = 0;
+        connect_busy(button, [&] {
+            ++runs;
+            QCOMPARE(shape(), Qt::WaitCursor);
+            QVERIFY(!button->isEnabled());
+        });
+        button->click();
+        QCOMPARE(runs, 1);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(shape(), Qt::BitmapCursor);
+        delete button;
     }
 };
 
