@@ -256,12 +256,12 @@ void fmain::button_entry(QWidget *element, const std::function<void()> &action)
 void fmain::Czdy_Click(int index)
 {
     // The focus stays on the button, where the user can see it.
-    code_->op_url(czdy_[index]->tag());
+    code_->op_url(startup_->button_url(index));
 }
 
 void fmain::Lad_Click(int index)
 {
-    code_->op_url(lad_[index]->tag());
+    code_->op_url(startup_->link_url(index));
 }
 
 void fmain::Lad_MouseMove(int index)

@@ -86,6 +86,7 @@ void Startup::server_text_apply(const ServerText &text)
     const std::optional<ServerLink> *buttons[] = {&text.button1, &text.button2};
     for (int i = 0; i < 2; ++i) {
         if (const std::optional<ServerLink> &link = *buttons[i]) {
+            buttonUrls_[i] = link->url;
             view_.buttons[i]->setText(link->caption);
             view_.buttons[i]->setTag(link->url);
         }
@@ -93,6 +94,7 @@ void Startup::server_text_apply(const ServerText &text)
     const std::optional<ServerLink> *links[] = {&text.link1, &text.link2};
     for (int i = 0; i < 2; ++i) {
         if (const std::optional<ServerLink> &link = *links[i]) {
+            linkUrls_[i] = link->url;
             view_.links[i]->setCaption(link->caption);
             view_.links[i]->setTag(link->url);
         }

@@ -62,6 +62,10 @@ public:
     // Program-wide values of the run: the exit page from the server text, the
     // base URL last tried for list.txt, the install identifier.
     const QString &exit_url() const { return exitUrl_; }
+    // The pages the custom buttons (Czdy) and links (Lad) open; empty until
+    // the server text names them. Their tags show the same addresses.
+    const QString &button_url(int index) const { return buttonUrls_[index]; }
+    const QString &link_url(int index) const { return linkUrls_[index]; }
     const QString &server_base() const { return serverBase_; }
     const QString &install_id() const { return installId_; }
 
@@ -81,6 +85,8 @@ private:
     QTimer *timerLoad_;
     QTimer *timerDj_;
     ServerBases bases_{QString::fromLatin1(kDefaultPrimaryBase), QString::fromLatin1(kDefaultFallbackBase)};
+    QString buttonUrls_[2];
+    QString linkUrls_[2];
     QString exitUrl_;
     QString serverBase_;
     QString installId_;
