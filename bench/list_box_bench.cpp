@@ -20,6 +20,7 @@
 #include "bench_util.h"
 #include "bench_window.h"
 #include "fakes.h"
+#include "page_fixture.h"
 
 #include "c11x5/c11x5_bets.h"
 #include "common/rng.h"
@@ -77,14 +78,14 @@ struct Window : BenchWindow {
         window->findChild<VbButton *>(QStringLiteral("Cding_%1").arg(lottery))->click();
         settle();
     }
-    VbButton *gn(const char *array, int i) const
+    // Controls by role, from the page's own table.
+    ColumnControls column(int lottery, int c) const
     {
-        return window->findChild<VbButton *>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i));
+        return column_controls(*window->findChild<LotteryPage *>(QStringLiteral("Pic_di_%1").arg(lottery)), c);
     }
-    TextBox *box(const char *array, int i) const
+    BigBaseControls bigBase(int lottery) const
     {
-        return dynamic_cast<TextBox *>(
-            window->findChild<QWidget *>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i)));
+        return big_base_controls(*window->findChild<LotteryPage *>(QStringLiteral("Pic_di_%1").arg(lottery)));
     }
 };
 
@@ -128,19 +129,20 @@ void ratio(const char *what, double ours, double theirs, double goal)
 
 // (1) A click on "开始出号" at count in a column, to repainted, beside the
 // ordinary box given the same text.
-void generation(Window &w, const char *buttons, const char *texts, int countBox, int startButton, int resultBox,
-                int count, const char *what, int runs)
+// Generations of the column's largest count.
+void generation(const ColumnControls &column, const char *what, int runs)
 {
-    TextBox *result = w.box(texts, resultBox);
+    TextBox *result = column.result;
+    const int count = column.play->maxCount;
     Contenders plain({result});
     std::vector<double> ours, theirs;
     // The first clicks of a session touch fresh memory for the lists (a
     // page fault every 4 kB, slow on a loaded machine); from the third on
     // the allocator reuses what the earlier lists left. Both are shown.
     for (int i = 0; i < runs + 3; ++i) {
-        w.box(texts, countBox)->setText(QString::number(count));
+        column.count->setText(QString::number(count));
         ours.push_back(msOf([&] {
-            w.gn(buttons, startButton)->click();
+            column.start->click();
             settle();
         }));
         theirs.push_back(plain.write({result->text()}));
@@ -155,19 +157,18 @@ void generation(Window &w, const char *buttons, const char *texts, int countBox,
 
 // (2) A click on "粘贴大底" to the three boxes repainted, beside three
 // ordinary boxes given the same texts.
-void bigBase(Window &w, const char *buttons, const char *texts, int pasteButton, int allBox, const QString &pasted,
-             const char *what, int runs)
+void bigBase(Window &w, const BigBaseControls &big, const QString &pasted, const char *what, int runs)
 {
-    const std::vector<TextBox *> boxes = {w.box(texts, allBox), w.box(texts, allBox + 1), w.box(texts, allBox + 2)};
+    const std::vector<TextBox *> boxes = {big.box, big.first, big.second};
     Contenders plain(boxes);
     w.clipboard.content = pasted;
     std::vector<double> ours, theirs;
     // As with generations, the first splits touch fresh memory.
-    w.gn(buttons, pasteButton)->click();
-    w.gn(buttons, pasteButton)->click();
+    big.paste->click();
+    big.paste->click();
     for (int i = 0; i < runs; ++i) {
         ours.push_back(msOf([&] {
-            w.gn(buttons, pasteButton)->click();
+            big.paste->click();
             settle();
         }));
         theirs.push_back(plain.write({boxes[0]->text(), boxes[1]->text(), boxes[2]->text()}));
@@ -295,10 +296,10 @@ int pk10PeakMemory()
 {
     Window w;
     w.page(2);
-    const int maxima[] = {89, 719, 5039, 30239, 151199};
-    for (int c = 0; c < 5; ++c) {
-        w.box("T_pk_canshu", 9 + 3 * c)->setText(QString::number(maxima[c]));
-        w.gn("C_pk_gn", 20 + 9 * c)->click();
+    for (int c = 0; c < int(pk10_layout().columns.size()); ++c) {
+        const ColumnControls column = w.column(2, c);
+        column.count->setText(QString::number(column.play->maxCount));
+        column.start->click();
     }
     settle();
     std::printf("  peak resident memory, all five PK10 columns at their largest: %.1f MB (goal <= 60)\n",
@@ -312,12 +313,12 @@ int sscBigBaseMemory()
     w.clipboard.content = bench::pastedBigBase(200000, 5);
     settle();
     const long long before = bench::peakResidentKb();
-    w.gn("C_ssc_gn", 9)->click();
+    const BigBaseControls big = w.bigBase(0);
+    big.paste->click();
     settle();
     const long long after = bench::peakResidentKb();
     std::printf("  SSC big base of 200,000 entries adds to the peak: %.1f MB (goal <= 20; %s entries shown)\n",
-                double(after - before) / 1024.0,
-                qPrintable(w.window->findChild<VbLabel *>(QStringLiteral("Lssc_zhushu_0"))->caption()));
+                double(after - before) / 1024.0, qPrintable(big.count->caption()));
     return 0;
 }
 
@@ -341,22 +342,23 @@ int main(int argc, char *argv[])
     std::printf("Lists shown, medians of %d runs, ours vs the contender in the same run\n", runs);
     std::printf("(1) click on 开始出号 to repainted, vs setPlainText of the same text and repaint\n");
     w.page(2);
-    generation(w, "C_pk_gn", "T_pk_canshu", 21, 56, 20, 151199, "PK10 前六直选 151,199", runs);
+    const ColumnControls pk10Six = w.column(2, 4);
+    generation(pk10Six, "PK10 前六直选 151,199", runs);
     w.page(0);
-    generation(w, "C_ssc_gn", "T_ssc_canshu", 17, 41, 16, 99998, "SSC five-star 99,998", runs);
+    generation(w.column(0, 3), "SSC five-star 99,998", runs);
 
     std::printf("(2) click on 粘贴大底 to the three boxes repainted, vs three text boxes given the same texts\n");
-    bigBase(w, "C_ssc_gn", "T_ssc_canshu", 9, 4, bench::pastedBigBase(200000, 5), "SSC 200,000 entries", runs);
+    bigBase(w, w.bigBase(0), bench::pastedBigBase(200000, 5), "SSC 200,000 entries", runs);
     w.page(1);
-    bigBase(w, "C_11x5_gn", "T_11x5_canshu", 9, 4, lineBigBase(100000, 5), "11x5 100,000 lines", runs);
+    bigBase(w, w.bigBase(1), lineBigBase(100000, 5), "11x5 100,000 lines", runs);
     w.page(2);
-    bigBase(w, "C_pk_gn", "T_pk_canshu", 11, 5, lineBigBase(100000, 6), "PK10 100,000 lines", runs);
+    bigBase(w, w.bigBase(2), lineBigBase(100000, 6), "PK10 100,000 lines", runs);
 
     std::printf("(3) Ctrl+A then Ctrl+C in the full PK10 前六直选 box, Qt's clipboard\n");
-    w.box("T_pk_canshu", 21)->setText(QStringLiteral("151199"));
-    w.gn("C_pk_gn", 56)->click();
+    pk10Six.count->setText(QString::number(pk10Six.play->maxCount));
+    pk10Six.start->click();
     settle();
-    auto *result = static_cast<VbListBox *>(w.box("T_pk_canshu", 20)->widget());
+    auto *result = static_cast<VbListBox *>(pk10Six.result->widget());
     result->setFocus();
     std::vector<double> copies;
     for (int i = 0; i < runs; ++i) {
@@ -372,7 +374,7 @@ int main(int argc, char *argv[])
                 bench::median(copies), whole ? "yes" : "NO");
 
     std::printf("(4) win-check keystroke against 151,199 bets, vs one indexOf of the draw over the text\n");
-    const QString all = w.box("T_pk_canshu", 20)->text();
+    const QString all = pk10Six.result->text();
     // A draw that is not among the bets: the search reads the whole text.
     QString missingTyped, missingDraw;
     for (int o = 0; o < 151200 && missingTyped.isEmpty(); ++o) {
@@ -383,7 +385,7 @@ int main(int argc, char *argv[])
                 missingTyped += bet.at(i);
         }
     }
-    auto *win = qobject_cast<QLineEdit *>(w.box("T_pk_canshu", 22)->widget());
+    auto *win = qobject_cast<QLineEdit *>(pk10Six.win->widget());
     win->setFocus();
     std::vector<double> keys, scans;
     for (int i = 0; i < runs * 5; ++i) {
@@ -392,9 +394,8 @@ int main(int argc, char *argv[])
         keys.push_back(msOf([&] { QTest::keyClick(win, missingTyped.back().toLatin1()); }));
         scans.push_back(msOf([&] { sink = sink + all.indexOf(missingDraw); }));
     }
-    ratio(qPrintable(QStringLiteral("keystroke (%1)")
-                         .arg(w.window->findChild<VbLabel *>(QStringLiteral("Lpk_dj_4"))->caption())),
-          bench::median(keys), bench::median(scans), 0.1);
+    ratio(qPrintable(QStringLiteral("keystroke (%1)").arg(pk10Six.winLabel->caption())), bench::median(keys),
+          bench::median(scans), 0.1);
 
     std::printf("(5) generation cores vs a minimal table-copy loop of the same draw\n");
     generationCores(runs);

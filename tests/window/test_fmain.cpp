@@ -1,3 +1,4 @@
+#include "page_fixture.h"
 #include "window_fixture.h"
 
 #include "panels/lottery_page.h"
@@ -74,59 +75,64 @@ private Q_SLOTS:
 
     void sscPageLayout()
     {
-        WindowFixture f;
-        for (int i = 0; i <= 45; ++i)
-            QVERIFY2(f.button(QStringLiteral("C_ssc_gn_%1").arg(i)), qPrintable(QString::number(i)));
-        for (int i = 0; i <= 18; ++i)
-            QVERIFY(f.box(QStringLiteral("T_ssc_canshu_%1").arg(i)));
-        for (int i = 0; i <= 10; ++i)
-            QCOMPARE(f.label(QStringLiteral("Lssc_zhushu_%1").arg(i))->text(), QStringLiteral("0"));
-        for (int i = 0; i <= 3; ++i)
-            QCOMPARE(f.label(QStringLiteral("Lssc_dj_%1").arg(i))->text(), QStringLiteral("中奖查询"));
-
-        const QStringList eight{QStringLiteral("清空"),
-                                QStringLiteral("空格"),
-                                QStringLiteral("逗号"),
-                                QStringLiteral("开始出号"),
-                                QStringLiteral("全部复制"),
-                                QStringLiteral("导出"),
-                                QStringLiteral("复制前一半.注数="),
-                                QStringLiteral("复制后一半.注数=")};
-        const quint32 colours[] = {colors::grey,      colors::green,       colors::grey, colors::green,
-                                   colors::lightBlue, colors::lightYellow, colors::grey, colors::grey};
-        for (int c = 0; c < 4; ++c) {
-            for (int k = 0; k < 8; ++k) {
-                VbButton *b = f.button(QStringLiteral("C_ssc_gn_%1").arg(14 + 8 * c + k));
-                QCOMPARE(b->text(), eight[k]);
-                QCOMPARE(b->backColor(), colours[k]);
+        PageFixture f(0);
+        const auto isList = [](TextBox *box) { return qobject_cast<VbListBox *>(box->widget()) != nullptr; };
+        const auto isLine = [](TextBox *box) { return qobject_cast<QLineEdit *>(box->widget()) != nullptr; };
+        // Every column's strip, counts at "0", win labels waiting for a draw.
+        for (int c = 0; c < f.columnCount(); ++c) {
+            const ColumnControls k = f.column(c);
+            QCOMPARE(k.firstCount->text(), QStringLiteral("0"));
+            QCOMPARE(k.secondCount->text(), QStringLiteral("0"));
+            QCOMPARE(k.winLabel->text(), QStringLiteral("中奖查询"));
+            // The strip's buttons, captions and colours in order; SSC has no "说明".
+            QVERIFY(!k.help);
+            const VbButton *strip[] = {k.clear,   k.space,      k.comma,     k.start,
+                                       k.copyAll, k.exportList, k.copyFirst, k.copySecond};
+            const QStringList eight{QStringLiteral("清空"),
+                                    QStringLiteral("空格"),
+                                    QStringLiteral("逗号"),
+                                    QStringLiteral("开始出号"),
+                                    QStringLiteral("全部复制"),
+                                    QStringLiteral("导出"),
+                                    QStringLiteral("复制前一半.注数="),
+                                    QStringLiteral("复制后一半.注数=")};
+            const quint32 colours[] = {colors::grey,      colors::green,       colors::grey, colors::green,
+                                       colors::lightBlue, colors::lightYellow, colors::grey, colors::grey};
+            for (int b = 0; b < 8; ++b) {
+                QVERIFY(strip[b]);
+                QCOMPARE(strip[b]->text(), eight[b]);
+                QCOMPARE(strip[b]->backColor(), colours[b]);
             }
+            // The hint in the start-up grey, its text also in the box's tag.
+            const QString shown = QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(k.play->maxCount);
+            QCOMPARE(k.result->text(), shown);
+            QCOMPARE(k.result->tag(), shown.chopped(2));
+            QCOMPARE(k.result->foreColor(), colors::placeholderGrey);
+            QVERIFY(f.state(c).placeholder);
+            // Multi-line boxes are the ones that hold lists.
+            QVERIFY(isList(k.result));
+            QVERIFY(isLine(k.count));
+            QVERIFY(isLine(k.win));
         }
-        for (int i : {0, 2, 4, 6})
-            QCOMPARE(f.button(QStringLiteral("C_ssc_gn_%1").arg(i))->text(), QStringLiteral("出胆"));
-        for (int i : {1, 3, 5, 7, 12, 13})
-            QCOMPARE(f.button(QStringLiteral("C_ssc_gn_%1").arg(i))->text(), QStringLiteral("复制"));
-        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_8"))->text(), QStringLiteral("清空"));
-        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_9"))->text(), QStringLiteral("粘贴大底"));
-        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_10"))->backColor(), colors::green);
-        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_11"))->backColor(), colors::grey);
-
-        const int maxima[] = {98, 998, 9998, 99998};
-        for (int c = 0; c < 4; ++c) {
-            TextBox *result = f.box(QStringLiteral("T_ssc_canshu_%1").arg(7 + 3 * c));
-            const QString shown = QStringLiteral("设置出号注数范围\r\n2---%1注\r\n").arg(maxima[c]);
-            QCOMPARE(result->text(), shown);
-            QCOMPARE(result->tag(), shown.chopped(2));
-            QCOMPARE(result->foreColor(), colors::placeholderGrey);
+        for (int r = 0; r < f.dansCount(); ++r) {
+            QCOMPARE(f.dans(r).pick->text(), QStringLiteral("出胆"));
+            QCOMPARE(f.dans(r).copy->text(), QStringLiteral("复制"));
+            QVERIFY(isLine(f.dans(r).box));
         }
-        TextBox *big = f.box(QStringLiteral("T_ssc_canshu_4"));
-        QCOMPARE(big->text(), QStringLiteral("大底格式支持空格,逗号或者换行隔开\r\n"));
-        QCOMPARE(big->tag(), QStringLiteral("大底格式支持空格,逗号或者换行隔开"));
-        QCOMPARE(big->foreColor(), colors::silver);
-        // Multi-line boxes are the ones that hold lists.
-        for (int i : {4, 5, 6, 7, 10, 13, 16})
-            QVERIFY(qobject_cast<VbListBox *>(f.find<QWidget>(QStringLiteral("T_ssc_canshu_%1").arg(i))));
-        for (int i : {0, 1, 2, 3, 8, 9, 11, 12, 14, 15, 17, 18})
-            QVERIFY(qobject_cast<QLineEdit *>(f.find<QWidget>(QStringLiteral("T_ssc_canshu_%1").arg(i))));
+        const BigBaseControls big = f.bigBase();
+        QCOMPARE(big.copyFirst->text(), QStringLiteral("复制"));
+        QCOMPARE(big.copySecond->text(), QStringLiteral("复制"));
+        QCOMPARE(big.clear->text(), QStringLiteral("清空"));
+        QCOMPARE(big.paste->text(), QStringLiteral("粘贴大底"));
+        QCOMPARE(big.space->backColor(), colors::green);
+        QCOMPARE(big.comma->backColor(), colors::grey);
+        for (VbLabel *count : {big.count, big.firstCount, big.secondCount})
+            QCOMPARE(count->text(), QStringLiteral("0"));
+        QCOMPARE(big.box->text(), QStringLiteral("大底格式支持空格,逗号或者换行隔开\r\n"));
+        QCOMPARE(big.box->tag(), QStringLiteral("大底格式支持空格,逗号或者换行隔开"));
+        QCOMPARE(big.box->foreColor(), colors::silver);
+        for (TextBox *box : {big.box, big.first, big.second})
+            QVERIFY(isList(box));
     }
 
     void switchingLotteries()
@@ -185,19 +191,23 @@ private Q_SLOTS:
 
     void switchingKeepsThePageState()
     {
-        WindowFixture f;
-        f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("10"));
-        f.click(QStringLiteral("C_ssc_gn_16"));
-        f.click(QStringLiteral("C_ssc_gn_17"));
-        const QString bets = f.box(QStringLiteral("T_ssc_canshu_7"))->text();
-        const QString firstHalf = f.button(QStringLiteral("C_ssc_gn_20"))->tag();
+        PageFixture f(0);
+        const ColumnControls two = f.column(0);
+        two.count->setText(QStringLiteral("10"));
+        two.comma->click();
+        two.start->click();
+        const QString bets = two.result->text();
+        const QString firstHalf = f.state(0).firstHalf;
         f.click(QStringLiteral("Cding_1"));
         f.click(QStringLiteral("Cding_0"));
-        QCOMPARE(f.box(QStringLiteral("T_ssc_canshu_7"))->text(), bets);
-        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_20"))->tag(), firstHalf);
-        QCOMPARE(f.label(QStringLiteral("Lssc_zhushu_3"))->text(), QStringLiteral("5"));
-        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_16"))->backColor(), colors::green);
-        QCOMPARE(f.button(QStringLiteral("C_ssc_gn_15"))->backColor(), colors::grey);
+        QCOMPARE(two.result->text(), bets);
+        QCOMPARE(f.state(0).firstHalf, firstHalf);
+        QCOMPARE(two.copyFirst->tag(), firstHalf);
+        QCOMPARE(two.secondCount->text(), QStringLiteral("5"));
+        QCOMPARE(f.state(0).secondCount, 5);
+        QVERIFY(f.state(0).comma);
+        QCOMPARE(two.comma->backColor(), colors::green);
+        QCOMPARE(two.space->backColor(), colors::grey);
     }
 
     void buttonEntryDisablesDuringTheActionThenGivesTheFocusBack()
@@ -206,7 +216,8 @@ private Q_SLOTS:
         fmain &w = *f.window;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        VbButton *start = f.button(QStringLiteral("C_ssc_gn_17"));
+        const ColumnControls two = column_controls(*f.page(0), 0);
+        VbButton *start = two.start;
         bool disabledDuringAction = false;
         bool parkedDuringAction = false;
         bool busyDuringAction = false;
@@ -216,7 +227,7 @@ private Q_SLOTS:
             const QCursor *cursor = QGuiApplication::overrideCursor();
             busyDuringAction = cursor && cursor->shape() == Qt::WaitCursor;
         };
-        f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("5"));
+        two.count->setText(QStringLiteral("5"));
         start->setFocus();
         start->click();
         QVERIFY(disabledDuringAction);
@@ -237,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(f.button(QStringLiteral("Cding"), 1)->isEnabled());
 
         // Focus left on a page that is now hidden goes to the pressed button.
-        f.find<QWidget>(QStringLiteral("T_11x5_canshu_0"))->setFocus();
+        column_controls(*f.page(1), 0).count->widget()->setFocus();
         f.click(QStringLiteral("Cding_2"));
         QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("Cding"), 2));
     }

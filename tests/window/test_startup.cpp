@@ -1,5 +1,6 @@
 // Start-up against real HTTP servers on the loopback address, the install
 // identifier and usage ping, the custom buttons and links, and shutdown.
+#include "page_fixture.h"
 #include "window_fixture.h"
 
 #include "loopback_server.h"
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(server.begin());
         StartingWindow s(server.url(QStringLiteral("/suiji/")), server.url(QStringLiteral("/ch/")));
         fmain &w = s.w();
-        s.f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("10"));
+        column_controls(*s.f.page(0), 0).count->setText(QStringLiteral("10"));
         VbPicture *overlay = s.f.picture(QStringLiteral("Piclogin_0"));
         VbLabel *progress = s.f.label(QStringLiteral("Lweb"));
         VbButton *selector = s.f.button(QStringLiteral("Cding_1"));
@@ -222,7 +223,7 @@ private Q_SLOTS:
             if (!clicked) {
                 clicked = true;
                 QTest::mouseClick(selector, Qt::LeftButton);
-                QTest::mouseClick(s.f.button(QStringLiteral("C_ssc_gn"), 17), Qt::LeftButton);
+                QTest::mouseClick(column_controls(*s.f.page(0), 0).start, Qt::LeftButton);
             }
         });
         sampler.start(50);
@@ -239,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(clicked);
         // Neither click reached its button.
         QCOMPARE(w.current_lottery(), 0);
-        QCOMPARE(s.f.box(QStringLiteral("T_ssc_canshu_7"))->foreColor(), colors::placeholderGrey);
+        QCOMPARE(column_controls(*s.f.page(0), 0).result->foreColor(), colors::placeholderGrey);
         QCOMPARE(w.windowTitle(), QStringLiteral("奇摩随机出号 测试版"));
         QCOMPARE(s.f.startup().server_base(), server.url(QStringLiteral("/ch/")));
         s.checkReleased();
@@ -280,9 +281,9 @@ private Q_SLOTS:
         QTest::mouseClick(s.f.label(QStringLiteral("Lad"), 1), Qt::LeftButton);
         QVERIFY(s.f.urls.opened.isEmpty());
         QVERIFY(s.f.messages.shown.isEmpty());
-        s.f.type(QStringLiteral("T_ssc_canshu_8"), QStringLiteral("10"));
-        s.f.click(QStringLiteral("C_ssc_gn_17"));
-        QCOMPARE(s.f.label(QStringLiteral("Lssc_zhushu_3"))->text(), QStringLiteral("5"));
+        column_controls(*s.f.page(0), 0).count->setText(QStringLiteral("10"));
+        column_controls(*s.f.page(0), 0).start->click();
+        QCOMPARE(column_controls(*s.f.page(0), 0).secondCount->text(), QStringLiteral("5"));
 
         if (!refused) {
             QTRY_COMPARE_WITH_TIMEOUT(requests(server, "POST").size(), 1, 8000);
