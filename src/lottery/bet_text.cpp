@@ -65,11 +65,29 @@ QString bets_list_join(const QList<QString> &bets, const std::vector<std::int32_
     return any ? out : QString();
 }
 
+namespace {
+
+// True when two spaces stand side by side. One plain pass: a five-star list
+// has a space every six characters, which a substring search stops at each
+// time.
+bool hasDoubleSpace(QStringView text)
+{
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    // Branch-free, so that the compiler can test many pairs a step.
+    unsigned found = 0;
+    for (qsizetype i = 0; i + 1 < n; ++i)
+        found |= unsigned(p[i] == u' ') & unsigned(p[i + 1] == u' ');
+    return found != 0;
+}
+
+} // namespace
+
 QString bets_text_format(QString text, int mode, const QString &separator)
 {
     static const QString twoSpaces = QStringLiteral("  ");
     static const QString oneSpace = QStringLiteral(" ");
-    while (text.contains(twoSpaces))
+    while (hasDoubleSpace(text))
         text.replace(twoSpaces, oneSpace);
     if (mode == 1) {
         if (separator.size() == 1)

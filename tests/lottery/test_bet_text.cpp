@@ -42,6 +42,31 @@ private Q_SLOTS:
         QCOMPARE(count_from_text(text, 0, max), expected);
     }
 
+    // Runs of spaces collapse to one whatever their length; mode 1 turns
+    // each into the separator, any other mode leaves spaces; ends stay.
+    void betsTextFormat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("expected");
+        const QString runs = QStringLiteral("12  345   6789");
+        QTest::addRow("runs, spaces") << runs << 0 << QStringLiteral("12 345 6789");
+        QTest::addRow("runs, commas") << runs << 1 << QStringLiteral("12,345,6789");
+        QTest::addRow("other mode") << runs << 2 << QStringLiteral("12 345 6789");
+        QTest::addRow("ends kept") << QStringLiteral("  07 08 ") << 1 << QStringLiteral(",07,08,");
+        QTest::addRow("a run at the very end") << QStringLiteral("07     ") << 0 << QStringLiteral("07 ");
+        QTest::addRow("wrapped lines") << QStringLiteral("00001 00002 \r\n00003") << 1
+                                       << QStringLiteral("00001,00002,\r\n00003");
+        QTest::addRow("empty") << QString() << 1 << QString();
+    }
+    void betsTextFormat()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        QFETCH(QString, expected);
+        QCOMPARE(bets_text_format(text, mode, QStringLiteral(",")), expected);
+    }
+
     void betsListJoin()
     {
         const QList<QString> bets{QStringLiteral("01 02"), QStringLiteral("01 03"), QStringLiteral("02 01")};
