@@ -14,8 +14,7 @@
 #include <QTime>
 
 LotteryPage::LotteryPage(QWidget *parent, const PageLayout &layout, Services &services, mycode &code)
-    : VbPicture(parent), services_(services), code_(code), layout_(layout),
-      entry_([](QWidget *, const std::function<void()> &action) { action(); })
+    : VbPicture(parent), services_(services), code_(code), layout_(layout)
 {
     setObjectName(elementName(QStringLiteral("Pic_di"), layout_.pageIndex));
     setGeometry(twipRect(0, 458, 17775, 8775));
@@ -156,56 +155,54 @@ void button_pair_color(VbButton *a, VbButton *b, quint32 colorA, quint32 colorB)
     b->setBackColor(colorB);
 }
 
-LotteryPage::Column *LotteryPage::columnOfType(int type)
+LotteryPage::Column *LotteryPage::columnWhere(const std::function<bool(const ColumnLayout &)> &matches)
 {
     for (Column &column : columns_) {
-        if (column.layout->play->pageType == type)
+        if (matches(*column.layout))
             return &column;
     }
     return nullptr;
+}
+
+LotteryPage::Column *LotteryPage::columnOfType(int type)
+{
+    return columnWhere([type](const ColumnLayout &c) { return c.play->pageType == type; });
 }
 
 LotteryPage::Column *LotteryPage::columnOfResultBox(int box)
 {
-    for (Column &column : columns_) {
-        if (column.layout->resultBox == box)
-            return &column;
-    }
-    return nullptr;
+    return columnWhere([box](const ColumnLayout &c) { return c.resultBox == box; });
 }
 
 LotteryPage::Column *LotteryPage::columnOfWinBox(int box)
 {
-    for (Column &column : columns_) {
-        if (column.layout->winBox == box)
-            return &column;
-    }
-    return nullptr;
+    return columnWhere([box](const ColumnLayout &c) { return c.winBox == box; });
 }
 
 // ---- Column actions ----
 
-void LotteryPage::clearColumn(Column &column)
+void LotteryPage::emptyColumn(Column &column, bool count)
 {
     column.result->setText(QString());
-    column.count->setText(QString());
+    if (count)
+        column.count->setText(QString());
     if (layout_.winCheck)
         column.win->setText(QString());
     column.state.firstCount = 0;
     column.state.secondCount = 0;
     showHalfSizes(column);
+}
+
+void LotteryPage::clearColumn(Column &column)
+{
+    emptyColumn(column, true);
     resetResult(column);
 }
 
 void LotteryPage::startColumn(Column &column)
 {
     // The typed count stays: the start reads it.
-    column.result->setText(QString());
-    if (layout_.winCheck)
-        column.win->setText(QString());
-    column.state.firstCount = 0;
-    column.state.secondCount = 0;
-    showHalfSizes(column);
+    emptyColumn(column, false);
     if (const int count = startCount(column))
         generate(column, count);
 }
@@ -290,12 +287,8 @@ void LotteryPage::resetResult(Column &column)
 
 void LotteryPage::clearBigBase()
 {
-    const BigBaseLayout &big = layout_.bigBase;
-    result_box_reset(big.box);
-    canshu(big.firstBox)->setText(QString());
-    canshu(big.secondBox)->setText(QString());
-    bigBase_.count = bigBase_.firstCount = bigBase_.secondCount = 0;
-    showBigBaseCounts();
+    emptyBigBase();
+    result_box_reset(layout_.bigBase.box);
 }
 
 void LotteryPage::emptyBigBase()
@@ -368,7 +361,7 @@ LotteryPage::addSeparatorPair(int first, int second, QWidget *parent, QRect firs
 {
     // A choice sets *comma and shows the pair from it. The buttons are in
     // no QButtonGroup: a group takes the unchecked one out of the Tab order.
-    auto *pair = new VbChoicePair(parent);
+    auto *pair = new VbChoiceGroup(parent);
     const auto choose = [pair, comma](bool commaChosen) {
         return [pair, comma, commaChosen] {
             *comma = commaChosen;

@@ -12,6 +12,7 @@
 #include "lottery/bet_grid.h"
 #include "panels/page_layout.h"
 #include "plays/play_type.h"
+#include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include "widgets/list_box.h"
 
@@ -59,9 +60,7 @@ struct BigBaseState {
 class LotteryPage : public VbPicture {
     Q_OBJECT
 public:
-    // Runs a button's action: the window's entry (busy cursor, the button
-    // off while it works). Without one the action just runs.
-    using ButtonEntry = std::function<void(QWidget *element, const std::function<void()> &action)>;
+    // Runs each button's action; without a window's entry, directly.
     void setButtonEntry(ButtonEntry entry) { entry_ = std::move(entry); }
 
     // The elements of the page's control arrays.
@@ -175,6 +174,9 @@ private:
     void buildBigBase();
 
     // The actions of a column's buttons.
+    // Result and win-check box (and the typed count, if `count`) emptied,
+    // half sizes zeroed.
+    void emptyColumn(Column &column, bool count);
     void clearColumn(Column &column);
     void startColumn(Column &column);
     void generate(Column &column, int count);
@@ -193,12 +195,13 @@ private:
     int startCount(Column &column);
 
     // Where the named procedures find their column.
+    Column *columnWhere(const std::function<bool(const ColumnLayout &)> &matches);
     Column *columnOfType(int type);
     Column *columnOfResultBox(int box);
     Column *columnOfWinBox(int box);
 
     const PageLayout &layout_;
-    ButtonEntry entry_;
+    ButtonEntry entry_ = run_directly;
     QHash<int, VbButton *> buttons_;
     QHash<int, TextBox *> texts_;
     QHash<int, VbLabel *> counts_;

@@ -20,8 +20,7 @@ const QString SignaturePanel::defaultSignature = QStringLiteral("以上计划由
                                                                 "****************************\r\n");
 
 SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code)
-    : VbPicture(parent), services_(services), code_(code),
-      entry_([](QWidget *, const std::function<void()> &action) { action(); })
+    : VbPicture(parent), services_(services), code_(code)
 {
     setObjectName(QStringLiteral("Pic_qmd"));
     setGeometry(twipRect(30, 30, 4245, 1185));

@@ -2,6 +2,7 @@
 // The signature panel Pic_qmd: the "append when copying" switch, the
 // signature text, and its edit and save buttons. One panel; the window
 // moves it onto whichever lottery page is in front.
+#include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 
 #include <functional>
@@ -26,9 +27,7 @@ public:
 
     static const QString defaultSignature;
 
-    // Runs a button's action: the window's entry (busy cursor, the button
-    // off while it works). Without one the action just runs.
-    using ButtonEntry = std::function<void(QWidget *element, const std::function<void()> &action)>;
+    // Runs each button's action; without a window's entry, directly.
     void setButtonEntry(ButtonEntry entry) { entry_ = std::move(entry); }
 
 private:
@@ -37,7 +36,7 @@ private:
 
     Services &services_;
     mycode &code_;
-    ButtonEntry entry_;
+    ButtonEntry entry_ = run_directly;
     bool editing_ = false;
     VbCheck *check_;
     VbMemoBox *text_;

@@ -25,6 +25,9 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     space_->setObjectName(name + QStringLiteral("Space"));
     comma_ = new VbChoiceButton(QStringLiteral("逗号"), this);
     comma_->setObjectName(name + QStringLiteral("Comma"));
+    separator_ = new VbChoiceGroup(this);
+    separator_->add(space_);
+    separator_->add(comma_);
     showSeparator();
     grid->addWidget(space_, 1, 1);
     grid->addWidget(comma_, 1, 2);
@@ -68,8 +71,7 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
 
 void ResultPanel::showSeparator()
 {
-    space_->showChosen(!comma_mode_);
-    comma_->showChosen(comma_mode_);
+    separator_->show(comma_mode_ ? 1 : 0);
 }
 
 void ResultPanel::showList()

@@ -39,6 +39,7 @@ private:
     VbMemoBox *box_;
     VbChoiceButton *space_;
     VbChoiceButton *comma_;
+    VbChoiceGroup *separator_; // the pair, shown from comma_mode_
     VbButton *first_;
     VbButton *second_;
     VbLabel *firstCount_;

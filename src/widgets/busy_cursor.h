@@ -29,6 +29,17 @@ private:
     bool paused_ = false;
 };
 
+class QWidget;
+
+// How a button's action is run: the window's entry puts up the busy cursor
+// and keeps the button (`element`) off while the action works. A page or
+// panel built without a window runs its actions as they are.
+using ButtonEntry = std::function<void(QWidget *element, const std::function<void()> &action)>;
+inline void run_directly(QWidget *, const std::function<void()> &action)
+{
+    action();
+}
+
 // Runs `action` on every click of `button`, as the window runs a page's
 // buttons: under the busy cursor, with the button off until the action is
 // done (so a second click cannot start it again while it yields).

@@ -49,7 +49,7 @@ void VbChoiceButton::showChosen(bool chosen)
     setBackColor(chosen ? colors::green : colors::grey);
 }
 
-void VbChoicePair::show(int chosen)
+void VbChoiceGroup::show(int chosen)
 {
     for (qsizetype i = 0; i < buttons_.size(); ++i)
         buttons_[i]->showChosen(i == chosen);

@@ -70,13 +70,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The buttons of one choice, in order; shows choice i as chosen and every
-// other as not. Not a QButtonGroup: Qt takes the unchecked buttons of a
+// The buttons of one choice (a separator pair, the lottery selector), in
+// order; shows choice i as chosen and every other as not. Not a QButtonGroup: Qt takes the unchecked buttons of a
 // group out of the Tab order, and every button here stays a Tab stop.
-class VbChoicePair : public QObject {
+class VbChoiceGroup : public QObject {
     Q_OBJECT
 public:
-    explicit VbChoicePair(QObject *parent) : QObject(parent) {}
+    explicit VbChoiceGroup(QObject *parent) : QObject(parent) {}
     void add(VbChoiceButton *button) { buttons_.append(button); }
     void show(int chosen);
 

@@ -75,14 +75,16 @@ void fmain::buildTopBar()
     auto *prompt = new QLabel(QStringLiteral("请选择玩法方式:"), left);
     prompt->setObjectName(QStringLiteral("Label1_1"));
     prompt->move(twips(60), twips(90));
+    selector_ = new VbChoiceGroup(left);
     for (int i = 0; i < 3; ++i) {
         cding_[i] = new VbChoiceButton(QString::fromUtf8(kSelectorCaption[i]), left);
         cding_[i]->setObjectName(elementName(QStringLiteral("Cding"), i));
         cding_[i]->setGeometry(twipRect(kSelectorLeft[i], 0, kSelectorWidth[i], 405));
-        cding_[i]->showChosen(i == lottery_);
+        selector_->add(cding_[i]);
         connect(cding_[i], &QPushButton::clicked, this,
                 [this, i] { button_entry(cding_[i], [this, i] { switch_lottery(i); }); });
     }
+    showLottery();
 
     auto *right = new VbPicture(this);
     right->setObjectName(QStringLiteral("Pic_ls_0"));
@@ -114,8 +116,7 @@ void fmain::open_toolbox()
 
 void fmain::wirePage(LotteryPage *page)
 {
-    page->setButtonEntry(
-        [this](QWidget *element, const std::function<void()> &action) { button_entry(element, action); });
+    page->setButtonEntry(entry());
 }
 
 void fmain::buildPages()
@@ -125,8 +126,7 @@ void fmain::buildPages()
     wirePage(ssc_);
 
     signature_ = new SignaturePanel(ssc_, services_, *code_);
-    signature_->setButtonEntry(
-        [this](QWidget *element, const std::function<void()> &action) { button_entry(element, action); });
+    signature_->setButtonEntry(entry());
 }
 
 void fmain::buildOtherPages()
@@ -228,8 +228,12 @@ void fmain::switch_lottery(int index)
 
 void fmain::showLottery()
 {
-    for (int i = 0; i < 3; ++i)
-        cding_[i]->showChosen(i == lottery_);
+    selector_->show(lottery_);
+}
+
+ButtonEntry fmain::entry()
+{
+    return [this](QWidget *element, const std::function<void()> &action) { button_entry(element, action); };
 }
 
 void fmain::button_entry(QWidget *element, const std::function<void()> &action)

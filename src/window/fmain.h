@@ -4,6 +4,7 @@
 // to the page in front, the custom links, the connecting overlay and the
 // holder strip (the focus sink) below the visible area. The start-up
 // sequence runs in its own object (window/startup.h) over these parts.
+#include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 
 #include <QPointer>
@@ -78,6 +79,8 @@ private:
     void buildTopBar();
     // The lottery in front into the selector: green and checked, the others grey.
     void showLottery();
+    // Runs a page's or panel's button action through button_entry.
+    ButtonEntry entry();
     void buildPages();
     // The pages not in front at start; built once.
     void buildOtherPages();
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<mycode> code_;
     int lottery_ = 0; // the lottery in front; SSC at start
     VbChoiceButton *cding_[3] = {};
+    VbChoiceGroup *selector_ = nullptr; // the three Cding, shown from lottery_
     VbButton *czdy_[2] = {};
     VbButton *toolboxButton_ = nullptr;
     QPointer<ToolboxWindow> toolbox_;

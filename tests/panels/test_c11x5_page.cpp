@@ -323,12 +323,7 @@ private Q_SLOTS:
         QCOMPARE(c.secondCount->text(), QString::number(expected / 2));
         QCOMPARE(c.win->text(), QStringLiteral("不支持"));
         // The model: the sizes the labels show, the halves the copies copy.
-        const ColumnState &state = f.state(column);
-        QVERIFY(state.holdsGeneration());
-        QCOMPARE(state.firstCount, (expected + 1) / 2);
-        QCOMPARE(state.secondCount, expected / 2);
-        QCOMPARE(f.copied(c.copyFirst), state.firstHalf);
-        QCOMPARE(f.copied(c.copySecond), state.secondHalf);
+        f.verifyGenerated(column, expected);
 
         // Every list: bets of the play type, one a line, "," before the
         // break exactly in comma mode, strictly in bet-number order.

@@ -307,12 +307,7 @@ private Q_SLOTS:
         QCOMPARE(c.firstCount->text(), QString::number(expected - expected / 2));
         QCOMPARE(c.secondCount->text(), QString::number(expected / 2));
         // The model: the sizes the labels show, the halves the copies copy.
-        const ColumnState &state = f.state(column);
-        QVERIFY(state.holdsGeneration());
-        QCOMPARE(state.firstCount, expected - expected / 2);
-        QCOMPARE(state.secondCount, expected / 2);
-        QCOMPARE(f.copied(c.copyFirst), state.firstHalf);
-        QCOMPARE(f.copied(c.copySecond), state.secondHalf);
+        f.verifyGenerated(column, expected);
 
         const QStringList first = linesOf(c.copyFirst->tag());
         const QStringList second = linesOf(c.copySecond->tag());

@@ -48,12 +48,8 @@ private Q_SLOTS:
                  QSet<QString>(bets.begin(), bets.end()));
         QCOMPARE(f.loop.yields, 1);
         // The model: the sizes the labels show, the halves the copies copy.
+        f.verifyGenerated(column, expected);
         const ColumnState &state = f.state(column);
-        QVERIFY(state.holdsGeneration());
-        QCOMPARE(state.firstCount, (expected + 1) / 2);
-        QCOMPARE(state.secondCount, expected / 2);
-        QCOMPARE(f.copied(c.copyFirst), state.firstHalf);
-        QCOMPARE(f.copied(c.copySecond), state.secondHalf);
         QCOMPARE(betsOf(state.firstHalf), first);
         if (column == 3) {
             // Four bets a line; the halves stay single-line.

@@ -211,6 +211,19 @@ struct PageFixture : WindowFixture {
         k.count->setText(typed);
         k.start->click();
     }
+    // After a generation of `drawn` bets into column c: the column holds
+    // it, its state has the half sizes (odd draws first), and the half
+    // buttons copy the state's halves.
+    void verifyGenerated(int c, int drawn)
+    {
+        const ColumnState &s = state(c);
+        QVERIFY(s.holdsGeneration());
+        QCOMPARE(s.firstCount, drawn - drawn / 2);
+        QCOMPARE(s.secondCount, drawn / 2);
+        const ColumnControls k = column(c);
+        QCOMPARE(copied(k.copyFirst), s.firstHalf);
+        QCOMPARE(copied(k.copySecond), s.secondHalf);
+    }
     // What a press of the button leaves on the clipboard; a button that
     // copies nothing leaves the marker.
     QString copied(VbButton *button)
