@@ -17,6 +17,7 @@
 //       their largest, and what a 200,000-entry SSC big base adds.
 //
 //   build-<dir>/bench/list_box_bench [runs]
+//   QT_QPA_PLATFORM=xcb xvfb-run -a build-<dir>/bench/list_box_bench [runs]
 #include "bench_util.h"
 #include "bench_window.h"
 #include "fakes.h"
@@ -328,7 +329,10 @@ int main(int argc, char *argv[])
 {
     // The heap as the program has it from its start.
     startup_heap_reserve();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named, so that the same run can be
+    // made on a real X server (QT_QPA_PLATFORM=xcb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = app.arguments();
