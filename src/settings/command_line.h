@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line: the server-base options, --log, --help,
-// --version and the hidden --startup-markers of the start-up benchmark. Anything else
-// is refused with a message instead of being ignored.
+// --help-all, --version and the hidden --startup-markers of the start-up
+// benchmark, beside the options Qt reads itself (-platform, -style, ...).
+// Anything else is refused with a message instead of being ignored.
 #include <QString>
 #include <QStringList>
 
@@ -16,22 +17,26 @@ inline constexpr char kStartupMarkersOption[] = "startup-markers";
 inline constexpr char kLogOption[] = "log";
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Refuse };
+    enum class Action { Run, Help, HelpAll, Version, Refuse };
     Action action = Action::Run;
-    QString reply; // what to print for Help, Version and Refuse
+    QString reply; // what to print for Help, HelpAll, Version and Refuse
     bool startupMarkers = false;
     bool debugLog = false; // --log
 };
 
-// `arguments` as QCoreApplication::arguments() gives them, program name
-// first (Qt's own options such as -platform already taken out by Qt). The
-// server bases themselves are read by online_config_load().
+// `arguments` program name first, as the system hands them over: Qt's own
+// options (-platform offscreen, --style=Fusion, ...) are accepted and left to
+// Qt, whether or not Qt has taken them out already. The server bases
+// themselves are read by online_config_load().
 CommandLine command_line_parse(const QStringList &arguments);
 
-// Answers --help and --version before any window system is needed, so that
-// they work without a display: the reply's exit code, or -1 when the program
-// is to start (Qt's own options and refusals are dealt with once the
-// application object has taken out what belongs to Qt).
+// The arguments without the options Qt's application object reads itself,
+// each with its value where it takes one.
+QStringList command_line_without_qt_options(const QStringList &arguments);
+
+// Answers --help, --help-all, --version and every refusal before any window
+// system is needed, so that they work without a display and before anything
+// is fetched: the reply's exit code, or -1 when the program is to start.
 int command_line_answer_early(int argc, char *argv[]);
 
 // Prints the reply (help and version to standard output, a refusal to
