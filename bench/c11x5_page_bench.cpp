@@ -7,6 +7,7 @@
 #include "bench_util.h"
 #include "bench_window.h"
 #include "page_fixture.h"
+#include "test_screen.h"
 
 #include "c11x5/c11x5_bets.h"
 #include "lottery/line_big_base.h"
@@ -48,7 +49,7 @@ QString bigBase(int lines)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", offscreen_platform());
     QApplication app(argc, argv);
 
     BenchWindow bench;

@@ -22,6 +22,7 @@
 #include "bench_window.h"
 #include "fakes.h"
 #include "page_fixture.h"
+#include "test_screen.h"
 
 #include "c11x5/c11x5_bets.h"
 #include "common/rng.h"
@@ -332,7 +333,7 @@ int main(int argc, char *argv[])
     // Offscreen unless a platform is named, so that the same run can be
     // made on a real X server (QT_QPA_PLATFORM=xcb).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", offscreen_platform());
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = app.arguments();

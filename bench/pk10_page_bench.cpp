@@ -14,6 +14,7 @@
 #include "bench_window.h"
 #include "fakes.h"
 #include "page_fixture.h"
+#include "test_screen.h"
 
 #include "common/rng.h"
 #include "panels/pk10_page.h"
@@ -99,7 +100,7 @@ int peakRssMode()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", offscreen_platform());
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (app.arguments().contains(QLatin1String(kRssOption)))

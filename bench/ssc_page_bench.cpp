@@ -5,6 +5,7 @@
 // the peak resident memory.
 #include "bench_util.h"
 #include "page_fixture.h"
+#include "test_screen.h"
 
 #include "common/rng.h"
 #include "panels/ssc_page.h"
@@ -61,7 +62,7 @@ struct Window : WindowFixture {
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", offscreen_platform());
     QApplication app(argc, argv);
     Window w;
 

@@ -21,6 +21,7 @@
 // Usage: startup_bench [runs per scenario, default 5]
 #include "bench_util.h"
 #include "loopback_server.h"
+#include "test_screen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,7 +51,7 @@ double contenderPaintedMs(const QString &exe)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(offscreen_platform()));
     process.setProcessEnvironment(env);
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
@@ -76,7 +77,7 @@ std::optional<Times> runOnce(const QString &primary, const QString &fallback, co
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(offscreen_platform()));
     // The install identifier goes to a throw-away store, not the user's.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.remove(QStringLiteral("QIMORA_SERVER_PRIMARY"));

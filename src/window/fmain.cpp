@@ -11,6 +11,7 @@
 #include "toolbox/toolbox_window.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/focus_order.h"
+#include "widgets/window_fit.h"
 #include "window/startup.h"
 
 #include <QApplication>
@@ -18,7 +19,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char *const kSelectorCaption[] = {"时时彩号码随机出号", "11选5号码随机出号", "幸运飞~北京PK10号码随机出号"};
@@ -32,7 +39,28 @@ fmain::fmain(Services &services, QWidget *parent, PageBuild build)
 {
     setObjectName(QStringLiteral("fmain"));
     setWindowTitle(QStringLiteral("Qimora随机出号软件"));
-    setFixedSize(twips(17790), twips(9765));
+    // Everything stands on a canvas of the window's drawn size, in a scroll
+    // area that shows bars only where the screen is too small for it.
+    canvas_ = new VbPicture(nullptr);
+    canvas_->setObjectName(QStringLiteral("Canvas"));
+    canvas_->setFixedSize(twips(17790), twips(9765));
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("CanvasScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area scrolls to each.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(canvas_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    fitToScreen();
+    // Where the page scrolls, the control that takes the focus (by Tab, a
+    // shortcut or a click) is brought into sight; Cf, which only parks the
+    // focus below the page, leaves the view where it is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != cf_ && canvas_->isAncestorOf(now))
+            scroll_->ensureWidgetVisible(now, 0, 0);
+    });
 
     buildTopBar();
     buildPages();
@@ -61,14 +89,39 @@ fmain::fmain(Services &services, QWidget *parent, PageBuild build)
         // until then the order covers the rest.
         apply_reading_tab_order(this, signature_);
     // Watches for the first frame (see eventFilter).
-    installEventFilter(this);
+    canvas_->installEventFilter(this);
 }
 
 fmain::~fmain() = default;
 
+void fmain::fitToScreen()
+{
+    const QScreen *on = screen();
+    if (!on)
+        return;
+    fitTo(on->availableGeometry(), assumed_window_frame(on->devicePixelRatio()));
+}
+
+void fmain::fitTo(const QRect &available, const QMargins &frame)
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    const WindowFit fit = fit_window(canvas_->size(), available, frame, bar);
+    if (!fit.scrolls) {
+        // The screen holds the whole window: it is the one size, as drawn,
+        // and the window manager places it.
+        setFixedSize(fit.size);
+        return;
+    }
+    // It may grow back to its whole size on a larger screen.
+    setMinimumSize(std::min(fit.size.width(), 320), std::min(fit.size.height(), 240));
+    setMaximumSize(canvas_->width() + bar, canvas_->height() + bar);
+    resize(fit.size);
+    move(available.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
 void fmain::buildTopBar()
 {
-    auto *left = new VbPicture(this);
+    auto *left = new VbPicture(canvas_);
     left->setObjectName(QStringLiteral("Pic_ls_2"));
     left->setGeometry(twipRect(0, 0, 8415, 450));
     topBar_[0] = left;
@@ -86,7 +139,7 @@ void fmain::buildTopBar()
     }
     showLottery();
 
-    auto *right = new VbPicture(this);
+    auto *right = new VbPicture(canvas_);
     right->setObjectName(QStringLiteral("Pic_ls_0"));
     right->setGeometry(twipRect(8430, 0, 4935, 450));
     topBar_[1] = right;
@@ -98,7 +151,7 @@ void fmain::buildTopBar()
     }
 
     // In the free end of the top bar, right of the custom buttons.
-    toolboxButton_ = new VbButton(QStringLiteral("工具箱"), this);
+    toolboxButton_ = new VbButton(QStringLiteral("工具箱"), canvas_);
     toolboxButton_->setObjectName(QStringLiteral("Cgjx"));
     toolboxButton_->setGeometry(twipRect(13395, 0, 1455, 405));
     connect(toolboxButton_, &QPushButton::clicked, this,
@@ -121,7 +174,7 @@ void fmain::wirePage(LotteryPage *page)
 
 void fmain::buildPages()
 {
-    ssc_ = new SscPage(this, services_, *code_);
+    ssc_ = new SscPage(canvas_, services_, *code_);
     pages_[0] = ssc_;
     wirePage(ssc_);
 
@@ -133,11 +186,11 @@ void fmain::buildOtherPages()
 {
     if (c11x5_)
         return;
-    c11x5_ = new C11x5Page(this, services_, *code_);
+    c11x5_ = new C11x5Page(canvas_, services_, *code_);
     pages_[1] = c11x5_;
     wirePage(c11x5_);
 
-    pk10_ = new Pk10Page(this, services_, *code_);
+    pk10_ = new Pk10Page(canvas_, services_, *code_);
     pages_[2] = pk10_;
     wirePage(pk10_);
     // SSC is selected at start, so its page is the one in front; the two
@@ -159,7 +212,7 @@ void fmain::afterFirstFrame()
 void fmain::buildBottom()
 {
     for (int i = 0; i < 2; ++i) {
-        lad_[i] = new VbLabel(QStringLiteral("自定义链接1"), this);
+        lad_[i] = new VbLabel(QStringLiteral("自定义链接1"), canvas_);
         lad_[i]->setObjectName(elementName(QStringLiteral("Lad"), i));
         lad_[i]->setGeometry(twipRect(0, i == 0 ? 9270 : 9510, 990, 180));
         lad_[i]->setForeColor(colors::linkBlue);
@@ -169,7 +222,7 @@ void fmain::buildBottom()
         lad_[i]->installEventFilter(this);
     }
 
-    piclogin_[0] = new VbPicture(this, 0x00FFFF);
+    piclogin_[0] = new VbPicture(canvas_, 0x00FFFF);
     piclogin_[0]->setObjectName(QStringLiteral("Piclogin_0"));
     piclogin_[0]->setGeometry(twipRect(6300, 3990, 3015, 1095));
     piclogin_[1] = new VbPicture(piclogin_[0], colors::green);
@@ -182,7 +235,7 @@ void fmain::buildBottom()
     lweb_->setObjectName(QStringLiteral("Lweb"));
     lweb_->move(twips(2400), twips(720));
 
-    holder_ = new VbPicture(this);
+    holder_ = new VbPicture(canvas_);
     holder_->setObjectName(QStringLiteral("Pic_bj_24"));
     holder_->setGeometry(twipRect(90, 10230, 11775, 1005));
     cf_ = new VbButton(QStringLiteral("Cf"), holder_);
@@ -312,8 +365,8 @@ void fmain::closeEvent(QCloseEvent *event)
 
 bool fmain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::Paint) {
-        removeEventFilter(this);
+    if (watched == canvas_ && event->type() == QEvent::Paint) {
+        canvas_->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &fmain::afterFirstFrame, Qt::QueuedConnection);
     }
     for (int i = 0; i < 2; ++i) {

@@ -21,6 +21,7 @@ class Pk10Page;
 class SignaturePanel;
 class Startup;
 class ToolboxWindow;
+class QScrollArea;
 class QTimer;
 
 class fmain : public VbPicture {
@@ -62,6 +63,13 @@ public:
     // The start-up sequence of this window: where it fetches the server
     // text from, and what it learned (the exit page, the install id).
     Startup &startup() const { return *startup_; }
+
+    // Sizes the window for the free area of its screen: its drawn size where
+    // that fits, else the area it has, the page scrolling. fitTo takes the
+    // area and the window manager's frame in logical pixels (tests and the
+    // screen-size check give them).
+    void fitToScreen();
+    void fitTo(const QRect &available, const QMargins &frame);
 
 Q_SIGNALS:
     // Start-up has ended: overlay hidden, window usable, ping scheduled.
@@ -108,6 +116,8 @@ private:
     VbLabel *lweb_ = nullptr;
     VbPicture *holder_ = nullptr;
     VbButton *cf_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
+    VbPicture *canvas_ = nullptr; // the drawn window, every control on it
     QTimer *timerAd_[2] = {};
     Startup *startup_ = nullptr;
 

@@ -6,6 +6,8 @@
 #include "panels/ssc_page.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -50,6 +52,8 @@ public:
 class TestFmain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
     void windowAndTopBar()
     {
         WindowFixture f;
@@ -275,7 +279,7 @@ private Q_SLOTS:
                                 QStringLiteral("Piclogin_0")};
         for (QWidget *w : {static_cast<QWidget *>(&later), static_cast<QWidget *>(whole.window.get())}) {
             QStringList shown;
-            for (QObject *o : w->children()) {
+            for (QObject *o : w->findChild<QWidget *>(QStringLiteral("Canvas"))->children()) {
                 if (o->isWidgetType())
                     shown << o->objectName();
             }
@@ -321,6 +325,57 @@ private Q_SLOTS:
         QVERIFY(!f.timer(QStringLiteral("Timer_load"))->isActive());
     }
 };
+
+// The screens of the common scale settings, as logical free areas (a 40 px
+// task bar taken off) and title bars (30 device pixels).
+void TestFmain::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<int>("titleBar");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("1366x768 at 125 %") << QRect(0, 0, 1093, 582) << 24 << true;
+    QTest::newRow("1280x720 at 100 %") << QRect(0, 0, 1280, 680) << 30 << true;
+    QTest::newRow("1920x1080 at 150 %") << QRect(0, 0, 1280, 693) << 20 << false;
+    QTest::newRow("second screen at 1920,0") << QRect(1920, 0, 1920, 1040) << 30 << false;
+}
+
+void TestFmain::windowFitsTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(int, titleBar);
+    QFETCH(bool, scrolls);
+    for (int lottery = 0; lottery < 3; ++lottery) {
+        PageFixture f(lottery);
+        fmain &w = *f.window;
+        w.fitTo(available, QMargins(0, titleBar, 0, 0));
+        QApplication::processEvents();
+        auto *area = w.findChild<QScrollArea *>(QStringLiteral("CanvasScroll"));
+        QVERIFY(area);
+        QCOMPARE(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible(), scrolls);
+        if (!scrolls) {
+            // The whole window, as drawn, and no larger or smaller.
+            QCOMPARE(w.size(), QSize(1186, 651));
+            QCOMPARE(w.minimumSize(), w.maximumSize());
+            // Nothing of the scroll area shows: the window is its drawing.
+            const QImage window = w.grab().toImage();
+            QCOMPARE(window, w.findChild<QWidget *>(QStringLiteral("Canvas"))->grab().toImage());
+            continue;
+        }
+        QVERIFY(w.width() <= available.width());
+        QVERIFY(w.height() <= available.height() - titleBar);
+        QVERIFY(w.y() >= available.y() + titleBar);
+        // Every control of the page comes into sight when it takes the
+        // focus: the last column's bottom button, then the first control.
+        const ColumnControls last = f.column(f.columnCount() - 1);
+        const ColumnControls first = f.column(0);
+        for (QWidget *control : {static_cast<QWidget *>(last.copySecond), first.count->widget()}) {
+            control->setFocus();
+            QApplication::processEvents();
+            const QRect at(control->mapTo(&w, QPoint(0, 0)), control->size());
+            QVERIFY2(area->viewport()->geometry().contains(at), qPrintable(control->objectName()));
+        }
+    }
+}
 
 QTEST_MAIN(TestFmain)
 #include "test_fmain.moc"
