@@ -9,10 +9,76 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// The fewest digits of an issue written with no separator before a block
+// of numbers ("2024010102312345"); a block with a few digits too many is a
+// mistyped draw, not an issue.
+constexpr qsizetype kGluedIssueDigits = 7;
+
 bool isSeparator(QChar c)
 {
     static const QString separators = QStringLiteral(" \t,，、;；|/-:：.第期");
     return separators.contains(c);
+}
+
+// How a line's runs of digits divide into the issue and the numbers.
+struct IssueAndNumbers {
+    std::size_t issueRuns = 0; // the leading runs that are the issue, whole
+    // The issue's last piece when it is not a whole run of its own kind: a
+    // short run joined to the issue by a dash ("20240101-01"), or the
+    // digits before a block of numbers written straight after the issue.
+    QStringView suffix;
+    bool suffixRun = false; // suffix is run issueRuns (not part of a block)
+    QStringView block;      // the numbers as one block of digits; empty when they stand apart
+};
+
+// A line ends in the numbers; what stands before them is the issue, in the
+// forms the draw lists print: "20240101023", "20240101-023",
+// "20240101-01", "第20240101023期", followed by any separator or none.
+// A short run joined to a longer one by a dash is the issue's suffix, never
+// a number, unless dashes also part the numbers and the count then fits
+// ("20240101-01-02-03-04-05" is issue 20240101 and five numbers).
+IssueAndNumbers splitIssue(const std::vector<QStringView> &runs, const std::vector<QStringView> &gaps, int size,
+                           int width)
+{
+    IssueAndNumbers out;
+    const std::size_t n = runs.size();
+    const qsizetype blockLength = qsizetype(size) * width;
+    const auto dashJoined = [&](std::size_t i) {
+        return i >= 1 && i < n && gaps[i] == u"-" && runs[i - 1].size() >= 3;
+    };
+    const QStringView last = runs.back();
+    if (last.size() == blockLength) {
+        out.issueRuns = n - 1;
+        out.block = last;
+        return out;
+    }
+    if (last.size() > blockLength) {
+        // The issue written straight before the block: the digits ahead of
+        // it complete a dashed issue, or are a whole issue long enough that
+        // no mistyped draw reads as one.
+        const QStringView head = last.first(last.size() - blockLength);
+        out.issueRuns = n; // no numbers unless the head is an issue
+        if (dashJoined(n - 1) || head.size() >= kGluedIssueDigits) {
+            out.issueRuns = n - 1;
+            out.suffix = head;
+            out.block = last.sliced(head.size());
+        }
+        return out;
+    }
+    // Separate numbers of one or two digits, at the end of the line.
+    std::size_t first = n;
+    while (first > 0 && runs[first - 1].size() <= 2)
+        --first;
+    out.issueRuns = first;
+    const std::size_t count = n - first;
+    if (first > 0 && count > 0 && dashJoined(first)) {
+        const bool dashesPartNumbers = first + 1 < n && gaps[first + 1] == u"-";
+        if (count == std::size_t(size) + 1 || !(dashesPartNumbers && count == std::size_t(size))) {
+            out.suffix = runs[first];
+            out.suffixRun = true;
+        }
+    }
+    return out;
 }
 
 // Ascending numbers → every k-subset, in ascending order of the subsets.
@@ -82,15 +148,20 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
             continue;
         const auto refuse = [&](const QString &reason) { out.problems.push_back({lineNo, line.toString(), reason}); };
 
+        // The runs of digits, each with the separators written before it.
         std::vector<QStringView> runs;
+        std::vector<QStringView> gaps;
         bool readable = true;
+        qsizetype gapFrom = 0;
         for (qsizetype i = 0; i < line.size();) {
             if (isDigit(line[i])) {
                 qsizetype j = i;
                 while (j < line.size() && isDigit(line[j]))
                     ++j;
+                gaps.push_back(line.sliced(gapFrom, i - gapFrom));
                 runs.push_back(line.sliced(i, j - i));
                 i = j;
+                gapFrom = j;
             } else if (isSeparator(line[i])) {
                 ++i;
             } else {
@@ -103,26 +174,23 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
             continue;
         }
 
-        // The numbers: the last run when it is one block of a whole draw,
-        // else the trailing runs of one or two digits.
         std::vector<int> numbers;
-        std::size_t issueRuns = 0;
-        if (runs.back().size() == qsizetype(size * width)) {
-            const QStringView block = runs.back();
-            for (qsizetype i = 0; i < block.size(); i += width) {
+        QStringList issueParts;
+        const IssueAndNumbers read = splitIssue(runs, gaps, size, width);
+        for (std::size_t i = 0; i < read.issueRuns; ++i)
+            issueParts << runs[i].toString();
+        if (!read.suffix.isEmpty())
+            issueParts << read.suffix.toString();
+        if (!read.block.isEmpty()) {
+            for (qsizetype i = 0; i < read.block.size(); i += width) {
                 int v = 0;
                 for (int d = 0; d < width; ++d)
-                    v = v * 10 + (block[i + d].unicode() - u'0');
+                    v = v * 10 + (read.block[i + d].unicode() - u'0');
                 numbers.push_back(v);
             }
-            issueRuns = runs.size() - 1;
         } else {
-            std::size_t first = runs.size();
-            while (first > 0 && runs[first - 1].size() <= 2)
-                --first;
-            for (std::size_t i = first; i < runs.size(); ++i)
+            for (std::size_t i = read.issueRuns + (read.suffixRun ? 1 : 0); i < runs.size(); ++i)
                 numbers.push_back(runs[i].toInt());
-            issueRuns = first;
         }
         if (numbers.empty()) {
             // One block of the wrong length: as many numbers as its digits make.
@@ -158,11 +226,7 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
 
         Draw draw;
         draw.line = lineNo;
-        for (std::size_t i = 0; i < issueRuns; ++i) {
-            if (i)
-                draw.issue += u'-';
-            draw.issue += runs[i];
-        }
+        draw.issue = issueParts.join(u'-');
         std::copy(numbers.begin(), numbers.end(), draw.numbers.begin());
         draw.text = drawText(lottery, draw.numbers);
         out.draws.push_back(std::move(draw));

@@ -40,13 +40,16 @@ struct DrawHistory {
 
 // One draw a line. The numbers come last: either one block of digits (SSC
 // "12345", 11x5 "0102030405", PK10 twenty digits) or separate numbers of one
-// or two digits ("1 2 3 4 5", "01,02,03,04,05"); whatever digits stand
-// before them (one or more runs of three or more digits, "20240101-023")
-// are the issue number. Spaces, tabs, , ， 、 ; ； | / - : ： . and 第 期
-// may separate. Empty lines are passed over. A line with any other
-// character, or without digits, cannot be read; a line with the wrong count
-// of numbers, a number out of range or (11x5, PK10) a repeated number is
-// refused; each such line is reported with its number and skipped.
+// or two digits ("1 2 3 4 5", "01,02,03,04,05"). What stands before them is
+// the issue number, in the forms draw lists print it ("20240101023",
+// "20240101-023", "20240101-01", "第20240101023期"), with any separator
+// before the numbers or, before a block, none. A short run joined to the
+// issue by a dash is part of the issue, never a number, unless dashes part
+// the numbers as well and the count then fits. Spaces, tabs, , ， 、 ; ； | /
+// - : ： . and 第 期 may separate. Empty lines are passed over. A line with
+// any other character, or without digits, cannot be read; a line with the
+// wrong count of numbers, a number out of range or (11x5, PK10) a repeated
+// number is refused; each such line is reported with its number and skipped.
 DrawHistory parse_draw_history(Lottery lottery, QStringView text);
 
 // The bets (ordinals of play.shape) a draw pays: one for direct and group
