@@ -75,6 +75,9 @@ struct Services {
     DesktopFolder *desktop = nullptr;
     HttpClient *http = nullptr;
     SettingsStore *store = nullptr; // per-user store of the install identifier
-    QString settingsPath;           // the signature settings file
-    QString helpText;               // the embedded help text, once loaded
+    // Per-user file of what the toolbox remembers between runs (its
+    // choices, conditions, list files and place on screen).
+    SettingsStore *toolboxStore = nullptr;
+    QString settingsPath; // the signature settings file
+    QString helpText;     // the embedded help text, once loaded
 };

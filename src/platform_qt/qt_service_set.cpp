@@ -1,6 +1,8 @@
 #include "platform_qt/qt_service_set.h"
 
-QtServiceSet::QtServiceSet(const QString &settingsPath)
+#include "platform/user_folders.h"
+
+QtServiceSet::QtServiceSet(const QString &settingsPath) : toolboxStore_(user_settings_folder())
 {
     services_.clipboard = &clipboard_;
     services_.messages = &messages_;
@@ -10,6 +12,7 @@ QtServiceSet::QtServiceSet(const QString &settingsPath)
     services_.desktop = &desktop_;
     services_.http = &http_;
     services_.store = &store_;
+    services_.toolboxStore = &toolboxStore_;
     services_.settingsPath = settingsPath;
 }
 

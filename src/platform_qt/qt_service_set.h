@@ -1,7 +1,7 @@
 #pragma once
 // Every service of the real program, built once and wired together: the Qt
 // clipboard, message boxes, event loop, toast and URL opener, the desktop
-// folder, HTTP and the per-user settings store.
+// folder, HTTP, the per-user settings store and the toolbox's own store.
 #include "platform/desktop_folder.h"
 #include "platform/http_client.h"
 #include "platform/services.h"
@@ -31,5 +31,6 @@ private:
     XdgDesktopFolder desktop_;
     QtHttpClient http_;
     QtSettingsStore store_;
+    QtSettingsStore toolboxStore_; // an INI file in the user's settings folder
     Services services_;
 };

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "toolbox/hit_plot.h"
 #include "toolbox/tool_context.h"
+#include "toolbox/tool_memory.h"
 #include "tools/list_ops.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
@@ -26,44 +27,45 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     const ChoiceBar bar =
         make_choice_bar(this, context_, QStringLiteral("check"), QStringLiteral("工具箱大底验证说明"), {runButton});
     auto *top = bar.layout;
-    lottery_ = bar.lottery;
-    play_ = bar.play;
+    chooser_ = bar.chooser;
     connect_busy(runButton, [this] { run(); });
 
     // Left: the two inputs; right: what the check found.
     auto *inputs = new QVBoxLayout;
-    const auto inputBox = [&](const QString &caption, const QString &name, bool loadable) {
+    const auto inputBox = [&](const QString &caption, const QString &name, QString &source) {
         auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(caption, this));
-        row->addStretch();
+        auto *label = new QLabel(caption, this);
+        label->setWordWrap(true);
+        row->addWidget(label, 1);
         auto *paste = new VbButton(QStringLiteral("粘贴"), this);
         paste->setObjectName(name + QStringLiteral("Paste"));
         row->addWidget(paste);
-        VbButton *load = nullptr;
-        if (loadable) {
-            load = new VbButton(QStringLiteral("载入文件"), this);
-            load->setObjectName(name + QStringLiteral("Load"));
-            row->addWidget(load);
-        }
+        auto *load = new VbButton(QStringLiteral("载入文件"), this);
+        load->setObjectName(name + QStringLiteral("Load"));
+        row->addWidget(load);
         inputs->addLayout(row);
         auto *box = new VbMemoBox(this);
         box->setObjectName(name);
         inputs->addWidget(box, 1);
+        // Typing or pasting over a loaded file forgets where it came from.
+        connect(box, &QPlainTextEdit::textChanged, this, [&source] { source.clear(); });
         connect_busy(paste, [this, box] { box->setText(context_.code.get_ztb()); });
-        if (load) {
-            connect_busy(load, [this, box] {
-                if (const std::optional<QString> text = load_list_file(context_))
-                    box->setText(*text);
-            });
-        }
+        connect_busy(load, [this, box, &source] {
+            if (const std::optional<LoadedList> loaded = load_list_file(context_)) {
+                box->setText(loaded->text);
+                source = loaded->path;
+            }
+        });
         return box;
     };
-    history_ = inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"), true);
-    list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), true);
+    history_ =
+        inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"), historySource_);
+    list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), listSource_);
 
     auto *outputs = new QVBoxLayout;
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("checkSummary"));
+    summary_->setWordWrap(true);
     outputs->addWidget(summary_);
     plot_ = new HitPlot(this);
     plot_->setObjectName(QStringLiteral("checkPlot"));
@@ -107,22 +109,39 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(body, 1);
-
-    connect(lottery_, &QComboBox::currentIndexChanged, this, [this] { fillPlays(); });
-    fillPlays();
 }
 
 const CheckPlay &CheckTab::play() const
 {
-    const std::vector<const CheckPlay *> plays = check_plays(Lottery(lottery_->currentIndex()));
-    return *plays[std::size_t(std::clamp(play_->currentIndex(), 0, int(plays.size()) - 1))];
+    return chooser_->reading();
 }
 
-void CheckTab::fillPlays()
+namespace {
+
+const QString kSection = QStringLiteral("check");
+
+} // namespace
+
+void CheckTab::restore(ToolMemory &memory)
 {
-    play_->clear();
-    for (const CheckPlay *p : check_plays(Lottery(lottery_->currentIndex())))
-        play_->addItem(p->title.toString());
+    chooser_->restore(memory, kSection);
+    const QString historyPath = memory.value(kSection, QStringLiteral("historyFile"));
+    if (const std::optional<QString> text = reload_list_file(historyPath)) {
+        history_->setText(*text);
+        historySource_ = historyPath;
+    }
+    const QString listPath = memory.value(kSection, QStringLiteral("listFile"));
+    if (const std::optional<QString> text = reload_list_file(listPath)) {
+        list_->setText(*text);
+        listSource_ = listPath;
+    }
+}
+
+void CheckTab::remember(ToolMemory &memory) const
+{
+    chooser_->remember(memory, kSection);
+    memory.setValue(kSection, QStringLiteral("historyFile"), historySource_);
+    memory.setValue(kSection, QStringLiteral("listFile"), listSource_);
 }
 
 void CheckTab::run()

@@ -6,6 +6,8 @@
 
 struct ToolContext;
 class HitPlot;
+class PlayChooser;
+class ToolMemory;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -22,19 +24,25 @@ public:
     void run();
     // The table as text, as copied and exported; empty before a check.
     const QString &tableText() const { return tableText_; }
+    PlayChooser *chooser() const { return chooser_; }
+
+    // The choices and the files the two inputs were loaded from, from the
+    // memory and back into it; a remembered file is loaded again.
+    void restore(ToolMemory &memory);
+    void remember(ToolMemory &memory) const;
 
 private:
-    void fillPlays();
-
     ToolContext &context_;
-    QComboBox *lottery_;
-    QComboBox *play_;
+    PlayChooser *chooser_;
     VbMemoBox *history_;
     VbMemoBox *list_;
     QPlainTextEdit *problems_;
     QTableWidget *table_;
     QLabel *summary_;
     HitPlot *plot_;
+    // The files the inputs were loaded from; empty once typed or pasted over.
+    QString historySource_;
+    QString listSource_;
     QString tableText_;
     int tableDraws_ = 0;
 };

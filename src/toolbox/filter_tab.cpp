@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
+#include "toolbox/tool_memory.h"
 #include "widgets/busy_cursor.h"
 
 #include <QCheckBox>
@@ -56,8 +57,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     const ChoiceBar bar =
         make_choice_bar(this, context_, QStringLiteral("filter"), QStringLiteral("工具箱条件出号说明"));
     auto *top = bar.layout;
-    lottery_ = bar.lottery;
-    play_ = bar.play;
+    chooser_ = bar.chooser;
 
     auto *group = new QGroupBox(QStringLiteral("条件（空着的条件不限）"), this);
     auto *grid = new QGridLayout(group);
@@ -123,11 +123,14 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
 
     count_ = new QLabel(group);
     count_->setObjectName(QStringLiteral("filterCount"));
+    // What is shown here may run long (a condition's mistake): it wraps
+    // rather than widen the window.
+    count_->setWordWrap(true);
     grid->addWidget(count_, 9, 0, 1, 7);
 
     auto *startRow = new QHBoxLayout;
     startRow->addWidget(new QLabel(QStringLiteral("出号注数"), this));
-    wanted_ = field(this, QStringLiteral("filterWanted"), 100);
+    wanted_ = field(this, QStringLiteral("filterWanted"), 100, QStringLiteral("如 100"));
     startRow->addWidget(wanted_);
     auto *startButton = new VbButton(QStringLiteral("开始出号"), this);
     startButton->setObjectName(QStringLiteral("filterStart"));
@@ -135,6 +138,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     startRow->addWidget(startButton);
     clamp_ = new QLabel(this);
     clamp_->setObjectName(QStringLiteral("filterClamp"));
+    clamp_->setWordWrap(true);
     startRow->addWidget(clamp_, 1);
     connect_busy(startButton, [this] { start(); });
 
@@ -149,8 +153,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     layout->addLayout(left, 3);
     layout->addWidget(result_, 2);
 
-    connect(lottery_, &QComboBox::currentIndexChanged, this, [this] { fillPlays(); });
-    connect(play_, &QComboBox::currentIndexChanged, this, [this] { playChanged(); });
+    connect(chooser_, &PlayChooser::changed, this, [this] { playChanged(); });
     for (QLineEdit *e : findChildren<QLineEdit *>()) {
         if (e != wanted_)
             connect(e, &QLineEdit::textChanged, this, [this] { recount(); });
@@ -159,19 +162,12 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         connect(c, &QComboBox::currentIndexChanged, this, [this] { recount(); });
     for (QCheckBox *c : findChildren<QCheckBox *>())
         connect(c, &QCheckBox::toggled, this, [this] { recount(); });
-    fillPlays();
+    playChanged();
 }
 
 const PlayType &FilterTab::play() const
 {
-    return chosen_tool_play(lottery_, play_);
-}
-
-void FilterTab::fillPlays()
-{
-    const QSignalBlocker block(play_);
-    fill_play_types(lottery_, play_);
-    playChanged();
+    return chooser_->play();
 }
 
 void FilterTab::playChanged()
@@ -191,12 +187,91 @@ void FilterTab::playChanged()
         positionDans_[i]->setVisible(i < k);
         positionKills_[i]->setVisible(i < k);
     }
+    showFormats(shape);
     const bool threeDigits = shape.kind == ShapeKind::Digits && k == 3;
     for (QCheckBox *f : forms_)
         f->setEnabled(threeDigits);
     clamp_->clear();
     result_->clear();
     recount();
+}
+
+void FilterTab::showFormats(const BetShape &shape)
+{
+    // The numbers as parse_number_set reads them: SSC digits, the others
+    // numbers of two digits; an example in the play's own range.
+    const QString numbers = shape.kind == ShapeKind::Digits ? QStringLiteral("如 0 3 7")
+                            : shape.high == 10              ? QStringLiteral("如 01 05 10")
+                                                            : QStringLiteral("如 01 05 09");
+    for (QLineEdit *e : {anyDans_, anyKills_})
+        e->setPlaceholderText(numbers);
+    for (int i = 0; i < kMaxPositions; ++i) {
+        positionDans_[i]->setPlaceholderText(numbers);
+        positionKills_[i]->setPlaceholderText(numbers);
+    }
+    // Whole numbers; the examples are the smallest and largest the play allows.
+    const int k = shape.k;
+    const bool digits = shape.kind == ShapeKind::Digits;
+    const int sumLow = digits ? k * shape.low : k * shape.low + k * (k - 1) / 2;
+    const int sumHigh = digits ? k * shape.high : k * shape.high - k * (k - 1) / 2;
+    const int spanLow = digits ? 0 : k - 1;
+    const int spanHigh = shape.high - shape.low;
+    const auto example = [](int v) { return QStringLiteral("如 %1").arg(v); };
+    sumFrom_->setPlaceholderText(example(sumLow));
+    sumTo_->setPlaceholderText(example(sumHigh));
+    spanFrom_->setPlaceholderText(example(spanLow));
+    spanTo_->setPlaceholderText(example(spanHigh));
+}
+
+namespace {
+
+const QString kSection = QStringLiteral("filter");
+
+} // namespace
+
+std::vector<std::pair<QString, QLineEdit *>> FilterTab::textBoxes() const
+{
+    std::vector<std::pair<QString, QLineEdit *>> out{
+        {QStringLiteral("sumFrom"), sumFrom_},   {QStringLiteral("sumTo"), sumTo_},
+        {QStringLiteral("spanFrom"), spanFrom_}, {QStringLiteral("spanTo"), spanTo_},
+        {QStringLiteral("route"), route_},       {QStringLiteral("dans"), anyDans_},
+        {QStringLiteral("kills"), anyKills_},    {QStringLiteral("wanted"), wanted_}};
+    for (int i = 0; i < kMaxPositions; ++i) {
+        out.emplace_back(QStringLiteral("positionDans%1").arg(i + 1), positionDans_[i]);
+        out.emplace_back(QStringLiteral("positionKills%1").arg(i + 1), positionKills_[i]);
+    }
+    return out;
+}
+
+void FilterTab::restore(ToolMemory &memory)
+{
+    chooser_->restore(memory, kSection);
+    for (const auto &[key, box] : textBoxes())
+        box->setText(memory.value(kSection, key));
+    // A ratio the play no longer offers is left at 不限.
+    for (const auto &[key, box] :
+         {std::pair{QStringLiteral("oddEven"), oddEven_}, std::pair{QStringLiteral("bigSmall"), bigSmall_}}) {
+        const int at = box->findText(memory.value(kSection, key));
+        box->setCurrentIndex(at > 0 ? at : 0);
+    }
+    for (int i = 0; i < 3; ++i)
+        forms_[i]->setChecked(memory.value(kSection, QStringLiteral("form%1").arg(i)) == u"1");
+    noConsecutive_->setChecked(memory.value(kSection, QStringLiteral("noConsecutive")) == u"1");
+}
+
+void FilterTab::remember(ToolMemory &memory) const
+{
+    chooser_->remember(memory, kSection);
+    for (const auto &[key, box] : textBoxes())
+        memory.setValue(kSection, key, box->text());
+    memory.setValue(kSection, QStringLiteral("oddEven"),
+                    oddEven_->currentIndex() > 0 ? oddEven_->currentText() : QString());
+    memory.setValue(kSection, QStringLiteral("bigSmall"),
+                    bigSmall_->currentIndex() > 0 ? bigSmall_->currentText() : QString());
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    for (int i = 0; i < 3; ++i)
+        memory.setValue(kSection, QStringLiteral("form%1").arg(i), flag(forms_[i]->isChecked()));
+    memory.setValue(kSection, QStringLiteral("noConsecutive"), flag(noConsecutive_->isChecked()));
 }
 
 Result<BetConditions> FilterTab::conditions() const

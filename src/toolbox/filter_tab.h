@@ -7,7 +7,12 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 struct ToolContext;
+class PlayChooser;
+class ToolMemory;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,14 +33,21 @@ public:
     void recount();
     // "开始出号".
     void start();
+    PlayChooser *chooser() const { return chooser_; }
+
+    // The choices and conditions from the memory, and back into it.
+    void restore(ToolMemory &memory);
+    void remember(ToolMemory &memory) const;
 
 private:
-    void fillPlays();
     void playChanged();
+    // The format of every number box as its placeholder, for the play's shape.
+    void showFormats(const BetShape &shape);
+    // The typed boxes with the key each is remembered by.
+    std::vector<std::pair<QString, QLineEdit *>> textBoxes() const;
 
     ToolContext &context_;
-    QComboBox *lottery_;
-    QComboBox *play_;
+    PlayChooser *chooser_;
     QLineEdit *sumFrom_, *sumTo_, *spanFrom_, *spanTo_;
     QComboBox *oddEven_, *bigSmall_;
     QLineEdit *route_, *anyDans_, *anyKills_;

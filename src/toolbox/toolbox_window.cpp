@@ -1,20 +1,56 @@
 #include "toolbox/toolbox_window.h"
 
+#include "platform/services.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
 #include "toolbox/set_ops_tab.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+const QString kSection = QStringLiteral("window");
+
+// The part of a remembered window that must still lie on a screen for the
+// place to be used again: enough to grab and move it.
+constexpr int kVisibleWidth = 120;
+constexpr int kVisibleHeight = 40;
+// Room left on the screen for the title bar and the frame.
+constexpr QSize kFrameAllowance{16, 40};
+
+// "x,y,width,height"; nothing for any other text.
+std::optional<QRect> readRect(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (v[2] <= 0 || v[3] <= 0)
+        return std::nullopt;
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+} // namespace
+
 ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
-    : QWidget(parent, Qt::Window), context_{services, code, {}}
+    : QWidget(parent, Qt::Window), context_{services, code, {}, {}}, memory_(services.toolboxStore)
 {
     setObjectName(QStringLiteral("toolbox"));
     setWindowTitle(QStringLiteral("工具箱"));
-    context_.pickFile = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("载入号码文件"), QString(),
+    context_.pickFile = [this](const QString &folder) {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("载入号码文件"), folder,
                                             QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
     };
     tabs_ = new QTabWidget(this);
@@ -26,5 +62,74 @@ ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
     tabs_->addTab(check_, QStringLiteral("大底验证"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    resize(1100, 700);
+
+    filter_->restore(memory_);
+    setOps_->restore(memory_);
+    check_->restore(memory_);
+    bool known = false;
+    const int tab = memory_.value(kSection, QStringLiteral("tab")).toInt(&known);
+    if (known && tab >= 0 && tab < tabs_->count())
+        tabs_->setCurrentIndex(tab);
+    restoreGeometry();
+}
+
+ToolboxWindow::~ToolboxWindow()
+{
+    remember();
+}
+
+void ToolboxWindow::showLottery(Lottery lottery)
+{
+    filter_->chooser()->setLottery(lottery);
+    setOps_->chooser()->setLottery(lottery);
+    check_->chooser()->setLottery(lottery);
+}
+
+void ToolboxWindow::restoreGeometry()
+{
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 600);
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    if (const std::optional<QRect> stored = readRect(memory_.value(kSection, QStringLiteral("geometry")))) {
+        // Only a place that still lies on one of the screens: the screens
+        // may have changed since.
+        for (const QScreen *s : QGuiApplication::screens()) {
+            const QRect room = s->availableGeometry();
+            const QRect seen = room.intersected(*stored);
+            if (seen.width() < kVisibleWidth || seen.height() < kVisibleHeight)
+                continue;
+            const QSize size = stored->size().boundedTo(room.size()).expandedTo(least);
+            const int x = std::clamp(stored->x(), room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+            const int y = std::clamp(stored->y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+            setGeometry(QRect(QPoint(x, y), size));
+            return;
+        }
+    }
+    // The default, within the screen the window opens on, title bar and
+    // frame included (they are not known before the window is shown).
+    resize(kDefaultSize.boundedTo(available.size() - kFrameAllowance).expandedTo(least));
+}
+
+void ToolboxWindow::remember()
+{
+    filter_->remember(memory_);
+    setOps_->remember(memory_);
+    check_->remember(memory_);
+    memory_.setValue(kSection, QStringLiteral("tab"), QString::number(tabs_->currentIndex()));
+    // The window's own rectangle (without the frame): where it goes back to.
+    const QRect r = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    if (placed_ && r.isValid())
+        memory_.setValue(kSection, QStringLiteral("geometry"),
+                         QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+}
+
+void ToolboxWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placed_ = true;
+}
+
+void ToolboxWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    remember();
 }

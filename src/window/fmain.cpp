@@ -162,6 +162,8 @@ void fmain::open_toolbox()
 {
     if (!toolbox_)
         toolbox_ = new ToolboxWindow(services_, *code_, this);
+    // The toolbox works on the lottery the player is looking at.
+    toolbox_->showLottery(Lottery(lottery_));
     toolbox_->show();
     toolbox_->raise();
     toolbox_->activateWindow();

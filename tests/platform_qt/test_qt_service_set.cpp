@@ -13,7 +13,8 @@ private Q_SLOTS:
         const QString path = QStringLiteral("/somewhere/mydata.ini");
         QtServiceSet set(path);
         const Services &s = set.services();
-        const QList<const void *> wired{s.clipboard, s.messages, s.loop, s.toast, s.urls, s.desktop, s.http, s.store};
+        const QList<const void *> wired{s.clipboard, s.messages, s.loop,  s.toast,       s.urls,
+                                        s.desktop,   s.http,     s.store, s.toolboxStore};
         for (const void *service : wired)
             QVERIFY(service);
         QCOMPARE(QSet<const void *>(wired.begin(), wired.end()).size(), wired.size());

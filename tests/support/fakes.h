@@ -177,6 +177,7 @@ struct FakeServiceSet {
     FakeDesktop desktop;
     FakeHttpClient http;
     FakeSettingsStore store;
+    FakeSettingsStore toolboxStore;
     QTemporaryDir dir;
     Services services;
 
@@ -190,6 +191,7 @@ struct FakeServiceSet {
         services.desktop = &desktop;
         services.http = &http;
         services.store = &store;
+        services.toolboxStore = &toolboxStore;
         services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
         desktop.folder = dir.path();
     }

@@ -1,21 +1,27 @@
 #include "window_fixture.h"
 
+#include "lottery/bet_shape.h"
 #include "panels/ssc_page.h"
 #include "platform/gbk.h"
 #include "plays/play_type.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
 #include "toolbox/hit_plot.h"
+#include "toolbox/set_ops_tab.h"
 #include "toolbox/toolbox_window.h"
 #include "tools/bet_filter.h"
 #include "tools/list_ops.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,10 +41,29 @@ private Q_SLOTS:
     void checkTabulatesDraws();
     void helpButtons_data();
     void helpButtons();
+    void differenceWithoutListAIsRefused();
+    void refusedRunsChangeNothing_data();
+    void refusedRunsChangeNothing();
+    void numberBoxesShowTheirFormat_data();
+    void numberBoxesShowTheirFormat();
+    void fileDialogStartsOnTheDesktopThenTheLastFolder();
+    void ignoredInputsAreDisabled_data();
+    void ignoredInputsAreDisabled();
+    void playsAreNamedAlikeInEveryTab();
+    void choicesSurviveARestart();
+    void storedValuesThatNoLongerFitAreIgnored_data();
+    void storedValuesThatNoLongerFitAreIgnored();
+    void opensOnThePageInFront();
+    void fitsASmallScreen();
 
 private:
     ToolboxWindow *open();
     void choose(const QString &combo, int index);
+    void choose(const QString &combo, const QString &item);
+    // A toolbox over the fixture's services, as the program builds it after
+    // a restart: nothing shared with an earlier one but the store.
+    std::unique_ptr<ToolboxWindow> restart();
+    std::unique_ptr<mycode> code_;
     std::unique_ptr<WindowFixture> f_;
 };
 
@@ -49,7 +74,24 @@ void TestToolboxWindow::init()
 
 void TestToolboxWindow::cleanup()
 {
+    code_.reset();
     f_.reset();
+}
+
+std::unique_ptr<ToolboxWindow> TestToolboxWindow::restart()
+{
+    if (!code_)
+        code_ = std::make_unique<mycode>(f_->services, f_->window.get());
+    return std::make_unique<ToolboxWindow>(f_->services, *code_, nullptr);
+}
+
+void TestToolboxWindow::choose(const QString &combo, const QString &item)
+{
+    auto *box = f_->find<QComboBox>(combo);
+    QVERIFY2(box, qPrintable(combo));
+    const int at = box->findText(item);
+    QVERIFY2(at >= 0, qPrintable(combo + u' ' + item));
+    box->setCurrentIndex(at);
 }
 
 ToolboxWindow *TestToolboxWindow::open()
@@ -95,7 +137,7 @@ void TestToolboxWindow::filterCountFollowsTheConditions()
 {
     open();
     choose(QStringLiteral("filterLottery"), 2);
-    choose(QStringLiteral("filterPlay"), 4); // 前六直选
+    choose(QStringLiteral("filterPlay"), QStringLiteral("前六直选"));
     QLabel *count = f_->find<QLabel>(QStringLiteral("filterCount"));
     QVERIFY(count->text().contains(QStringLiteral("151200注")));
 
@@ -120,7 +162,7 @@ void TestToolboxWindow::filterDrawClampsAndHandsOutLikeAPage()
 {
     open();
     choose(QStringLiteral("filterLottery"), 0);
-    choose(QStringLiteral("filterPlay"), 1);                              // 三星直选
+    choose(QStringLiteral("filterPlay"), QStringLiteral("前三直选"));
     f_->find<QCheckBox>(QStringLiteral("filterForm0"))->setChecked(true); // 豹子: 10 bets
     f_->find<QLineEdit>(QStringLiteral("filterWanted"))->setText(QStringLiteral("50"));
     f_->click(QStringLiteral("filterStart"));
@@ -144,7 +186,7 @@ void TestToolboxWindow::contradictoryConditionsDrawNothing()
 {
     open();
     choose(QStringLiteral("filterLottery"), 1);
-    choose(QStringLiteral("filterPlay"), 4); // 任选五
+    choose(QStringLiteral("filterPlay"), QStringLiteral("任选五"));
     f_->find<QLineEdit>(QStringLiteral("filterWanted"))->setText(QStringLiteral("3"));
     f_->click(QStringLiteral("filterStart"));
     QCOMPARE(f_->box(QStringLiteral("filterResult"))->text().count(QStringLiteral("\r\n")), 3);
@@ -166,7 +208,7 @@ void TestToolboxWindow::setOperationOverPastedLists()
 {
     open();
     choose(QStringLiteral("setopsLottery"), 1);
-    choose(QStringLiteral("setopsPlay"), 2); // 前三/任选三组选: order does not matter
+    choose(QStringLiteral("setopsPlay"), QStringLiteral("前三组选")); // order does not matter
     f_->clipboard.content = QStringLiteral("03 02 01\r\n04 05 06\r\n04 05 06\r\n01 02 12");
     f_->click(QStringLiteral("setopsPasteA"));
     f_->type(QStringLiteral("setopsListB"), QStringLiteral("01,02,03\r\n07 08 09\r\n"));
@@ -183,6 +225,7 @@ void TestToolboxWindow::setOperationOverPastedLists()
     choose(QStringLiteral("setopsOperation"), int(SetOperation::Difference));
     f_->click(QStringLiteral("setopsRun"));
     QVERIFY(f_->box(QStringLiteral("setopsResult"))->text().isEmpty());
+    choose(QStringLiteral("setopsOperation"), int(SetOperation::Union));
     f_->click(QStringLiteral("setopsClearA"));
     f_->click(QStringLiteral("setopsClearB"));
     f_->click(QStringLiteral("setopsRun"));
@@ -194,7 +237,7 @@ void TestToolboxWindow::listsOverThePageLimitAreRefusedWhole()
 {
     open();
     choose(QStringLiteral("setopsLottery"), 0);
-    choose(QStringLiteral("setopsPlay"), 0); // 二星直选
+    choose(QStringLiteral("setopsPlay"), QStringLiteral("前二直选"));
     f_->type(QStringLiteral("setopsListA"), QStringLiteral("12 34"));
     f_->type(QStringLiteral("setopsListB"), QStringLiteral("34"));
     f_->click(QStringLiteral("setopsRun"));
@@ -215,7 +258,7 @@ void TestToolboxWindow::listFilesAreReadOrRefused()
 {
     ToolboxWindow *tools = open();
     const QString path = f_->dir.filePath(QStringLiteral("list.txt"));
-    tools->setFilePicker([path] { return path; });
+    tools->setFilePicker([path](const QString &) { return path; });
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(gbk::encode(u"五星大底\r\n12345 67890"));
@@ -285,6 +328,481 @@ void TestToolboxWindow::helpButtons()
     QVERIFY2(f_->messages.shown[0].text.startsWith(QStringLiteral("[*") + entry + QStringLiteral("*]\r\n\r\n")),
              qPrintable(f_->messages.shown[0].text));
     QVERIFY(f_->messages.shown[0].text.size() > entry.size() + 40);
+}
+
+namespace {
+
+template <class T> T *child(const QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+// Lets every layout take in what changed: a label's new text reaches the
+// window one layout up at a time.
+void settleLayouts()
+{
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+void TestToolboxWindow::differenceWithoutListAIsRefused()
+{
+    // 差集 starts from list A; with A empty, B − C would be a list the player
+    // never asked for.
+    open();
+    choose(QStringLiteral("setopsLottery"), 1);
+    choose(QStringLiteral("setopsPlay"), QStringLiteral("前三直选"));
+    f_->type(QStringLiteral("setopsListB"), QStringLiteral("01 02 03\r\n01 02 04\r\n01 02 05"));
+    f_->type(QStringLiteral("setopsListC"), QStringLiteral("01 02 04"));
+    choose(QStringLiteral("setopsOperation"), int(SetOperation::Difference));
+    f_->click(QStringLiteral("setopsRun"));
+    QCOMPARE(f_->messages.shown.size(), 1);
+    QVERIFY2(f_->messages.shown[0].text.contains(QStringLiteral("列表A")), qPrintable(f_->messages.shown[0].text));
+    QVERIFY(f_->box(QStringLiteral("setopsResult"))->text().isEmpty());
+
+    // With A filled it is A minus the others.
+    f_->type(QStringLiteral("setopsListA"), QStringLiteral("01 02 03\r\n01 02 04"));
+    f_->click(QStringLiteral("setopsRun"));
+    QCOMPARE(f_->messages.shown.size(), 1);
+    QCOMPARE(f_->box(QStringLiteral("setopsResult"))->text(), QString());
+    f_->type(QStringLiteral("setopsListA"), QStringLiteral("01 02 03\r\n01 02 06"));
+    f_->type(QStringLiteral("setopsListB"), QString());
+    f_->click(QStringLiteral("setopsRun"));
+    QCOMPARE(f_->box(QStringLiteral("setopsResult"))->text(), QStringLiteral("01 02 03\r\n01 02 06\r\n"));
+}
+
+void TestToolboxWindow::refusedRunsChangeNothing_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b"); // "big": one entry over the page's limit
+    QTest::newRow("list over the limit") << int(SetOperation::Union) << "12 34"
+                                         << "big";
+    QTest::newRow("one list") << int(SetOperation::Union) << "12 34"
+                              << "";
+    QTest::newRow("差集 without list A") << int(SetOperation::Difference) << ""
+                                         << "34 56";
+}
+
+void TestToolboxWindow::refusedRunsChangeNothing()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    open();
+    choose(QStringLiteral("setopsLottery"), 0);
+    choose(QStringLiteral("setopsPlay"), QStringLiteral("前二直选"));
+    f_->type(QStringLiteral("setopsListA"), QStringLiteral("12 34 7"));
+    f_->type(QStringLiteral("setopsListB"), QStringLiteral("34 56"));
+    f_->type(QStringLiteral("setopsListC"), QStringLiteral("56 78"));
+    f_->click(QStringLiteral("setopsRun"));
+    QCOMPARE(f_->box(QStringLiteral("setopsResult"))->text(), QStringLiteral("12 34 56 78"));
+
+    if (b == u"big") {
+        b.clear();
+        for (int i = 0; i <= SscPage::kBigBaseCapacity; ++i)
+            b += QStringLiteral("12 ");
+    }
+    f_->type(QStringLiteral("setopsListA"), a);
+    f_->type(QStringLiteral("setopsListB"), b);
+    f_->type(QStringLiteral("setopsListC"), QString());
+    choose(QStringLiteral("setopsOperation"), operation);
+    const auto shown = [this] {
+        QStringList texts;
+        for (const QString &name : {QStringLiteral("setopsCountA"), QStringLiteral("setopsCountB"),
+                                    QStringLiteral("setopsCountC"), QStringLiteral("setopsSummary")})
+            texts << f_->find<QLabel>(name)->text();
+        texts << f_->box(QStringLiteral("setopsResult"))->text()
+              << f_->label(QStringLiteral("setopsFirstCount"))->caption();
+        return texts;
+    };
+    const QStringList before = shown();
+    QVERIFY(!before[0].isEmpty() && !before[3].isEmpty());
+    f_->click(QStringLiteral("setopsRun"));
+    QCOMPARE(f_->messages.shown.size(), 1);
+    QCOMPARE(shown(), before);
+}
+
+void TestToolboxWindow::numberBoxesShowTheirFormat_data()
+{
+    QTest::addColumn<int>("lottery");
+    QTest::addColumn<QString>("play");
+    QTest::addColumn<QString>("numbers"); // the placeholder of the number boxes
+    QTest::newRow("ssc 前三直选") << 0 << "前三直选"
+                                  << "如 0 3 7";
+    QTest::newRow("11x5 前二直选") << 1 << "前二直选"
+                                   << "如 01 05 09";
+    QTest::newRow("11x5 任选五") << 1 << "任选五"
+                                 << "如 01 05 09";
+    QTest::newRow("pk10 前六直选") << 2 << "前六直选"
+                                   << "如 01 05 10";
+}
+
+void TestToolboxWindow::numberBoxesShowTheirFormat()
+{
+    QFETCH(int, lottery);
+    QFETCH(QString, play);
+    QFETCH(QString, numbers);
+    ToolboxWindow *tools = open();
+    choose(QStringLiteral("filterLottery"), lottery);
+    choose(QStringLiteral("filterPlay"), play);
+    const BetShape shape = tools->filterTab()->play().shape;
+    QStringList boxes{QStringLiteral("filterDans"), QStringLiteral("filterKills")};
+    for (int i = 1; i <= shape.k; ++i)
+        boxes << QStringLiteral("filterPositionDans%1").arg(i) << QStringLiteral("filterPositionKills%1").arg(i);
+    for (const QString &name : boxes) {
+        const QString hint = f_->find<QLineEdit>(name)->placeholderText();
+        QCOMPARE(hint, numbers);
+        // The example is one the box reads.
+        QVERIFY2(parse_number_set(shape, hint.mid(2)).value_or(0) != 0, qPrintable(name));
+    }
+    // The sum and span examples are whole numbers bounding every bet of the
+    // play: typed in, they leave the whole play.
+    for (const QString &name :
+         {QStringLiteral("filterSumFrom"), QStringLiteral("filterSumTo"), QStringLiteral("filterSpanFrom"),
+          QStringLiteral("filterSpanTo"), QStringLiteral("filterWanted")}) {
+        auto *box = f_->find<QLineEdit>(name);
+        QVERIFY2(box->placeholderText().startsWith(QStringLiteral("如 ")), qPrintable(name));
+        bool whole = false;
+        box->placeholderText().mid(2).toInt(&whole);
+        QVERIFY2(whole, qPrintable(name));
+        if (name != u"filterWanted")
+            box->setText(box->placeholderText().mid(2));
+    }
+    QVERIFY2(f_->find<QLabel>(QStringLiteral("filterCount"))
+                 ->text()
+                 .startsWith(QStringLiteral("符合条件：%1注").arg(shape.total())),
+             qPrintable(f_->find<QLabel>(QStringLiteral("filterCount"))->text()));
+    // A bound one step inside the example cuts bets off: the examples are the
+    // play's own extremes.
+    auto *sumTo = f_->find<QLineEdit>(QStringLiteral("filterSumTo"));
+    sumTo->setText(QString::number(sumTo->text().toInt() - 1));
+    QVERIFY(!f_->find<QLabel>(QStringLiteral("filterCount"))
+                 ->text()
+                 .startsWith(QStringLiteral("符合条件：%1注").arg(shape.total())));
+}
+
+void TestToolboxWindow::fileDialogStartsOnTheDesktopThenTheLastFolder()
+{
+    ToolboxWindow *tools = open();
+    QVERIFY(QDir(f_->dir.path()).mkpath(QStringLiteral("lists")));
+    const QString path = writeFile(f_->dir.filePath(QStringLiteral("lists/a.txt")), "12345");
+    QStringList folders;
+    tools->setFilePicker([&](const QString &folder) {
+        folders << folder;
+        return path;
+    });
+    f_->desktop.folder = f_->dir.filePath(QStringLiteral("desk"));
+    f_->click(QStringLiteral("setopsLoadA"));
+    f_->click(QStringLiteral("checkHistoryLoad"));
+    QCOMPARE(folders, QStringList({f_->desktop.folder, f_->dir.filePath(QStringLiteral("lists"))}));
+
+    // The last folder is this run's: a new toolbox starts on the desktop again.
+    folders.clear();
+    const std::unique_ptr<ToolboxWindow> next = restart();
+    next->setFilePicker([&](const QString &folder) {
+        folders << folder;
+        return QString();
+    });
+    child<VbButton>(next.get(), QStringLiteral("setopsLoadB"))->click();
+    QCOMPARE(folders, QStringList({f_->desktop.folder}));
+}
+
+void TestToolboxWindow::ignoredInputsAreDisabled_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("k");      // k= is read
+    QTest::addColumn<bool>("others"); // lists B to E are read
+    QTest::newRow("并集") << int(SetOperation::Union) << false << true;
+    QTest::newRow("交集") << int(SetOperation::Intersection) << false << true;
+    QTest::newRow("差集") << int(SetOperation::Difference) << false << true;
+    QTest::newRow("对称差") << int(SetOperation::SymmetricDifference) << false << true;
+    QTest::newRow("去重") << int(SetOperation::Dedupe) << false << false;
+    QTest::newRow("至少k个") << int(SetOperation::AtLeast) << true << true;
+}
+
+void TestToolboxWindow::ignoredInputsAreDisabled()
+{
+    QFETCH(int, operation);
+    QFETCH(bool, k);
+    QFETCH(bool, others);
+    open();
+    // From every other operation, so that the state is the operation's own.
+    for (int from = 0; from <= int(SetOperation::AtLeast); ++from) {
+        choose(QStringLiteral("setopsOperation"), from);
+        choose(QStringLiteral("setopsOperation"), operation);
+        QCOMPARE(f_->find<QSpinBox>(QStringLiteral("setopsAtLeast"))->isEnabled(), k);
+        QVERIFY(f_->box(QStringLiteral("setopsListA"))->widget()->isEnabled());
+        QVERIFY(f_->button(QStringLiteral("setopsLoadA"))->isEnabled());
+        for (const QString &letter : {QStringLiteral("B"), QStringLiteral("E")}) {
+            QCOMPARE(f_->box(QStringLiteral("setopsList") + letter)->widget()->isEnabled(), others);
+            QCOMPARE(f_->button(QStringLiteral("setopsPaste") + letter)->isEnabled(), others);
+        }
+    }
+}
+
+void TestToolboxWindow::playsAreNamedAlikeInEveryTab()
+{
+    open();
+    for (int lottery = 0; lottery < 3; ++lottery) {
+        QStringList titles;
+        for (const CheckPlay *p : check_plays(Lottery(lottery)))
+            titles << p->title.toString();
+        for (const QString &tab : {QStringLiteral("filter"), QStringLiteral("setops"), QStringLiteral("check")}) {
+            choose(tab + QStringLiteral("Lottery"), lottery);
+            auto *plays = f_->find<QComboBox>(tab + QStringLiteral("Play"));
+            QStringList shown;
+            for (int i = 0; i < plays->count(); ++i)
+                shown << plays->itemText(i);
+            QCOMPARE(shown, titles);
+        }
+    }
+    // A reading of a two-digit SSC play draws the play's bets in every tab.
+    choose(QStringLiteral("filterLottery"), 0);
+    choose(QStringLiteral("filterPlay"), QStringLiteral("后二直选"));
+    QVERIFY(f_->find<QLabel>(QStringLiteral("filterCount"))->text().contains(QStringLiteral("全部100注")));
+}
+
+void TestToolboxWindow::choicesSurviveARestart()
+{
+    const QString listPath = writeFile(f_->dir.filePath(QStringLiteral("list.txt")), "123 456");
+    const QString historyPath = writeFile(f_->dir.filePath(QStringLiteral("history.txt")), "001 0102030405060708091");
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect place(room.left() + 30, room.top() + 40, room.width() - 60, room.height() - 60);
+    {
+        const std::unique_ptr<ToolboxWindow> w = restart();
+        QStringList picks{listPath, historyPath};
+        w->setFilePicker([&](const QString &) { return picks.takeFirst(); });
+        const auto combo = [&](const QString &name) { return child<QComboBox>(w.get(), name); };
+        const auto edit = [&](const QString &name) { return child<QLineEdit>(w.get(), name); };
+        combo(QStringLiteral("filterLottery"))->setCurrentIndex(1);
+        combo(QStringLiteral("filterPlay"))->setCurrentText(QStringLiteral("任选四"));
+        combo(QStringLiteral("filterLottery"))->setCurrentIndex(2);
+        combo(QStringLiteral("filterPlay"))->setCurrentText(QStringLiteral("前四直选"));
+        combo(QStringLiteral("filterLottery"))->setCurrentIndex(1);
+        QCOMPARE(combo(QStringLiteral("filterPlay"))->currentText(), QStringLiteral("任选四"));
+        edit(QStringLiteral("filterSumFrom"))->setText(QStringLiteral("20"));
+        edit(QStringLiteral("filterDans"))->setText(QStringLiteral("03"));
+        edit(QStringLiteral("filterPositionKills2"))->setText(QStringLiteral("05 06"));
+        edit(QStringLiteral("filterWanted"))->setText(QStringLiteral("7"));
+        combo(QStringLiteral("filterOddEven"))->setCurrentText(QStringLiteral("3:1"));
+        child<QCheckBox>(w.get(), QStringLiteral("filterNoConsecutive"))->setChecked(true);
+
+        combo(QStringLiteral("setopsLottery"))->setCurrentIndex(0);
+        combo(QStringLiteral("setopsPlay"))->setCurrentText(QStringLiteral("后三直选"));
+        combo(QStringLiteral("setopsOperation"))->setCurrentIndex(int(SetOperation::AtLeast));
+        child<QSpinBox>(w.get(), QStringLiteral("setopsAtLeast"))->setValue(3);
+        child<VbButton>(w.get(), QStringLiteral("setopsLoadA"))->click();
+        child<VbMemoBox>(w.get(), QStringLiteral("setopsListB"))->setText(QStringLiteral("789"));
+
+        combo(QStringLiteral("checkLottery"))->setCurrentIndex(2);
+        combo(QStringLiteral("checkPlay"))->setCurrentText(QStringLiteral("前三直选"));
+        child<VbButton>(w.get(), QStringLiteral("checkHistoryLoad"))->click();
+        w->tabs()->setCurrentIndex(2);
+        w->setGeometry(place);
+        w->show();
+        w->hide();
+    }
+    QVERIFY(f_->messages.shown.isEmpty());
+    const std::unique_ptr<ToolboxWindow> w = restart();
+    const auto combo = [&](const QString &name) { return child<QComboBox>(w.get(), name)->currentText(); };
+    const auto edit = [&](const QString &name) { return child<QLineEdit>(w.get(), name)->text(); };
+    QCOMPARE(combo(QStringLiteral("filterLottery")), QStringLiteral("11选5"));
+    QCOMPARE(combo(QStringLiteral("filterPlay")), QStringLiteral("任选四"));
+    QCOMPARE(edit(QStringLiteral("filterSumFrom")), QStringLiteral("20"));
+    QCOMPARE(edit(QStringLiteral("filterDans")), QStringLiteral("03"));
+    QCOMPARE(edit(QStringLiteral("filterPositionKills2")), QStringLiteral("05 06"));
+    QCOMPARE(edit(QStringLiteral("filterWanted")), QStringLiteral("7"));
+    QCOMPARE(combo(QStringLiteral("filterOddEven")), QStringLiteral("3:1"));
+    QVERIFY(child<QCheckBox>(w.get(), QStringLiteral("filterNoConsecutive"))->isChecked());
+    child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->setCurrentIndex(2);
+    QCOMPARE(combo(QStringLiteral("filterPlay")), QStringLiteral("前四直选"));
+
+    QCOMPARE(combo(QStringLiteral("setopsLottery")), QStringLiteral("时时彩"));
+    QCOMPARE(combo(QStringLiteral("setopsPlay")), QStringLiteral("后三直选"));
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("setopsOperation"))->currentIndex(), int(SetOperation::AtLeast));
+    QCOMPARE(child<QSpinBox>(w.get(), QStringLiteral("setopsAtLeast"))->value(), 3);
+    // The loaded file comes back from the file; the typed list does not.
+    QCOMPARE(child<VbMemoBox>(w.get(), QStringLiteral("setopsListA"))->text(), QStringLiteral("123 456"));
+    QVERIFY(child<VbMemoBox>(w.get(), QStringLiteral("setopsListB"))->text().isEmpty());
+
+    QCOMPARE(combo(QStringLiteral("checkLottery")), QStringLiteral("PK10"));
+    QCOMPARE(combo(QStringLiteral("checkPlay")), QStringLiteral("前三直选"));
+    QCOMPARE(child<VbMemoBox>(w.get(), QStringLiteral("checkHistory"))->text(),
+             QStringLiteral("001 0102030405060708091"));
+    QCOMPARE(w->tabs()->currentIndex(), 2);
+    QCOMPARE(w->geometry(), place);
+
+    // The contents themselves are never stored, and nothing goes to mydata.ini.
+    for (const auto &[key, value] : f_->toolboxStore.values) {
+        QVERIFY2(key.startsWith(QStringLiteral("qimora_toolbox/")), qPrintable(key));
+        QVERIFY2(!value.contains(QStringLiteral("123 456")) && !value.contains(QStringLiteral("789")), qPrintable(key));
+    }
+    QVERIFY(!QFile::exists(f_->services.settingsPath));
+
+    // A list typed over a loaded file is no longer that file's.
+    child<VbMemoBox>(w.get(), QStringLiteral("setopsListA"))->setText(QStringLiteral("111"));
+    w->remember();
+    QCOMPARE(f_->toolboxStore.values[QStringLiteral("qimora_toolbox/setops/fileA")], QString());
+}
+
+void TestToolboxWindow::storedValuesThatNoLongerFitAreIgnored_data()
+{
+    QTest::addColumn<QString>("key"); // section/key in the toolbox's store
+    QTest::addColumn<QString>("value");
+    QTest::newRow("unknown play") << "filter/play_ssc"
+                                  << "六星直选";
+    QTest::newRow("unknown lottery") << "filter/lottery"
+                                     << "双色球";
+    QTest::newRow("ratio no longer offered") << "filter/oddEven"
+                                             << "9:0";
+    QTest::newRow("operation out of range") << "setops/operation"
+                                            << "17";
+    QTest::newRow("k out of range") << "setops/atLeast"
+                                    << "9";
+    QTest::newRow("list file gone") << "setops/fileA"
+                                    << "/nonexistent/a.txt";
+    QTest::newRow("tab out of range") << "window/tab"
+                                      << "7";
+    QTest::newRow("geometry off every screen") << "window/geometry"
+                                               << "-30000,-30000,900,600";
+    QTest::newRow("geometry malformed") << "window/geometry"
+                                        << "12,abc";
+    QTest::newRow("geometry of no size") << "window/geometry"
+                                         << "10,10,0,0";
+    QTest::newRow("store unreadable") << ""
+                                      << "";
+}
+
+void TestToolboxWindow::storedValuesThatNoLongerFitAreIgnored()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    if (key.isEmpty())
+        f_->toolboxStore.failReads = true;
+    else
+        f_->toolboxStore.values[QStringLiteral("qimora_toolbox/") + key] = value;
+    const std::unique_ptr<ToolboxWindow> w = restart();
+    w->show();
+    QVERIFY(f_->messages.shown.isEmpty());
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterPlay"))->currentText(), QStringLiteral("前二直选"));
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterOddEven"))->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("setopsOperation"))->currentIndex(), 0);
+    QCOMPARE(child<QSpinBox>(w.get(), QStringLiteral("setopsAtLeast"))->value(), 2);
+    QVERIFY(child<VbMemoBox>(w.get(), QStringLiteral("setopsListA"))->text().isEmpty());
+    QCOMPARE(w->tabs()->currentIndex(), 0);
+    const QRect room = w->screen()->availableGeometry();
+    QVERIFY(room.intersects(w->geometry()));
+    QVERIFY(w->width() > 0 && w->height() > 0);
+    // Still usable: a choice made now is remembered.
+    child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->setCurrentIndex(2);
+    f_->toolboxStore.failReads = false;
+    w->remember();
+    QCOMPARE(f_->toolboxStore.values[QStringLiteral("qimora_toolbox/filter/lottery")], QStringLiteral("pk10"));
+}
+
+void TestToolboxWindow::opensOnThePageInFront()
+{
+    f_->toolboxStore.values[QStringLiteral("qimora_toolbox/filter/lottery")] = QStringLiteral("pk10");
+    f_->toolboxStore.values[QStringLiteral("qimora_toolbox/check/lottery")] = QStringLiteral("pk10");
+    f_->toolboxStore.values[QStringLiteral("qimora_toolbox/filter/play_11x5")] = QStringLiteral("任选四");
+    f_->toolboxStore.values[QStringLiteral("qimora_toolbox/setops/play_11x5")] = QStringLiteral("前三组选");
+    f_->window->switch_lottery(1);
+    ToolboxWindow *tools = open();
+    QVERIFY(tools);
+    for (const QString &tab : {QStringLiteral("filter"), QStringLiteral("setops"), QStringLiteral("check")})
+        QCOMPARE(f_->find<QComboBox>(tab + QStringLiteral("Lottery"))->currentIndex(), 1);
+    QCOMPARE(f_->find<QComboBox>(QStringLiteral("filterPlay"))->currentText(), QStringLiteral("任选四"));
+    QCOMPARE(f_->find<QComboBox>(QStringLiteral("setopsPlay"))->currentText(), QStringLiteral("前三组选"));
+    QCOMPARE(tools->filterTab()->play().shape.k, 4);
+
+    // Opened again from another page, it follows that page.
+    tools->hide();
+    f_->window->switch_lottery(2);
+    open();
+    for (const QString &tab : {QStringLiteral("filter"), QStringLiteral("setops"), QStringLiteral("check")})
+        QCOMPARE(f_->find<QComboBox>(tab + QStringLiteral("Lottery"))->currentIndex(), 2);
+}
+
+void TestToolboxWindow::fitsASmallScreen()
+{
+    const QSize small(960, 600);
+    const std::unique_ptr<ToolboxWindow> fresh = restart();
+    // It opens within the screen, or at its least size where the screen is smaller still.
+    const QSize room = fresh->screen()->availableGeometry().size();
+    QVERIFY(fresh->width() <= std::max(room.width(), fresh->minimumSizeHint().width()));
+    QVERIFY(fresh->height() <= std::max(room.height(), fresh->minimumSizeHint().height()));
+
+    ToolboxWindow *tools = open();
+    QVERIFY(tools->minimumSize().width() <= small.width() && tools->minimumSize().height() <= small.height());
+    tools->resize(small);
+    for (int tab = 0; tab < tools->tabs()->count(); ++tab) {
+        tools->tabs()->setCurrentIndex(tab);
+        settleLayouts();
+        QCOMPARE(tools->size(), small);
+        QVERIFY2(
+            tools->minimumSizeHint().width() <= small.width() && tools->minimumSizeHint().height() <= small.height(),
+            qPrintable(
+                QStringLiteral("%1x%2").arg(tools->minimumSizeHint().width()).arg(tools->minimumSizeHint().height())));
+        QWidget *page = tools->tabs()->widget(tab);
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) ||
+                                 qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+                                 qobject_cast<QLabel *>(w) || qobject_cast<HitPlot *>(w) ||
+                                 qobject_cast<QLineEdit *>(w);
+            // The parts of a control (a table's empty header, a spin box's
+            // text) are its own business.
+            bool part = false;
+            for (QWidget *up = w->parentWidget(); up && up != page; up = up->parentWidget())
+                part = part || qobject_cast<QAbstractScrollArea *>(up) || qobject_cast<QAbstractSpinBox *>(up) ||
+                       qobject_cast<QComboBox *>(up);
+            if (!control || part || !w->isVisible())
+                continue;
+            const QRect r(w->mapTo(tools, QPoint(0, 0)), w->size());
+            const QString what = QStringLiteral("tab %1 %2 %3 at %4,%5 %6x%7")
+                                     .arg(tab)
+                                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                                     .arg(r.x())
+                                     .arg(r.y())
+                                     .arg(r.width())
+                                     .arg(r.height());
+            QVERIFY2(tools->rect().contains(r), qPrintable(what));
+            QVERIFY2(r.width() > 0 && r.height() > 0, qPrintable(what));
+            QVERIFY2(r.height() >= std::min(w->minimumSizeHint().height(), 16), qPrintable(what));
+        }
+    }
+
+    // A 大底运算 run with long counts and summary wraps them: the window
+    // wants no more room than before.
+    tools->tabs()->setCurrentIndex(1);
+    settleLayouts();
+    const QSize least = tools->minimumSizeHint();
+    choose(QStringLiteral("setopsLottery"), 1);
+    choose(QStringLiteral("setopsPlay"), QStringLiteral("前三组选"));
+    QString junk;
+    for (int i = 0; i < 12; ++i)
+        junk += QStringLiteral("01 02 03 04 05 06 07\r\n");
+    for (const QString &letter :
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")})
+        f_->type(QStringLiteral("setopsList") + letter, QStringLiteral("01 02 03\r\n") + junk);
+    f_->click(QStringLiteral("setopsRun"));
+    QVERIFY(f_->find<QLabel>(QStringLiteral("setopsCountA"))->text().contains(QStringLiteral("已忽略")));
+    settleLayouts();
+    QVERIFY2(tools->minimumSizeHint().width() <= least.width(),
+             qPrintable(QString::number(tools->minimumSizeHint().width())));
+    QCOMPARE(tools->size(), small);
 }
 
 QTEST_MAIN(TestToolboxWindow)
