@@ -34,9 +34,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     auto *inputs = new QVBoxLayout;
     const auto inputBox = [&](const QString &caption, const QString &name, QString &source) {
         auto *row = new QHBoxLayout;
-        auto *label = new QLabel(caption, this);
-        label->setWordWrap(true);
-        row->addWidget(label, 1);
+        row->addWidget(new QLabel(caption, this), 1);
         auto *paste = new VbButton(QStringLiteral("粘贴"), this);
         paste->setObjectName(name + QStringLiteral("Paste"));
         row->addWidget(paste);

@@ -11,9 +11,11 @@
 #include "toolbox/toolbox_window.h"
 #include "tools/bet_filter.h"
 #include "tools/list_ops.h"
+#include "widgets/program_font.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +31,7 @@
 class TestToolboxWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void buttonOpensOneNonModalWindow();
@@ -66,6 +69,13 @@ private:
     std::unique_ptr<mycode> code_;
     std::unique_ptr<WindowFixture> f_;
 };
+
+void TestToolboxWindow::initTestCase()
+{
+    // The program's own font, as main() sets it: sizes are measured in it.
+    QVERIFY(program_font::ensure_loaded());
+    QApplication::setFont(program_font::window_font());
+}
 
 void TestToolboxWindow::init()
 {
