@@ -3,6 +3,7 @@
 #include "lottery/bet_shape.h"
 #include "panels/ssc_page.h"
 #include "platform/gbk.h"
+#include "platform/settings_store.h"
 #include "plays/play_type.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 class TestToolboxWindow : public QObject {
     Q_OBJECT
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void storedValuesThatNoLongerFitAreIgnored_data();
     void storedValuesThatNoLongerFitAreIgnored();
     void opensOnThePageInFront();
+    void theStoreIsAFileOfItsOwn();
     void fitsASmallScreen();
 
 private:
@@ -744,6 +747,37 @@ void TestToolboxWindow::opensOnThePageInFront()
     open();
     for (const QString &tab : {QStringLiteral("filter"), QStringLiteral("setops"), QStringLiteral("check")})
         QCOMPARE(f_->find<QComboBox>(tab + QStringLiteral("Lottery"))->currentIndex(), 2);
+}
+
+void TestToolboxWindow::theStoreIsAFileOfItsOwn()
+{
+    // The program's store: an INI file in the user's settings folder.
+    QTemporaryDir folder;
+    QtSettingsStore store(folder.path());
+    f_->services.toolboxStore = &store;
+    {
+        const std::unique_ptr<ToolboxWindow> w = restart();
+        child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->setCurrentIndex(2);
+        child<QComboBox>(w.get(), QStringLiteral("filterPlay"))->setCurrentText(QStringLiteral("前四直选"));
+        child<QLineEdit>(w.get(), QStringLiteral("filterDans"))->setText(QStringLiteral("01 05"));
+    }
+    const QString file = folder.filePath(QStringLiteral("qimora_toolbox.conf"));
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("qimora_toolbox.conf")});
+    {
+        const std::unique_ptr<ToolboxWindow> w = restart();
+        QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterPlay"))->currentText(), QStringLiteral("前四直选"));
+        QCOMPARE(child<QLineEdit>(w.get(), QStringLiteral("filterDans"))->text(), QStringLiteral("01 05"));
+    }
+
+    // A damaged file costs the remembered choices, nothing more.
+    const char damaged[] = "[filter\x00\xff\nlottery=\xfe\xfd\n[window]\ngeometry=1,2\n";
+    QVERIFY(!writeFile(file, QByteArray(damaged, sizeof damaged - 1)).isEmpty());
+    const std::unique_ptr<ToolboxWindow> w = restart();
+    w->show();
+    QVERIFY(f_->messages.shown.isEmpty());
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->currentIndex(), 0);
+    QVERIFY(w->screen()->availableGeometry().intersects(w->geometry()));
 }
 
 void TestToolboxWindow::fitsASmallScreen()
