@@ -343,7 +343,7 @@ void FilterTab::recount()
 
 void FilterTab::start()
 {
-    clamp_->clear();
+    // A refused start leaves the last draw's note and list as they were.
     const int wanted = count_from_text(wanted_->text(), 0, std::numeric_limits<int>::max());
     if (wanted <= 0) {
         context_.services.messages->show(QStringLiteral("请设置注数后再点【开始出号】"), QStringLiteral("提示"));
@@ -354,6 +354,7 @@ void FilterTab::start()
         context_.services.messages->show(QStringLiteral("条件有误：") + c.failure().reason, QStringLiteral("提示"));
         return;
     }
+    clamp_->clear();
     Rng rng;
     FilteredDraw draw = filtered_draw(play().shape, *c, wanted, rng);
     if (draw.available == 0) {

@@ -186,6 +186,14 @@ void TestToolboxWindow::filterDrawClampsAndHandsOutLikeAPage()
     QCOMPARE(f_->label(QStringLiteral("filterFirstCount"))->caption(), QStringLiteral("5"));
     QCOMPARE(f_->label(QStringLiteral("filterSecondCount"))->caption(), QStringLiteral("5"));
 
+    // A start refused for its count changes nothing on screen.
+    f_->find<QLineEdit>(QStringLiteral("filterWanted"))->clear();
+    f_->click(QStringLiteral("filterStart"));
+    QCOMPARE(f_->messages.shown.size(), 1);
+    QVERIFY(f_->find<QLabel>(QStringLiteral("filterClamp"))->text().contains(QStringLiteral("只有10注")));
+    QCOMPARE(f_->box(QStringLiteral("filterResult"))->text().size(), 39);
+    f_->messages.shown.clear();
+
     f_->click(QStringLiteral("filterCopyFirst"));
     QCOMPARE(f_->clipboard.content.split(QLatin1Char(' ')).size(), 5);
     f_->click(QStringLiteral("filterExport"));
