@@ -4,6 +4,7 @@
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
 #include "toolbox/set_ops_tab.h"
+#include "widgets/window_fit.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -21,8 +22,6 @@ const QString kSection = QStringLiteral("window");
 // place to be used again: enough to grab and move it.
 constexpr int kVisibleWidth = 120;
 constexpr int kVisibleHeight = 40;
-// Room left on the screen for the title bar and the frame.
-constexpr QSize kFrameAllowance{16, 40};
 
 // "x,y,width,height"; nothing for any other text.
 std::optional<QRect> readRect(const QString &text)
@@ -87,7 +86,8 @@ void ToolboxWindow::showLottery(Lottery lottery)
 
 void ToolboxWindow::restoreGeometry()
 {
-    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 600);
+    const QScreen *on = screen();
+    const QRect available = on ? on->availableGeometry() : QRect(0, 0, 1024, 600);
     const QSize least = minimumSizeHint().expandedTo(minimumSize());
     if (const std::optional<QRect> stored = readRect(memory_.value(kSection, QStringLiteral("geometry")))) {
         // Only a place that still lies on one of the screens: the screens
@@ -104,9 +104,12 @@ void ToolboxWindow::restoreGeometry()
             return;
         }
     }
-    // The default, within the screen the window opens on, title bar and
-    // frame included (they are not known before the window is shown).
-    resize(kDefaultSize.boundedTo(available.size() - kFrameAllowance).expandedTo(least));
+    // The default, within the screen the window opens on, title bar
+    // included (it is not known before the window is shown).
+    const QMargins frame = assumed_window_frame(on ? on->devicePixelRatio() : 1.0);
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    resize(kDefaultSize.boundedTo(room).expandedTo(least));
 }
 
 void ToolboxWindow::remember()

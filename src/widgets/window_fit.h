@@ -7,8 +7,8 @@
 #include <QSize>
 
 struct WindowFit {
-    QSize size;         // the window's client area, in logical pixels
-    bool scrolls;       // smaller than the content: scroll bars are shown
+    QSize size;   // the window's client area, in logical pixels
+    bool scrolls; // smaller than the content: scroll bars are shown
 };
 
 // `available` is the screen's free area (without task bars), `frame` what

@@ -45,7 +45,8 @@ QString scrollsOf(const QWidget &window)
         if (area->verticalScrollBar()->isVisibleTo(&window))
             bars << area->objectName() + QStringLiteral(" vertically");
     }
-    return bars.isEmpty() ? QStringLiteral("nothing scrolls") : QStringLiteral("scrolls: ") + bars.join(QStringLiteral(", "));
+    return bars.isEmpty() ? QStringLiteral("nothing scrolls")
+                          : QStringLiteral("scrolls: ") + bars.join(QStringLiteral(", "));
 }
 
 // The screen as the user sees it: the window at its place under a title
@@ -108,8 +109,8 @@ int main(int argc, char *argv[])
     const QString tag = QStringLiteral("%1x%2@%3").arg(widthPx).arg(heightPx).arg(qRound(scale * 100));
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
-    out << tag << ": logical screen " << screen.width() << 'x' << screen.height() << ", free area "
-        << available.width() << 'x' << available.height() << " under a " << frame.top() << " px title bar\n";
+    out << tag << ": logical screen " << screen.width() << 'x' << screen.height() << ", free area " << available.width()
+        << 'x' << available.height() << " under a " << frame.top() << " px title bar\n";
 
     FakeServiceSet services;
     fmain window(services.services);
@@ -117,8 +118,8 @@ int main(int argc, char *argv[])
     window.show();
     QTimer::singleShot(300, &app, &QCoreApplication::quit);
     app.exec();
-    out << "  main window " << window.width() << 'x' << window.height() << " at " << window.x() << ','
-        << window.y() << ", " << scrollsOf(window) << '\n';
+    out << "  main window " << window.width() << 'x' << window.height() << " at " << window.x() << ',' << window.y()
+        << ", " << scrollsOf(window) << '\n';
     screenShot(window, QSize(widthPx, heightPx), scale).save(outDir + QStringLiteral("/main-%1.png").arg(tag));
 
     window.open_toolbox();
