@@ -41,6 +41,23 @@ if(QIMORA_WERROR)
   target_compile_options(qimora_strict INTERFACE -Werror)
 endif()
 
+# The hardening Debian builds its packages with, on the Linux builds that
+# are not instrumented: stack protection, checked string and memory calls,
+# format strings that cannot be exploited, a read-only relocation table
+# bound at start, position-independent executables. Release builds keep
+# debug information; the package strips it into a -dbgsym package of its own.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT QIMORA_SANITIZE AND NOT QIMORA_FUZZ)
+  target_compile_options(qimora_strict INTERFACE
+    -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security
+    # Fortified calls need the optimiser; some compilers predefine the level.
+    "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>"
+    "$<$<CONFIG:Release>:-g>")
+  target_link_options(qimora_strict INTERFACE -Wl,-z,relro -Wl,-z,now)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckPIESupported)
+  check_pie_supported()
+endif()
+
 # Fails the configuration on a target of the program's own directories
 # that does not link qimora_strict.
 function(qimora_check_strict dir)

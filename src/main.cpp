@@ -53,7 +53,10 @@ int main(int argc, char *argv[])
     QApplication::setFont(program_font::window_font());
     const bool markers = commandLine.startupMarkers;
 
-    QtServiceSet services(settings_file_path(QCoreApplication::applicationDirPath(), user_settings_folder()));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const ProgramPlace place =
+        is_system_location(programDir, system_install_roots()) ? ProgramPlace::System : ProgramPlace::Portable;
+    QtServiceSet services(settings_file_path(programDir, user_settings_folder(), place));
 
     fmain window(services.services(), nullptr, fmain::PageBuild::FrontFirst);
     // --server-primary / --server-fallback, else QIMORA_SERVER_PRIMARY /

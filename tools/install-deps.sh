@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-wqy-microhei qt6-base-private-dev qt6-translations-l10n
-          dpkg-dev file desktop-file-utils appstream clang-format)
+          dpkg-dev file desktop-file-utils appstream lintian man-db clang-format)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

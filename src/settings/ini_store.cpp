@@ -5,8 +5,17 @@
 #include "platform/private_profile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+// Qt's switch for looking up owners and rights on NTFS.
+Q_CORE_EXPORT extern int qt_ntfs_permission_lookup;
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -59,13 +68,81 @@ QString ini_write(const QString &section, const QString &key, const QString &val
     return ini_save(section, key, value, path) ? QStringLiteral("ok") : QString();
 }
 
-QString settings_file_path(const QString &programDir, const QString &userConfigDir)
+bool is_system_location(const QString &programDir, const QStringList &systemRoots)
 {
-    if (takesNewFile(programDir))
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    const QString dir = QDir::cleanPath(QDir::fromNativeSeparators(programDir));
+    for (const QString &root : systemRoots) {
+        if (root.isEmpty())
+            continue;
+        const QString r = QDir::cleanPath(QDir::fromNativeSeparators(root));
+        if (dir.compare(r, cs) == 0)
+            return true;
+        // Below it: "/usr/bin" is in "/usr", "/usr2" is not.
+        const QString prefix = r.endsWith(u'/') ? r : r + u'/';
+        if (dir.startsWith(prefix, cs))
+            return true;
+    }
+    return false;
+}
+
+QStringList system_install_roots()
+{
+#ifdef Q_OS_WIN
+    QStringList roots;
+    for (const char *name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            roots.append(value);
+    }
+    return roots;
+#else
+    return {QStringLiteral("/usr"), QStringLiteral("/opt"), QStringLiteral("/bin"), QStringLiteral("/sbin"),
+            QStringLiteral("/snap")};
+#endif
+}
+
+bool file_is_users_own(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+#ifdef Q_OS_WIN
+    // Windows names the owner only when asked to look the rights up.
+    ++qt_ntfs_permission_lookup;
+    const QString owner = info.owner();
+    --qt_ntfs_permission_lookup;
+    return !owner.isEmpty() && owner.compare(qEnvironmentVariable("USERNAME"), Qt::CaseInsensitive) == 0;
+#else
+    return info.ownerId() == uint(::geteuid());
+#endif
+}
+
+QString settings_file_path(const QString &programDir, const QString &userConfigDir, ProgramPlace place,
+                           const std::function<bool(const QString &)> &isUsersOwn)
+{
+    if (place == ProgramPlace::Portable && takesNewFile(programDir))
         return QDir(programDir).filePath(settingsFileName);
     // A failure to create the folder shows up later, when saving fails.
     QDir().mkpath(userConfigDir);
-    return QDir(userConfigDir).filePath(settingsFileName);
+    const QString path = QDir(userConfigDir).filePath(settingsFileName);
+    if (place == ProgramPlace::System && !programDir.isEmpty()) {
+        const QString beside = QDir(programDir).filePath(settingsFileName);
+        if (QFileInfo(beside).isFile() && !QFileInfo::exists(path) && isUsersOwn(beside)) {
+            // QFile::rename copies and removes across file systems.
+            if (QFile::rename(beside, path))
+                qCInfo(lcFiles).noquote() << "settings moved from" << QDir::toNativeSeparators(beside) << "to"
+                                          << QDir::toNativeSeparators(path);
+            else
+                qCWarning(lcFiles).noquote()
+                    << "settings beside the program not moved to" << QDir::toNativeSeparators(path);
+        }
+    }
+    return path;
 }
 
 QString signature_for_save(const QString &text)

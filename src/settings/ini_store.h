@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,11 +30,32 @@ Outcome ini_save_keys(const QString &section, const QList<std::pair<QString, QSt
 // written, an empty text when it was not (the reason goes to the log).
 QString ini_write(const QString &section, const QString &key, const QString &value, const QString &path);
 
-// Where mydata.ini lives: beside the program when `programDir` takes a new
-// file, else in `userConfigDir`, which is created when missing. Whether a
-// folder takes a new file is found out by creating and removing one, since
+// Where the program runs from: a copy of its own (the portable zip, a build
+// folder), or a folder the system installs programs into.
+enum class ProgramPlace { Portable, System };
+
+// True when `programDir` lies in one of `systemRoots` (the folders
+// themselves or below them; without regard to case on Windows).
+bool is_system_location(const QString &programDir, const QStringList &systemRoots);
+
+// The folders programs are installed into here: /usr, /opt, /bin, /sbin
+// and /snap; on Windows the Program Files folders and the Windows folder.
+QStringList system_install_roots();
+
+// Whether the current user owns the file (and may therefore take it along).
+bool file_is_users_own(const QString &path);
+
+// Where mydata.ini lives. A portable copy keeps it beside the program when
+// `programDir` takes a new file, else in `userConfigDir`; whether a folder
+// takes a new file is found out by creating and removing one, since
 // permission bits alone say nothing when running as root or on some shares.
-QString settings_file_path(const QString &programDir, const QString &userConfigDir);
+// An installed program keeps it in `userConfigDir` whatever the user's
+// rights, so no user's settings land in a system folder; a file left beside
+// it by an earlier start moves there, once, when it is the user's own and
+// the user has none yet. `userConfigDir` is created when missing.
+QString settings_file_path(const QString &programDir, const QString &userConfigDir,
+                           ProgramPlace place = ProgramPlace::Portable,
+                           const std::function<bool(const QString &)> &isUsersOwn = file_is_users_own);
 
 // The signature as it is saved: leading and trailing spaces removed, line
 // breaks and every other character kept.

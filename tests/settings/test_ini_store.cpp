@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -36,6 +40,11 @@ class TestIniStore : public QObject {
         return f.readAll();
     }
 
+    static QByteArray readFile(const QString &p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     static void writeFile(const QString &p, const QByteArray &bytes)
     {
         QFile f(p);
@@ -196,6 +205,89 @@ private Q_SLOTS:
         QCOMPARE(got, QDir(config).filePath(u"mydata.ini"_s));
         QVERIFY(QFileInfo(config).isDir());
         QCOMPARE(ini_write(section, u"kg"_s, u"1"_s, got), u"ok"_s);
+    }
+
+    // An installed program keeps the settings in the user's folder even
+    // where it could write beside itself (root under /usr/bin), and takes a
+    // file an earlier start left there along, once, when it is the user's.
+    void settingsOfAnInstalledProgram_data()
+    {
+        QTest::addColumn<bool>("besideFile");
+        QTest::addColumn<bool>("usersOwn");
+        QTest::addColumn<bool>("userHasOne");
+        QTest::addColumn<QByteArray>("userFileAfter"); // empty: none
+        QTest::addColumn<bool>("besideKept");
+        QTest::newRow("nothing beside") << false << true << false << QByteArray() << false;
+        QTest::newRow("the user's own file moves") << true << true << false << QByteArray("beside") << false;
+        QTest::newRow("another's file stays") << true << false << false << QByteArray() << true;
+        QTest::newRow("the user's own one wins") << true << true << true << QByteArray("user") << true;
+    }
+    void settingsOfAnInstalledProgram()
+    {
+        QFETCH(bool, besideFile);
+        QFETCH(bool, usersOwn);
+        QFETCH(bool, userHasOne);
+        QFETCH(QByteArray, userFileAfter);
+        QFETCH(bool, besideKept);
+        const QString program = path(u"usr/bin"_s);
+        const QString config = path(u"config/qimora"_s);
+        QVERIFY(QDir().mkpath(program));
+        const QString beside = QDir(program).filePath(u"mydata.ini"_s);
+        const QString user = QDir(config).filePath(u"mydata.ini"_s);
+        if (besideFile)
+            writeFile(beside, "beside");
+        if (userHasOne) {
+            QVERIFY(QDir().mkpath(config));
+            writeFile(user, "user");
+        }
+        QStringList asked;
+        const QString got = settings_file_path(program, config, ProgramPlace::System, [&](const QString &p) {
+            asked << p;
+            return usersOwn;
+        });
+        QCOMPARE(got, user);
+        QCOMPARE(QFileInfo::exists(beside), besideKept);
+        if (besideKept)
+            QCOMPARE(readFile(beside), QByteArray("beside"));
+        QCOMPARE(QFileInfo::exists(user), !userFileAfter.isEmpty());
+        if (!userFileAfter.isEmpty())
+            QCOMPARE(readFile(user), userFileAfter);
+        // Ownership is only asked about a file that could move.
+        QCOMPARE(asked, besideFile && !userHasOne ? QStringList{beside} : QStringList());
+        // The program's folder takes no new file.
+        QVERIFY(!QFileInfo::exists(beside) || besideFile);
+    }
+
+    void systemLocations_data()
+    {
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<bool>("system");
+        QTest::newRow("package prefix") << u"/usr/bin"_s << true;
+        QTest::newRow("local prefix") << u"/usr/local/bin"_s << true;
+        QTest::newRow("a root itself") << u"/opt"_s << true;
+        QTest::newRow("only a like name") << u"/usr2/bin"_s << false;
+        QTest::newRow("home folder") << u"/home/wang/qimora"_s << false;
+        QTest::newRow("Program Files") << u"C:/Program Files/Qimora"_s << true;
+        QTest::newRow("unzipped on the desktop") << u"C:/Users/wang/Desktop/qimora"_s << false;
+        QTest::newRow("dots taken out") << u"/home/wang/../../usr/bin"_s << true;
+    }
+    void systemLocations()
+    {
+        QFETCH(QString, dir);
+        QFETCH(bool, system);
+        QCOMPARE(is_system_location(dir, {u"/usr"_s, u"/opt"_s, u"C:/Program Files"_s}), system);
+    }
+
+    void ownFiles()
+    {
+        const QString mine = path(u"mine"_s);
+        writeFile(mine, "x");
+        QVERIFY(file_is_users_own(mine));
+        QVERIFY(!file_is_users_own(path(u"missing"_s)));
+#ifndef Q_OS_WIN
+        // A file of root's is not an ordinary user's, and the other way round.
+        QCOMPARE(file_is_users_own(u"/etc/passwd"_s), ::geteuid() == 0);
+#endif
     }
 
     void signatureForSave_data()
