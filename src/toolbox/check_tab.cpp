@@ -35,19 +35,24 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     const auto inputBox = [&](const QString &caption, const QString &name, bool loadable) {
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(caption, this));
+        // Named by the caption up to its note in brackets.
+        const QString area = caption.section(QStringLiteral("（"), 0, 0);
         row->addStretch();
         auto *paste = new VbButton(QStringLiteral("粘贴"), this);
         paste->setObjectName(name + QStringLiteral("Paste"));
+        paste->setArea(area);
         row->addWidget(paste);
         VbButton *load = nullptr;
         if (loadable) {
             load = new VbButton(QStringLiteral("载入文件"), this);
             load->setObjectName(name + QStringLiteral("Load"));
+            load->setArea(area);
             row->addWidget(load);
         }
         inputs->addLayout(row);
         auto *box = new VbMemoBox(this);
         box->setObjectName(name);
+        box->setAccessibleName(area);
         inputs->addWidget(box, 1);
         connect_busy(paste, [this, box] { box->setText(context_.code.get_ztb()); });
         if (load) {
@@ -78,6 +83,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     outputs->addWidget(new QLabel(QStringLiteral("跳过的行"), this));
     problems_ = new QPlainTextEdit(this);
     problems_->setObjectName(QStringLiteral("checkProblems"));
+    problems_->setAccessibleName(QStringLiteral("跳过的行"));
     problems_->setReadOnly(true);
     problems_->setMaximumHeight(90);
     outputs->addWidget(problems_);

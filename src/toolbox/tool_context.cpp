@@ -30,6 +30,8 @@ ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &pre
     bar.lottery->setObjectName(prefix + QStringLiteral("Lottery"));
     fill_lottery_choice(bar.lottery);
     bar.play->setObjectName(prefix + QStringLiteral("Play"));
+    bar.lottery->setAccessibleName(QStringLiteral("彩种"));
+    bar.play->setAccessibleName(QStringLiteral("玩法"));
     bar.layout->addWidget(new QLabel(QStringLiteral("彩种"), tab));
     bar.layout->addWidget(bar.lottery);
     bar.layout->addWidget(new QLabel(QStringLiteral("玩法"), tab));
