@@ -172,10 +172,7 @@ public:
         s.linked = true;
         return s;
     }
-    QStringList actionNames() const override
-    {
-        return pressActions(link(), false, QAccessibleWidget::actionNames());
-    }
+    QStringList actionNames() const override { return pressActions(link(), false, QAccessibleWidget::actionNames()); }
     void doAction(const QString &name) override
     {
         if (name == pressAction() && link()->isEnabled())

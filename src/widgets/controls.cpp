@@ -34,15 +34,20 @@ QString spoken_name(const QWidget *control, const QString &area, const QString &
     return area.isEmpty() ? name : area + QLatin1Char(' ') + name;
 }
 
-void draw_focus_ring(QPainter &painter, const QRect &rect, const QPalette &palette)
+void draw_focus_ring(QPainter &painter, const QRect &rect, const QPalette &palette, bool thin)
 {
-    // Two pixels of the text colour, dotted on the background, so that it
-    // stands out on grey, green and blue buttons and on white boxes alike.
+    // A dotted line of the text colour and, inside it, a line of the
+    // selection colour: it stands out on grey, green and blue buttons and on
+    // white boxes alike.
     painter.save();
     QPen pen(palette.color(QPalette::WindowText), 1, Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    if (thin) {
+        painter.restore();
+        return;
+    }
     pen.setStyle(Qt::SolidLine);
     pen.setColor(palette.color(QPalette::Highlight));
     painter.setPen(pen);
@@ -272,7 +277,7 @@ void VbLink::paintEvent(QPaintEvent *event)
     VbLabel::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
-        draw_focus_ring(painter, rect(), palette());
+        draw_focus_ring(painter, rect(), palette(), true);
     }
 }
 

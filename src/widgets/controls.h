@@ -50,7 +50,8 @@ QString spoken_name(const QWidget *control, const QString &area, const QString &
 // Draws the ring that shows which control has the keyboard focus, inside
 // `rect`. The style marks a focused button only with an outline in its own
 // colours, which the program's coloured buttons hide, and a label not at all.
-void draw_focus_ring(QPainter &painter, const QRect &rect, const QPalette &palette);
+// A thin ring (a link, as tall as its text) is the outer line alone.
+void draw_focus_ring(QPainter &painter, const QRect &rect, const QPalette &palette, bool thin = false);
 
 class VbButton : public QPushButton {
     Q_OBJECT

@@ -102,9 +102,9 @@ QMap<QString, Seen> checkTree(QWidget *window, const QString &what)
         [&] {
             QVERIFY2(!s.name.trimmed().isEmpty(),
                      qPrintable(QStringLiteral("%1: unnamed %2 %3").arg(what, roleName(s.role), s.object)));
-            QVERIFY2(!byName.contains(s.name), qPrintable(QStringLiteral("%1: \"%2\" names both %3 and %4")
-                                                              .arg(what, s.name, byName.value(s.name).object,
-                                                                   s.object)));
+            QVERIFY2(!byName.contains(s.name),
+                     qPrintable(QStringLiteral("%1: \"%2\" names both %3 and %4")
+                                    .arg(what, s.name, byName.value(s.name).object, s.object)));
         }();
         byName.insert(s.name, s);
     }
@@ -181,9 +181,9 @@ private Q_SLOTS:
             QVERIFY(tree.contains(QStringLiteral("玩法")));
             if (t == 0) {
                 // Each condition field by its condition, not by the group's title.
-                for (const QString &field : {QStringLiteral("和值 最小"), QStringLiteral("跨度 最大"),
-                                            QStringLiteral("012路"), QStringLiteral("第1位 定位胆"),
-                                            QStringLiteral("第2位 定位杀号"), QStringLiteral("出号注数")}) {
+                for (const QString &field :
+                     {QStringLiteral("和值 最小"), QStringLiteral("跨度 最大"), QStringLiteral("012路"),
+                      QStringLiteral("第1位 定位胆"), QStringLiteral("第2位 定位杀号"), QStringLiteral("出号注数")}) {
                     QVERIFY2(tree.contains(field), qPrintable(field));
                     QCOMPARE(tree[field].role, QAccessible::EditableText);
                 }
