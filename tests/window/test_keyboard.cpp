@@ -88,10 +88,13 @@ QStringList onPage(const QStringList &seen, const PageFixture &f)
     return out;
 }
 
-// What the window shows of a control, focused or not, as one picture.
+// What the window shows of the lower half of a control, focused or not: the
+// focus ring runs along the bottom edge, clear of a list box's caret at the
+// start of its first row.
 QImage look(QWidget *w)
 {
-    return w->grab().toImage();
+    const QImage whole = w->grab().toImage();
+    return whole.copy(0, whole.height() / 2, whole.width(), whole.height() - whole.height() / 2);
 }
 
 // A server text naming the two links.
