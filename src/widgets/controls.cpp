@@ -224,6 +224,28 @@ void VbMemoBox::wrapFor(QStringView text, bool replacing)
     setWordWrapMode(mode);
 }
 
+void VbMemoBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        draw_focus_ring(painter, viewport()->rect(), palette(), true);
+    }
+}
+
+// The ring goes round the whole box, not only where the caret is.
+void VbMemoBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void VbMemoBox::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+}
+
 void VbMemoBox::insertFromMimeData(const QMimeData *source)
 {
     if (source && source->hasText())
@@ -282,6 +304,17 @@ void VbLink::paintEvent(QPaintEvent *event)
 }
 
 VbCheck::VbCheck(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
+
+void VbCheck::paintEvent(QPaintEvent *event)
+{
+    QCheckBox::paintEvent(event);
+    // The style marks the focus of a check box only after a key has moved
+    // it; a click gives it the focus too.
+    if (hasFocus()) {
+        QPainter painter(this);
+        draw_focus_ring(painter, rect(), palette(), true);
+    }
+}
 
 VbPicture::VbPicture(QWidget *parent, quint32 backColor) : QWidget(parent), backColor_(backColor)
 {

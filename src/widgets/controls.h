@@ -162,6 +162,10 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    // The focus ring, in the margin the document keeps from the edges.
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Picks the wrap for `text` before it is laid out.
@@ -215,6 +219,9 @@ public:
     // 0 unchecked, 1 checked.
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v) { setChecked(v == 1); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A picture box: a panel with a back colour and a persistent drawing canvas.

@@ -88,13 +88,14 @@ QStringList onPage(const QStringList &seen, const PageFixture &f)
     return out;
 }
 
-// What the window shows of the lower half of a control, focused or not: the
-// focus ring runs along the bottom edge, clear of a list box's caret at the
-// start of its first row.
+// What the window shows along the bottom edge of a control, away from its
+// ends, focused or not: a focus ring or frame runs there, clear of the caret
+// of a text box (at the left, or at the top of a list).
 QImage look(QWidget *w)
 {
     const QImage whole = w->grab().toImage();
-    return whole.copy(0, whole.height() / 2, whole.width(), whole.height() - whole.height() / 2);
+    const int rows = std::min(4, whole.height());
+    return whole.copy(whole.width() / 4, whole.height() - rows, whole.width() / 2, rows);
 }
 
 // A server text naming the two links.
@@ -349,6 +350,9 @@ private Q_SLOTS:
         QTest::addRow("choice button") << QStringLiteral("space");
         QTest::addRow("list box") << QStringLiteral("result");
         QTest::addRow("link") << QStringLiteral("Lad_0");
+        QTest::addRow("line box") << QStringLiteral("count");
+        QTest::addRow("check box") << QStringLiteral("Check_sx_0");
+        QTest::addRow("signature box") << QStringLiteral("T_canshu_0");
     }
 
     void focusIsDrawn()
@@ -362,8 +366,10 @@ private Q_SLOTS:
                      : what == u"copyAll" ? c.copyAll
                      : what == u"space"   ? c.space
                      : what == u"result"  ? c.result->widget()
+                     : what == u"count"   ? c.count->widget()
                                           : f.find<QWidget>(what);
         QVERIFY(w);
+        f.signature()->Cgn(0)->click(); // the signature box takes the focus while it is edited
         f.signature()->Cgn(0)->setFocus();
         const QImage unfocused = look(w);
         // Given by a click as much as by Tab: the window need not have seen a
