@@ -75,6 +75,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     outputs->addWidget(plot_);
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName(QStringLiteral("checkTable"));
+    table_->setAccessibleName(QStringLiteral("验证结果"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"), QStringLiteral("中奖号码")});
     table_->horizontalHeader()->setStretchLastSection(true);

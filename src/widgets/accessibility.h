@@ -15,4 +15,6 @@ class QWidget;
 void install_accessibility();
 
 // Leaves `widget` out of the accessibility tree; it keeps working as before.
+// Called as the widget is built: a parent already described to a screen
+// reader keeps the children it was described with.
 void hide_from_accessibility(QWidget *widget);

@@ -1,7 +1,7 @@
 // The main window and the toolbox as a screen reader walks them: every
 // control in sight, each page in front in turn and each toolbox tab, listed
 // with its name and role. A control one can act on (button, text box, list,
-// check box, choice list, link, tab) has a name, and no other control in
+// check box, choice list, link, tab, table) has a name, and no other control in
 // sight has the same one; the focus sink Cf is nowhere in the tree.
 #include "page_fixture.h"
 
@@ -34,7 +34,8 @@ bool actsOn(QAccessibleInterface *a)
     case QAccessible::SpinBox:
     case QAccessible::List:
     case QAccessible::Link:
-    case QAccessible::PageTab: return true;
+    case QAccessible::PageTab:
+    case QAccessible::Table: return true;
     default:
         // A read-only text one can still select in and copy from.
         return a->state().focusable && a->textInterface();
