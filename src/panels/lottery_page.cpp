@@ -342,11 +342,13 @@ void LotteryPage::line_big_base_split()
 
 // ---- Building ----
 
-template <class Button> Button *LotteryPage::addButton(int index, QWidget *parent, const QString &caption, QRect r,
-                                                       quint32 color, std::function<void()> action)
+template <class Button> Button *LotteryPage::addButton(int index, QWidget *parent, const QString &area,
+                                                       const QString &caption, QRect r, quint32 color,
+                                                       std::function<void()> action)
 {
     auto *button = new Button(caption, parent);
     button->setObjectName(elementName(layout_.buttons.toString(), index));
+    button->setArea(area);
     button->setGeometry(twipRect(r.x(), r.y(), r.width(), r.height()));
     button->setBackColor(color);
     buttons_.insert(index, button);
@@ -356,8 +358,9 @@ template <class Button> Button *LotteryPage::addButton(int index, QWidget *paren
     return button;
 }
 
-std::pair<VbChoiceButton *, VbChoiceButton *>
-LotteryPage::addSeparatorPair(int first, int second, QWidget *parent, QRect firstRect, QRect secondRect, bool *comma)
+std::pair<VbChoiceButton *, VbChoiceButton *> LotteryPage::addSeparatorPair(int first, int second, QWidget *parent,
+                                                                            const QString &area, QRect firstRect,
+                                                                            QRect secondRect, bool *comma)
 {
     // A choice sets *comma and shows the pair from it. The buttons are in
     // no QButtonGroup: a group takes the unchecked one out of the Tab order.
@@ -368,9 +371,10 @@ LotteryPage::addSeparatorPair(int first, int second, QWidget *parent, QRect firs
             pair->show(*comma ? 1 : 0);
         };
     };
-    auto *a = addButton<VbChoiceButton>(first, parent, layout_.firstSeparatorCaption.toString(), firstRect,
+    auto *a = addButton<VbChoiceButton>(first, parent, area, layout_.firstSeparatorCaption.toString(), firstRect,
                                         colors::green, choose(false));
-    auto *b = addButton<VbChoiceButton>(second, parent, QStringLiteral("逗号"), secondRect, colors::grey, choose(true));
+    auto *b =
+        addButton<VbChoiceButton>(second, parent, area, QStringLiteral("逗号"), secondRect, colors::grey, choose(true));
     pair->add(a);
     pair->add(b);
     a->showChosen(!*comma);
@@ -458,6 +462,8 @@ void LotteryPage::buildColumn(Column &column)
     const ColumnLayout &ix = *column.layout;
     const PlayType &play = *ix.play;
     const QString title = play.columnTitle.toString();
+    // Screen readers name each control after the column and its caption.
+    const QString name = columnPlayName(title);
     VbPicture *panel = addPanel(this, QRect(ix.left, 30, 2655, 8685));
     addCaption(panel, title, 60, 60);
 
@@ -481,34 +487,35 @@ void LotteryPage::buildColumn(Column &column)
     VbPicture *strip = addPanel(panel, QRect(30, 6540, 2565, 2085));
     addCaption(strip, QStringLiteral("设置注数"), 30, 90);
     column.count = addLineBox(ix.countBox, strip, QRect(810, 60, 1065, 270));
-    addButton(ix.clearButton, strip, QStringLiteral("清空"), QRect(1890, ix.raisedClear ? 0 : 30, 585, 315),
+    addButton(ix.clearButton, strip, name, QStringLiteral("清空"), QRect(1890, ix.raisedClear ? 0 : 30, 585, 315),
               colors::grey, [this, &column] { clearColumn(column); });
 
     column.winLabel = addWinLabel(ix.winLabel, strip, 60, 390);
     column.win = addLineBox(ix.winBox, strip, QRect(810, 360, 1065, 255));
     if (ix.helpButton >= 0) {
-        addButton(ix.helpButton, strip, QStringLiteral("说明"), QRect(ix.raisedClear ? 1890 : 1920, 330, 585, 315),
-                  colors::grey, [this, entry = play.helpEntry] { show_help(entry.toString()); });
+        addButton(ix.helpButton, strip, name, QStringLiteral("说明"),
+                  QRect(ix.raisedClear ? 1890 : 1920, 330, 585, 315), colors::grey,
+                  [this, entry = play.helpEntry] { show_help(entry.toString()); });
     }
 
     addCaption(strip, QStringLiteral("输出格式"), 60, 720);
     std::tie(column.space, column.comma) =
-        addSeparatorPair(ix.firstSeparator, ix.commaSeparator, strip, QRect(810, 660, 585, 315),
+        addSeparatorPair(ix.firstSeparator, ix.commaSeparator, strip, name, QRect(810, 660, 585, 315),
                          QRect(1410, 660, 585, 315), &column.state.comma);
 
-    VbButton *start = addButton(ix.startButton, strip, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315),
+    VbButton *start = addButton(ix.startButton, strip, name, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315),
                                 colors::green, [this, &column] { startColumn(column); });
-    addButton(ix.copyAllButton, strip, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315), colors::lightBlue,
+    addButton(ix.copyAllButton, strip, name, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315), colors::lightBlue,
               [this, &column] { code_.data_cpp(column.result->text()); });
-    addButton(ix.exportButton, strip, QStringLiteral("导出"), QRect(1920, 1020, 585, 315), colors::lightYellow,
+    addButton(ix.exportButton, strip, name, QStringLiteral("导出"), QRect(1920, 1020, 585, 315), colors::lightYellow,
               [this, &column] { exportColumn(column); });
 
     column.copyFirst =
-        addButton(ix.copyFirstButton, strip, QStringLiteral("复制前一半.注数="), QRect(60, 1380, 1695, 315),
+        addButton(ix.copyFirstButton, strip, name, QStringLiteral("复制前一半.注数="), QRect(60, 1380, 1695, 315),
                   colors::grey, [this, &column] { code_.data_cpp(column.state.firstHalf); });
     column.firstCount = addCount(ix.firstLabel, strip, 1860, 1410);
     column.copySecond =
-        addButton(ix.copySecondButton, strip, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315),
+        addButton(ix.copySecondButton, strip, name, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315),
                   colors::grey, [this, &column] { code_.data_cpp(column.state.secondHalf); });
     column.secondCount = addCount(ix.secondLabel, strip, 1860, 1770);
 
@@ -524,8 +531,6 @@ void LotteryPage::buildColumn(Column &column)
         if (start->isEnabled())
             start->click();
     });
-    // Screen readers name each box after the column and its caption.
-    const QString name = columnPlayName(title);
     nameBox(ix.resultBox, name + QStringLiteral(" 出号结果"));
     nameBox(ix.countBox, name + QStringLiteral(" 设置注数"));
     nameBox(ix.winBox, name + QStringLiteral(" 中奖查询"));
@@ -557,9 +562,9 @@ void LotteryPage::buildDansPanel()
         addCaption(panel, caption, 60, top + 45);
         VbLineBox *box = addLineBox(row.box, panel, QRect(1200, top, 1605, 300));
         nameBox(row.box, caption);
-        addButton(row.pickButton, panel, QStringLiteral("出胆"), QRect(2850, top, 675, 300), colors::grey,
+        addButton(row.pickButton, panel, caption, QStringLiteral("出胆"), QRect(2850, top, 675, 300), colors::grey,
                   [this, &row, &dans] { pickDans(row.box, dans.pool.toString(), row.k, dans.noSpaces); });
-        addButton(row.copyButton, panel, QStringLiteral("复制"), QRect(3540, top, 675, 300), colors::grey,
+        addButton(row.copyButton, panel, caption, QStringLiteral("复制"), QRect(3540, top, 675, 300), colors::grey,
                   [this, box] { code_.data_cpp(box->text()); });
         top += dans.rowPitch;
     }
@@ -571,22 +576,23 @@ void LotteryPage::buildBigBase()
     const QRect r = ix.panel;
     VbPicture *panel = addPanel(this, r);
     const int h = r.height();
+    const QString area = QStringLiteral("大底");
     addCaption(panel, QStringLiteral("把大底号码平均分为2份"), 60, 60);
-    addButton(ix.clearButton, panel, QStringLiteral("清空"), QRect(3420, 30, 675, 300), colors::grey,
+    addButton(ix.clearButton, panel, area, QStringLiteral("清空"), QRect(3420, 30, 675, 300), colors::grey,
               [this] { clearBigBase(); });
     addCaption(panel, QStringLiteral("注意：在软件顶部选择对应的玩法再【粘贴】大底"), 60, 420);
     const int boxTop = 810 - (2475 - h);
     addMemoBox(ix.box, panel, QRect(30, boxTop, 4005, h - boxTop - 390));
     setPlaceholder(ix.box, ix.placeholder.toString() + QStringLiteral("\r\n"), colors::silver);
-    nameBox(ix.box, QStringLiteral("大底"));
+    nameBox(ix.box, area);
     const int rowTop = h - 375;
-    addButton(ix.pasteButton, panel, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315), colors::grey,
+    addButton(ix.pasteButton, panel, area, QStringLiteral("粘贴大底"), QRect(30, rowTop, 1005, 315), colors::grey,
               [this] { splitBigBase(); });
     addCaption(panel, QStringLiteral("注数:"), 1110, rowTop + 60);
     // Clear of the "注数:" caption before it, which is wider than 390 twips.
     addCount(ix.countLabel, panel, 1590, rowTop + 60);
     addCaption(panel, QStringLiteral("输出格式:"), 2205, rowTop + 60);
-    addSeparatorPair(ix.firstSeparator, ix.commaSeparator, panel, QRect(3030, rowTop + 30, 585, 300),
+    addSeparatorPair(ix.firstSeparator, ix.commaSeparator, panel, area, QRect(3030, rowTop + 30, 585, 300),
                      QRect(3630, rowTop + 30, 585, 300), &bigBase_.comma);
 
     const struct {
@@ -601,12 +607,13 @@ void LotteryPage::buildBigBase()
     for (const auto &half : halves) {
         VbPicture *hp = addPanel(this, QRect(half.left, 6090, 2115, 2625));
         VbListBox *box = addMemoBox(half.box, hp, QRect(30, 30, 2025, 1875));
-        nameBox(half.box, QString::fromUtf8(half.accessibleName));
+        const QString halfName = QString::fromUtf8(half.accessibleName);
+        nameBox(half.box, halfName);
         // Caption and count sit in the gap between the box and "复制", clear
         // of both.
         addCaption(hp, QString::fromUtf8(half.caption), 30, 1920);
         addCount(half.label, hp, 1110, 1920);
-        addButton(half.copy, hp, QStringLiteral("复制"), QRect(30, 2190, 1005, 315), colors::grey,
+        addButton(half.copy, hp, halfName, QStringLiteral("复制"), QRect(30, 2190, 1005, 315), colors::grey,
                   [this, box] { code_.data_cpp(box->text()); });
     }
 }

@@ -146,10 +146,13 @@ private:
     };
 
     // Builders; positions in twips relative to the parent panel. Each
-    // button runs `action` through the window's entry.
+    // button runs `action` through the window's entry; screen readers call
+    // it by its area (the column's play, the dans row, the big base) and its
+    // caption, so no two buttons of a page sound alike.
     VbPicture *addPanel(QWidget *parent, QRect twipsRect, const QString &name = {});
-    template <class Button = VbButton> Button *addButton(int index, QWidget *parent, const QString &caption,
-                                                         QRect twipsRect, quint32 color, std::function<void()> action);
+    template <class Button = VbButton> Button *addButton(int index, QWidget *parent, const QString &area,
+                                                         const QString &caption, QRect twipsRect, quint32 color,
+                                                         std::function<void()> action);
     VbLineBox *addLineBox(int index, QWidget *parent, QRect twipsRect);
     VbListBox *addMemoBox(int index, QWidget *parent, QRect twipsRect);
     VbLabel *addCount(int index, QWidget *parent, int left, int top);
@@ -158,7 +161,8 @@ private:
     // A separator pair ("空格"/"换行" and "逗号") in one exclusive group;
     // choosing sets `comma` to whether "逗号" was chosen.
     std::pair<VbChoiceButton *, VbChoiceButton *> addSeparatorPair(int first, int second, QWidget *parent,
-                                                                   QRect firstRect, QRect secondRect, bool *comma);
+                                                                   const QString &area, QRect firstRect,
+                                                                   QRect secondRect, bool *comma);
     // What screen readers call text box `box`.
     void nameBox(int box, const QString &name);
     // A column's play type from its title: "五星直选随机号码" gives "五星直选".

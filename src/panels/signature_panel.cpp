@@ -35,6 +35,8 @@ SignaturePanel::SignaturePanel(QWidget *parent, Services &services, mycode &code
     save_ = new VbButton(QStringLiteral("保存"), this);
     save_->setObjectName(QStringLiteral("Cgn_1"));
     save_->setGeometry(twipRect(3480, 0, 675, 300));
+    edit_->setArea(QStringLiteral("签名"));
+    save_->setArea(QStringLiteral("签名"));
     // Element 9999 has no action of its own; it is kept out of sight.
     spare_ = new VbButton(QStringLiteral("9999"), this);
     spare_->setObjectName(QStringLiteral("Cgn_9999"));

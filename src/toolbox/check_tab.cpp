@@ -35,15 +35,20 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     const auto inputBox = [&](const QString &caption, const QString &name, QString &source) {
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(caption, this), 1);
+        // Named by the caption up to its note in brackets.
+        const QString area = caption.section(QStringLiteral("（"), 0, 0);
         auto *paste = new VbButton(QStringLiteral("粘贴"), this);
         paste->setObjectName(name + QStringLiteral("Paste"));
+        paste->setArea(area);
         row->addWidget(paste);
         auto *load = new VbButton(QStringLiteral("载入文件"), this);
         load->setObjectName(name + QStringLiteral("Load"));
+        load->setArea(area);
         row->addWidget(load);
         inputs->addLayout(row);
         auto *box = new VbMemoBox(this);
         box->setObjectName(name);
+        box->setAccessibleName(area);
         inputs->addWidget(box, 1);
         // Typing or pasting over a loaded file forgets where it came from.
         connect(box, &QPlainTextEdit::textChanged, this, [&source] { source.clear(); });
@@ -70,6 +75,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     outputs->addWidget(plot_);
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName(QStringLiteral("checkTable"));
+    table_->setAccessibleName(QStringLiteral("验证结果"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"), QStringLiteral("中奖号码")});
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -78,6 +84,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     outputs->addWidget(new QLabel(QStringLiteral("跳过的行"), this));
     problems_ = new QPlainTextEdit(this);
     problems_->setObjectName(QStringLiteral("checkProblems"));
+    problems_->setAccessibleName(QStringLiteral("跳过的行"));
     problems_->setReadOnly(true);
     problems_->setMaximumHeight(90);
     outputs->addWidget(problems_);

@@ -66,6 +66,8 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         grid->addWidget(new QLabel(caption, group), row, 0);
         from = field(group, name + QStringLiteral("From"), 60);
         to = field(group, name + QStringLiteral("To"), 60);
+        from->setAccessibleName(caption + QStringLiteral(" 最小"));
+        to->setAccessibleName(caption + QStringLiteral(" 最大"));
         grid->addWidget(from, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("至"), group), row, 2);
         grid->addWidget(to, row, 3);
@@ -76,23 +78,28 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     grid->addWidget(new QLabel(QStringLiteral("奇偶比"), group), row, 0);
     oddEven_ = new QComboBox(group);
     oddEven_->setObjectName(QStringLiteral("filterOddEven"));
+    oddEven_->setAccessibleName(QStringLiteral("奇偶比"));
     grid->addWidget(oddEven_, row, 1, 1, 3);
     ++row;
     grid->addWidget(new QLabel(QStringLiteral("大小比"), group), row, 0);
     bigSmall_ = new QComboBox(group);
     bigSmall_->setObjectName(QStringLiteral("filterBigSmall"));
+    bigSmall_->setAccessibleName(QStringLiteral("大小比"));
     grid->addWidget(bigSmall_, row, 1, 1, 3);
     ++row;
     grid->addWidget(new QLabel(QStringLiteral("012路"), group), row, 0);
     route_ = field(group, QStringLiteral("filterRoute"), 160, QStringLiteral("每位0/1/2，*为不限"));
+    route_->setAccessibleName(QStringLiteral("012路"));
     grid->addWidget(route_, row, 1, 1, 3);
     ++row;
     grid->addWidget(new QLabel(QStringLiteral("胆码(全包含)"), group), row, 0);
     anyDans_ = field(group, QStringLiteral("filterDans"), 160);
+    anyDans_->setAccessibleName(QStringLiteral("胆码(全包含)"));
     grid->addWidget(anyDans_, row, 1, 1, 3);
     ++row;
     grid->addWidget(new QLabel(QStringLiteral("杀号"), group), row, 0);
     anyKills_ = field(group, QStringLiteral("filterKills"), 160);
+    anyKills_->setAccessibleName(QStringLiteral("杀号"));
     grid->addWidget(anyKills_, row, 1, 1, 3);
     ++row;
 
@@ -103,6 +110,8 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         positionLabels_[i] = new QLabel(QStringLiteral("第%1位").arg(i + 1), group);
         positionDans_[i] = field(group, QStringLiteral("filterPositionDans%1").arg(i + 1), 120);
         positionKills_[i] = field(group, QStringLiteral("filterPositionKills%1").arg(i + 1), 120);
+        positionDans_[i]->setAccessibleName(QStringLiteral("第%1位 定位胆").arg(i + 1));
+        positionKills_[i]->setAccessibleName(QStringLiteral("第%1位 定位杀号").arg(i + 1));
         grid->addWidget(positionLabels_[i], i + 1, 4);
         grid->addWidget(positionDans_[i], i + 1, 5);
         grid->addWidget(positionKills_[i], i + 1, 6);
@@ -131,6 +140,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     auto *startRow = new QHBoxLayout;
     startRow->addWidget(new QLabel(QStringLiteral("出号注数"), this));
     wanted_ = field(this, QStringLiteral("filterWanted"), 100, QStringLiteral("如 100"));
+    wanted_->setAccessibleName(QStringLiteral("出号注数"));
     startRow->addWidget(wanted_);
     auto *startButton = new VbButton(QStringLiteral("开始出号"), this);
     startButton->setObjectName(QStringLiteral("filterStart"));

@@ -17,6 +17,7 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     grid->setContentsMargins(0, 0, 0, 0);
     box_ = new VbMemoBox(this);
     box_->setObjectName(name + QStringLiteral("Result"));
+    box_->setAccessibleName(QStringLiteral("结果"));
     box_->setReadOnly(true);
     grid->addWidget(box_, 0, 0, 1, 4);
 

@@ -39,6 +39,7 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         column->addWidget(new QLabel(QStringLiteral("列表") + letter, listColumns_[i]));
         lists_[i] = new VbMemoBox(listColumns_[i]);
         lists_[i]->setObjectName(QStringLiteral("setopsList") + letter);
+        lists_[i]->setAccessibleName(QStringLiteral("列表") + letter);
         column->addWidget(lists_[i], 1);
         listCounts_[i] = new QLabel(listColumns_[i]);
         listCounts_[i]->setObjectName(QStringLiteral("setopsCount") + letter);
@@ -55,6 +56,8 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         load->setObjectName(QStringLiteral("setopsLoad") + letter);
         auto *clear = new VbButton(QStringLiteral("清空"), listColumns_[i]);
         clear->setObjectName(QStringLiteral("setopsClear") + letter);
+        for (VbButton *b : {paste, load, clear})
+            b->setArea(QStringLiteral("列表") + letter);
         buttons->addWidget(paste);
         buttons->addWidget(load);
         buttons->addWidget(clear);
@@ -76,6 +79,7 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     opRow->addWidget(new QLabel(QStringLiteral("运算"), this));
     operation_ = new QComboBox(this);
     operation_->setObjectName(QStringLiteral("setopsOperation"));
+    operation_->setAccessibleName(QStringLiteral("运算"));
     // In the order of SetOperation.
     operation_->addItems({QStringLiteral("并集（在任一列表中）"), QStringLiteral("交集（在每个列表中）"),
                           QStringLiteral("差集 A−B（在A中、不在其余列表中）"),
@@ -88,6 +92,7 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     opRow->addWidget(new QLabel(QStringLiteral("k="), this));
     atLeast_ = new QSpinBox(this);
     atLeast_->setObjectName(QStringLiteral("setopsAtLeast"));
+    atLeast_->setAccessibleName(QStringLiteral("k"));
     atLeast_->setRange(1, kLists);
     atLeast_->setValue(2);
     opRow->addWidget(atLeast_);

@@ -118,6 +118,8 @@ ChoiceBar make_choice_bar(QWidget *tab, ToolContext &context, const QString &pre
     lottery->setObjectName(prefix + QStringLiteral("Lottery"));
     auto *play = new QComboBox(tab);
     play->setObjectName(prefix + QStringLiteral("Play"));
+    lottery->setAccessibleName(QStringLiteral("彩种"));
+    play->setAccessibleName(QStringLiteral("玩法"));
     layout->addWidget(new QLabel(QStringLiteral("彩种"), tab));
     layout->addWidget(lottery);
     layout->addWidget(new QLabel(QStringLiteral("玩法"), tab));

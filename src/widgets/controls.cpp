@@ -1,9 +1,12 @@
 #include "widgets/controls.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/program_font.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyleOptionButton>
@@ -22,11 +25,69 @@ QString elementName(const QString &array, int index)
     return array + QLatin1Char('_') + QString::number(index);
 }
 
+QString spoken_name(const QWidget *control, const QString &area, const QString &caption)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    return area.isEmpty() ? name : area + QLatin1Char(' ') + name;
+}
+
+void draw_focus_ring(QPainter &painter, const QRect &rect, const QPalette &palette, bool thin)
+{
+    // A dotted line of the text colour and, inside it, a line of the
+    // selection colour: it stands out on grey, green and blue buttons and on
+    // white boxes alike.
+    painter.save();
+    QPen pen(palette.color(QPalette::WindowText), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    if (thin) {
+        painter.restore();
+        return;
+    }
+    pen.setStyle(Qt::SolidLine);
+    pen.setColor(palette.color(QPalette::Highlight));
+    painter.setPen(pen);
+    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
 VbButton::VbButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
     setAutoFillBackground(true);
     setBackColor(colors::grey);
     setFocusPolicy(Qt::StrongFocus);
+    install_accessibility();
+}
+
+void VbButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // One press a key stroke: a held key does not repeat the action.
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void VbButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    paintFocus();
+}
+
+void VbButton::paintFocus()
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    draw_focus_ring(painter, rect().adjusted(2, 2, -2, -2), palette());
 }
 
 void VbButton::setBackColor(quint32 bgr)
@@ -64,6 +125,8 @@ void VbChoiceButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.state &= ~QStyle::State_On;
     painter.drawControl(QStyle::CE_PushButton, option);
+    painter.end();
+    paintFocus();
 }
 
 void TextBox::setForeColor(quint32 bgr)
@@ -161,6 +224,28 @@ void VbMemoBox::wrapFor(QStringView text, bool replacing)
     setWordWrapMode(mode);
 }
 
+void VbMemoBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        draw_focus_ring(painter, viewport()->rect(), palette(), true);
+    }
+}
+
+// The ring goes round the whole box, not only where the caret is.
+void VbMemoBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void VbMemoBox::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+}
+
 void VbMemoBox::insertFromMimeData(const QMimeData *source)
 {
     if (source && source->hasText())
@@ -177,7 +262,59 @@ void VbLabel::setForeColor(quint32 bgr)
     setPalette(pal);
 }
 
+VbLink::VbLink(const QString &caption, QWidget *parent) : VbLabel(caption, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    install_accessibility();
+}
+
+void VbLink::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            Q_EMIT activated();
+        event->accept();
+        return;
+    }
+    VbLabel::keyPressEvent(event);
+}
+
+void VbLink::mousePressEvent(QMouseEvent *event)
+{
+    // Taken, so that the release comes here too.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void VbLink::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A press that ends outside the link is no click.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT activated();
+}
+
+void VbLink::paintEvent(QPaintEvent *event)
+{
+    VbLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        draw_focus_ring(painter, rect(), palette(), true);
+    }
+}
+
 VbCheck::VbCheck(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
+
+void VbCheck::paintEvent(QPaintEvent *event)
+{
+    QCheckBox::paintEvent(event);
+    // The style marks the focus of a check box only after a key has moved
+    // it; a click gives it the focus too.
+    if (hasFocus()) {
+        QPainter painter(this);
+        draw_focus_ring(painter, rect(), palette(), true);
+    }
+}
 
 VbPicture::VbPicture(QWidget *parent, quint32 backColor) : QWidget(parent), backColor_(backColor)
 {

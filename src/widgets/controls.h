@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +41,18 @@ inline QRect twipRect(int left, int top, int width, int height)
 // Names an element of a control array: "C_ssc_gn" and 41 give "C_ssc_gn_41".
 QString elementName(const QString &array, int index);
 
+// What screen readers call a control: its accessible name where one is
+// set, else its area and its caption ("五星直选 全部复制"). Many buttons
+// share a caption (every column has its "全部复制"); the area tells them
+// apart, and a caption the server text changes is read as it now stands.
+QString spoken_name(const QWidget *control, const QString &area, const QString &caption);
+
+// Draws the ring that shows which control has the keyboard focus, inside
+// `rect`. The style marks a focused button only with an outline in its own
+// colours, which the program's coloured buttons hide, and a label not at all.
+// A thin ring (a link, as tall as its text) is the outer line alone.
+void draw_focus_ring(QPainter &painter, const QRect &rect, const QPalette &palette, bool thin = false);
+
 class VbButton : public QPushButton {
     Q_OBJECT
 public:
@@ -48,10 +61,23 @@ public:
     void setBackColor(quint32 bgr);
     QString tag() const { return tag_; }
     void setTag(const QString &tag) { tag_ = tag; }
+    // The column or part of the window the button belongs to, for its
+    // spoken name.
+    QString area() const { return area_; }
+    void setArea(const QString &area) { area_ = area; }
+
+protected:
+    // Enter and Return press a focused button as Space does. Qt leaves them
+    // to a dialog's default button, and the program's windows have none.
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // The focus ring over what the style drew.
+    void paintFocus();
 
 private:
     quint32 backColor_ = colors::grey;
     QString tag_;
+    QString area_;
 };
 
 // One button of a choice (a separator pair, the lottery selector):
@@ -136,6 +162,10 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    // The focus ring, in the margin the document keeps from the edges.
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Picks the wrap for `text` before it is laid out.
@@ -160,6 +190,28 @@ private:
     QString tag_;
 };
 
+// A link at the foot of the window: a left click on it, or Enter or Space
+// while it has the focus, activates it. Tab reaches it like a button.
+class VbLink : public VbLabel {
+    Q_OBJECT
+public:
+    VbLink(const QString &caption, QWidget *parent);
+    QString area() const { return area_; }
+    void setArea(const QString &area) { area_ = area; }
+
+Q_SIGNALS:
+    void activated();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString area_;
+};
+
 class VbCheck : public QCheckBox {
     Q_OBJECT
 public:
@@ -167,6 +219,9 @@ public:
     // 0 unchecked, 1 checked.
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v) { setChecked(v == 1); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A picture box: a panel with a back colour and a persistent drawing canvas.

@@ -17,14 +17,17 @@ bool holdsTabbable(const QWidget *w)
     return std::any_of(inside.begin(), inside.end(), [](const QWidget *c) { return !c->isWindow() && tabbable(c); });
 }
 
-// Splits items into runs whose [lo, hi) intervals overlap, in order of lo.
+// Splits items into runs, in order of lo: an item joins the run before it
+// when its middle lies within that run's [lo, hi). Controls drawn a pixel
+// into the row above (a "说明" under a "清空") stay in their own row; a
+// control beside a taller one still joins it.
 template <class Lo, class Hi> QList<QList<QWidget *>> bands(QList<QWidget *> items, Lo lo, Hi hi)
 {
     std::stable_sort(items.begin(), items.end(), [&](QWidget *a, QWidget *b) { return lo(a) < lo(b); });
     QList<QList<QWidget *>> out;
     int end = 0;
     for (QWidget *w : items) {
-        if (out.isEmpty() || lo(w) >= end) {
+        if (out.isEmpty() || lo(w) + hi(w) >= 2 * end) {
             out.append(QList<QWidget *>());
             end = hi(w);
         }

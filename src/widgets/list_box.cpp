@@ -1,5 +1,8 @@
 #include "widgets/list_box.h"
 
+#include "widgets/accessibility.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -289,10 +292,16 @@ VbListBox::VbListBox(QWidget *parent) : QAbstractScrollArea(parent)
     measureFont();
     relayout();
     updateScrollBar();
+    install_accessibility();
 }
 
 void VbListBox::setText(const QString &text)
 {
+    if (QAccessible::isActive()) {
+        // Shared, not copied: the event holds the old and the new text.
+        QAccessibleTextUpdateEvent event(this, 0, text_, text);
+        QAccessible::updateAccessibility(&event);
+    }
     text_ = text;
     edited_ = false;
     cursor_ = anchor_ = 0;
@@ -499,6 +508,26 @@ qsizetype VbListBox::rowEnd(qsizetype row) const
     return end;
 }
 
+qsizetype VbListBox::rowNext(qsizetype row) const
+{
+    return row + 1 < qsizetype(rows_.size()) ? rows_[std::size_t(row + 1)] : text_.size();
+}
+
+bool VbListBox::isLineBreak(qsizetype offset) const
+{
+    return offset >= 0 && offset < text_.size() && isBreak(text_.at(offset).unicode());
+}
+
+QRect VbListBox::unitRect(qsizetype offset) const
+{
+    const qsizetype row = rowOf(offset);
+    const qreal y = kMargin + qreal(row - firstVisibleRow()) * lineHeight_;
+    const qreal x = xOf(offset);
+    const qsizetype next = nextUnit(offset);
+    const qreal width = offset < rowEnd(row) ? advance(offset, int(next - offset)) : 1;
+    return QRectF(x, y, width, lineHeight_).toAlignedRect();
+}
+
 QString VbListBox::rowText(qsizetype row) const
 {
     if (row < 0 || row >= qsizetype(rows_.size()))
@@ -606,6 +635,9 @@ void VbListBox::paintEvent(QPaintEvent *)
                 p.fillRect(QRectF(xOf(cursor_), y, 1, lineHeight_), pal.color(QPalette::Text));
         }
     }
+    // The ring of the focus, in the margin the text keeps from the edges.
+    if (hasFocus())
+        draw_focus_ring(p, viewport()->rect(), pal);
 }
 
 bool VbListBox::viewportEvent(QEvent *e)
@@ -696,7 +728,7 @@ void VbListBox::copy() const
 
 void VbListBox::cut()
 {
-    if (!hasSelection())
+    if (!hasSelection() || readOnly_)
         return;
     copy();
     replaceSelection({});
@@ -772,6 +804,18 @@ void VbListBox::moveCaret(qsizetype to, bool select, bool keepColumn)
     ensureCaretVisible();
     restartBlink();
     viewport()->update();
+    reportCaret();
+}
+
+void VbListBox::reportCaret()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextCursorEvent caret(this, int(cursor_));
+    QAccessible::updateAccessibility(&caret);
+    QAccessibleTextSelectionEvent selection(this, int(selectionStart()), int(selectionEnd()));
+    selection.setCursorPosition(int(cursor_));
+    QAccessible::updateAccessibility(&selection);
 }
 
 void VbListBox::ensureCaretVisible()
@@ -799,6 +843,8 @@ void VbListBox::restartBlink()
 
 void VbListBox::replaceSelection(const QString &typed)
 {
+    if (readOnly_)
+        return;
     QString insert = typed;
     normalizeBreaks(insert);
     if (!edited_) {
@@ -813,6 +859,10 @@ void VbListBox::replaceSelection(const QString &typed)
     qsizetype row = rowOf(a);
     while (row > 0 && !isBreak(text_.at(rows_[std::size_t(row)] - 1).unicode()))
         --row;
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, int(a), text_.mid(a, b - a), insert);
+        QAccessible::updateAccessibility(&event);
+    }
     text_.replace(a, b - a, insert);
     layoutFromRow(row);
     updateScrollBar();
@@ -1045,12 +1095,12 @@ QMenu *VbListBox::createContextMenu(QWidget *parent)
     menu->addAction(menuText("&Redo", QKeySequence::Redo))->setEnabled(false);
     menu->addSeparator();
     const bool selected = hasSelection();
-    menu->addAction(menuText("Cu&t", QKeySequence::Cut), this, &VbListBox::cut)->setEnabled(selected);
+    menu->addAction(menuText("Cu&t", QKeySequence::Cut), this, &VbListBox::cut)->setEnabled(selected && !readOnly_);
     menu->addAction(menuText("&Copy", QKeySequence::Copy), this, &VbListBox::copy)->setEnabled(selected);
     menu->addAction(menuText("&Paste", QKeySequence::Paste), this, &VbListBox::paste)
-        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        ->setEnabled(!readOnly_ && !QGuiApplication::clipboard()->text().isEmpty());
     menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this, [this] { replaceSelection({}); })
-        ->setEnabled(selected);
+        ->setEnabled(selected && !readOnly_);
     menu->addSeparator();
     menu->addAction(menuText("Select All", QKeySequence::SelectAll), this, &VbListBox::selectAll)
         ->setEnabled(!text_.isEmpty());

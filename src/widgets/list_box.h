@@ -51,6 +51,10 @@ public:
     qsizetype firstVisibleRow() const;
     // The menu of the right mouse button: cut, copy, paste, delete, select all.
     QMenu *createContextMenu(QWidget *parent);
+    // A read-only box shows, selects and copies its text; the keyboard,
+    // pasting and the menu change nothing.
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
 Q_SIGNALS:
     // Any change of the text, by the program or by the user.
@@ -75,6 +79,9 @@ protected:
     void timerEvent(QTimerEvent *e) override;
 
 private:
+    // Screen readers read the box through its storage (widgets/accessibility.cpp).
+    friend class ListBoxAccessible;
+
     enum class Move {
         NextChar,
         PreviousChar,
@@ -101,6 +108,13 @@ private:
     void wrapLine(qsizetype start, qsizetype end, qreal width);
     qsizetype rowOf(qsizetype offset) const;
     qsizetype rowEnd(qsizetype row) const;
+    // Where the row after `row` starts (its line break is before it), or
+    // the end of the text.
+    qsizetype rowNext(qsizetype row) const;
+    bool isLineBreak(qsizetype offset) const;
+    // The character at `offset` in viewport coordinates; one caret wide at
+    // the end of a row.
+    QRect unitRect(qsizetype offset) const;
     qsizetype rowAtY(int y) const;
     qreal xOf(qsizetype offset) const;
     qsizetype offsetAtX(qsizetype row, qreal x) const;
@@ -118,6 +132,9 @@ private:
     qsizetype selectionStart() const { return std::min(cursor_, anchor_); }
     qsizetype selectionEnd() const { return std::max(cursor_, anchor_); }
 
+    // Tells screen readers where the caret and the selection now are.
+    void reportCaret();
+
     // Editing.
     void replaceSelection(const QString &typed);
     void deleteOrSelection(Move move);
@@ -128,6 +145,7 @@ private:
     std::vector<qsizetype> rows_;
     // True once the user has edited: the text then holds CR LF breaks only.
     bool edited_ = false;
+    bool readOnly_ = false;
     // The width of the text area the rows were laid out for.
     qreal layoutWidth_ = 0;
 

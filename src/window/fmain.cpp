@@ -9,6 +9,7 @@
 #include "platform/http_client.h"
 #include "platform/services.h"
 #include "toolbox/toolbox_window.h"
+#include "widgets/accessibility.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/focus_order.h"
 #include "widgets/window_fit.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,6 +67,7 @@ fmain::fmain(Services &services, QWidget *parent, PageBuild build)
     buildTopBar();
     buildPages();
     buildBottom();
+    addShortcuts();
 
     // The start-up sequence runs once, 10 ms after the window is shown.
     StartupView view;
@@ -147,6 +150,8 @@ void fmain::buildTopBar()
         czdy_[i] = new VbButton(QStringLiteral("自定义按钮"), right);
         czdy_[i]->setObjectName(elementName(QStringLiteral("Czdy"), i));
         czdy_[i]->setGeometry(twipRect(i == 0 ? 30 : 2460, 0, 2415, 405));
+        // Both start as "自定义按钮"; the server text may name them alike too.
+        czdy_[i]->setArea(QStringLiteral("按钮%1").arg(i + 1));
         connect(czdy_[i], &QPushButton::clicked, this, [this, i] { Czdy_Click(i); });
     }
 
@@ -214,7 +219,7 @@ void fmain::afterFirstFrame()
 void fmain::buildBottom()
 {
     for (int i = 0; i < 2; ++i) {
-        lad_[i] = new VbLabel(QStringLiteral("自定义链接1"), canvas_);
+        lad_[i] = new VbLink(QStringLiteral("自定义链接1"), canvas_);
         lad_[i]->setObjectName(elementName(QStringLiteral("Lad"), i));
         lad_[i]->setGeometry(twipRect(0, i == 0 ? 9270 : 9510, 990, 180));
         lad_[i]->setForeColor(colors::linkBlue);
@@ -222,6 +227,8 @@ void fmain::buildBottom()
         // Captions come from the server text: shown as they stand, never as markup.
         lad_[i]->setTextFormat(Qt::PlainText);
         lad_[i]->installEventFilter(this);
+        lad_[i]->setArea(QStringLiteral("链接%1").arg(i + 1));
+        connect(lad_[i], &VbLink::activated, this, [this, i] { Lad_Click(i); });
     }
 
     piclogin_[0] = new VbPicture(canvas_, 0x00FFFF);
@@ -245,12 +252,28 @@ void fmain::buildBottom()
     cf_->setGeometry(twipRect(30, 30, 600, 300));
     // Out of sight, so out of the Tab order; it only parks the focus.
     cf_->setFocusPolicy(Qt::NoFocus);
+    // Nor is it anything a screen reader should offer.
+    hide_from_accessibility(cf_);
 
     for (int i = 0; i < 2; ++i) {
         timerAd_[i] = new QTimer(holder_);
         timerAd_[i]->setObjectName(elementName(QStringLiteral("Timerad_ys"), i));
         connect(timerAd_[i], &QTimer::timeout, this, [this, i] { Timerad_ys_Timer(i); });
     }
+}
+
+void fmain::addShortcuts()
+{
+    // Each goes through its button, so that it is refused while the button
+    // is (start-up, or the button's own action under way).
+    for (int i = 0; i < 3; ++i) {
+        auto *lottery = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this);
+        lottery->setObjectName(elementName(QStringLiteral("ShortcutLottery"), i));
+        connect(lottery, &QShortcut::activated, cding_[i], &QAbstractButton::click);
+    }
+    auto *toolbox = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    toolbox->setObjectName(QStringLiteral("ShortcutToolbox"));
+    connect(toolbox, &QShortcut::activated, toolboxButton_, &QAbstractButton::click);
 }
 
 int fmain::current_lottery() const
@@ -374,13 +397,8 @@ bool fmain::eventFilter(QObject *watched, QEvent *event)
     for (int i = 0; i < 2; ++i) {
         if (watched != lad_[i])
             continue;
-        if (event->type() == QEvent::MouseMove) {
+        if (event->type() == QEvent::MouseMove)
             Lad_MouseMove(i);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && lad_[i]->rect().contains(mouse->position().toPoint()))
-                Lad_Click(i);
-        }
     }
     return VbPicture::eventFilter(watched, event);
 }

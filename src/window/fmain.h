@@ -94,6 +94,9 @@ private:
     void buildOtherPages();
     void afterFirstFrame();
     void buildBottom();
+    // Ctrl+1, Ctrl+2 and Ctrl+3 choose the lottery as its selector button
+    // does; Ctrl+T opens the toolbox as "工具箱" does.
+    void addShortcuts();
     // The page's buttons run through button_entry.
     void wirePage(LotteryPage *page);
 
@@ -111,7 +114,7 @@ private:
     C11x5Page *c11x5_ = nullptr;
     Pk10Page *pk10_ = nullptr;
     SignaturePanel *signature_ = nullptr;
-    VbLabel *lad_[2] = {};
+    VbLink *lad_[2] = {};
     VbPicture *piclogin_[2] = {};
     VbLabel *lweb_ = nullptr;
     VbPicture *holder_ = nullptr;
