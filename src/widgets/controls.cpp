@@ -13,6 +13,8 @@
 #include <QStylePainter>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace colors {
 QColor toQColor(quint32 bgr)
 {
@@ -262,8 +264,20 @@ void VbLabel::setForeColor(quint32 bgr)
     setPalette(pal);
 }
 
+void VbLabel::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (!growsWithCaption_)
+        return;
+    const int room = parentWidget() ? parentWidget()->width() - x() : sizeHint().width();
+    const int wanted = std::min(sizeHint().width(), room);
+    if (wanted > width())
+        resize(wanted, height());
+}
+
 VbLink::VbLink(const QString &caption, QWidget *parent) : VbLabel(caption, parent)
 {
+    growsWithCaption_ = true;
     setFocusPolicy(Qt::StrongFocus);
     install_accessibility();
 }

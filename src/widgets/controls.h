@@ -181,10 +181,15 @@ class VbLabel : public QLabel {
 public:
     VbLabel(const QString &caption, QWidget *parent);
     QString caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    // A link grows to the right to show a longer caption whole, as far as
+    // its parent reaches; other labels keep their size.
+    void setCaption(const QString &caption);
     void setForeColor(quint32 bgr);
     QString tag() const { return tag_; }
     void setTag(const QString &tag) { tag_ = tag; }
+
+protected:
+    bool growsWithCaption_ = false;
 
 private:
     QString tag_;

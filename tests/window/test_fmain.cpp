@@ -54,6 +54,7 @@ class TestFmain : public QObject {
 private Q_SLOTS:
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void linksShowTheirWholeCaption();
     void windowAndTopBar()
     {
         WindowFixture f;
@@ -375,6 +376,24 @@ void TestFmain::windowFitsTheScreen()
             QVERIFY2(area->viewport()->geometry().contains(at), qPrintable(control->objectName()));
         }
     }
+}
+
+// A caption from the server longer than the link's drawn width shows whole
+// ("最新版本下载" lost its last character), never past the window's edge.
+void TestFmain::linksShowTheirWholeCaption()
+{
+    WindowFixture f;
+    VbLabel *link = f.label(QStringLiteral("Lad"), 0);
+    const int drawn = link->width();
+    link->setCaption(QStringLiteral("最新版本下载"));
+    QVERIFY(link->width() > drawn);
+    QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->caption()));
+    link->setCaption(QString(400, QChar(u'长')));
+    QCOMPARE(link->geometry().right(), link->parentWidget()->width() - 1);
+    // A short caption leaves the drawn width as it is.
+    VbLabel *other = f.label(QStringLiteral("Lad"), 1);
+    other->setCaption(QStringLiteral("说明"));
+    QCOMPARE(other->width(), drawn);
 }
 
 QTEST_MAIN(TestFmain)
