@@ -38,7 +38,9 @@ void benchBigBase(int entries, int width, int runs)
     CountingLoop loop;
     const double ms = medianMs(runs, [&] {
         const QString pasted = clipboard_text(clipboard, loop);
-        const SscBigBase split = ssc_big_base_split_text(pasted, false);
+        // As the page does it: the entries, cleaned, then dealt.
+        const SscBigBaseEntries cleaned = ssc_big_base_clean(only_str(pasted, u"0123456789"));
+        const SscBigBase split = ssc_big_base_split_text(cleaned.text, false);
         sink = sink + split.count + split.firstHalf.size() + split.secondHalf.size();
     });
     std::printf("  %8d entries of %2d digits, %5.1f M characters %8.2f ms\n", entries, width,
@@ -70,7 +72,7 @@ QString fiveStarResult(int left1, int left2)
 
 int main()
 {
-    std::printf("Big base: clipboard read, only_str and split into halves (median)\n");
+    std::printf("Big base: clipboard read, only_str, cleaning and split into halves (median)\n");
     benchBigBase(200000, 5, 51);
     benchBigBase(1000000, 5, 21);
     benchBigBase(1000000, 18, 11);

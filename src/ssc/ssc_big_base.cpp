@@ -2,8 +2,11 @@
 
 #include "common/text_rules.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 SscBigBase ssc_big_base_split_text(QStringView pasted, bool comma)
 {
@@ -42,5 +45,72 @@ SscBigBase ssc_big_base_split_text(QStringView pasted, bool comma)
     }
     out.firstCount = int((entries + 1) / 2);
     out.secondCount = int(entries / 2);
+    return out;
+}
+
+SscBigBaseEntries ssc_big_base_clean(QStringView entries)
+{
+    SscBigBaseEntries out;
+    if (entries.isEmpty())
+        return out;
+
+    // One pass: each different entry once, in the order first met, with how
+    // often it occurs; and how many different entries have each length.
+    struct Different {
+        QStringView entry;
+        int occurrences;
+    };
+    struct Length {
+        int different = 0;
+        qsizetype firstMet = 0; // index in `different` of its first entry
+    };
+    const qsizetype total = entries.count(u' ') + 1;
+    std::vector<Different> different;
+    different.reserve(std::size_t(total));
+    QHash<QStringView, qsizetype> seen; // entry -> its index in `different`, plus one
+    seen.reserve(total);
+    QHash<qsizetype, Length> lengths;
+    qsizetype start = 0;
+    while (start <= entries.size()) {
+        qsizetype end = entries.indexOf(u' ', start);
+        if (end < 0)
+            end = entries.size();
+        const QStringView entry = entries.sliced(start, end - start);
+        start = end + 1;
+        qsizetype &slot = seen[entry];
+        if (slot != 0) {
+            ++different[std::size_t(slot - 1)].occurrences;
+            continue;
+        }
+        slot = qsizetype(different.size()) + 1;
+        Length &length = lengths[entry.size()];
+        if (length.different++ == 0)
+            length.firstMet = qsizetype(different.size());
+        different.push_back({entry, 1});
+    }
+
+    qsizetype betLength = 0;
+    const Length *best = nullptr;
+    for (auto it = lengths.cbegin(); it != lengths.cend(); ++it) {
+        const Length &l = it.value();
+        if (!best || l.different > best->different || (l.different == best->different && l.firstMet < best->firstMet)) {
+            best = &l;
+            betLength = it.key();
+        }
+    }
+    out.cleaning.betLength = int(std::min<qsizetype>(betLength, std::numeric_limits<int>::max()));
+
+    out.text.reserve(entries.size());
+    for (const Different &d : different) {
+        if (d.entry.size() != betLength) {
+            out.cleaning.addMalformed(d.entry, d.occurrences);
+            continue;
+        }
+        out.cleaning.duplicates += d.occurrences - 1;
+        if (!out.text.isEmpty())
+            out.text += u' ';
+        out.text += d.entry;
+        ++out.count;
+    }
     return out;
 }
