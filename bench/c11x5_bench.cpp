@@ -77,7 +77,8 @@ int main()
                 const double ms = medianMs(21, [&] {
                     const Result<LineBigBase> r = line_big_base_split(
                         paste, comma, clean ? std::span<const BetShape>(bets) : std::span<const BetShape>());
-                    sink = sink + r->all.size() + r->accepted;
+                    // A refused paste has no list.
+                    sink = sink + (r ? r->all.size() + r->accepted : 0);
                 });
                 std::printf("  %-46s %-5s %-7s %8.3f ms\n", c.name, comma ? "comma" : "line",
                             clean ? "cleaned" : "as is", ms);

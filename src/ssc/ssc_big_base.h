@@ -38,5 +38,6 @@ struct SscBigBaseEntries {
 // the first time it occurs; its repeats are duplicates. Every occurrence of
 // an entry of another length is malformed, and each such entry is named
 // once. Kept entries stay in pasted order. Linear in the length of the
-// text: one hash of the entries seen.
+// text: two passes, each entry looked up once a pass, an entry of up to six
+// digits in a table by its value, a longer one in a hash table.
 SscBigBaseEntries ssc_big_base_clean(QStringView entries);

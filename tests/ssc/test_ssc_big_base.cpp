@@ -149,6 +149,11 @@ private Q_SLOTS:
         QTest::addRow("a long run is named cut")
             << "12345 1234567890123456789012345 23456"
             << "12345 23456" << 0 << 1 << QStringList{u"12345678901234567890…"_s} << false << 5;
+        QTest::addRow("long entries compared whole")
+            << "12345678901234567890 12345678901234567890 123456789012345678901 1234567890123456789 "
+               "12345678901234567890"
+            << "12345678901234567890" << 2 << 2 << QStringList{u"12345678901234567890…"_s, u"1234567890123456789"_s}
+            << false << 20;
         QTest::addRow("all alike") << "01 02 03"
                                    << "01 02 03" << 0 << 0 << QStringList{} << false << 2;
         QTest::addRow("one") << "00123"
