@@ -139,7 +139,7 @@ private Q_SLOTS:
         QTest::addRow("a tie goes to the length met first")
             << "1234 12345"
             << "1234" << 0 << 1 << QStringList{u"12345"_s} << false << 4;
-        QTest::addRow("an issue number among the bets")
+        QTest::addRow("a 期号 among the bets")
             << "第20231213001期 12345 23456 34567"
             << "12345 23456 34567" << 0 << 1 << QStringList{u"20231213001"_s} << false << 5;
         QTest::addRow("six of another length: five named")
