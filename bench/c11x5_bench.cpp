@@ -64,14 +64,25 @@ int main()
         {"1,000,000 lines (refused)", 1000000, QStringLiteral("01 02 03 04 05")},
         {"1,000,000 lines of 20 chars, 22M chars (refused)", 1000000, QStringLiteral("01 02 03 04 05 06 07")},
     };
+    // The page's play types decide what a line must be.
+    std::vector<BetShape> bets;
+    for (const PlayType *play : play_types(Lottery::C11x5))
+        bets.push_back(play->shape);
     for (const Case &c : cases) {
         const QString paste = pasteOf(c.lines, c.line);
         for (bool comma : {false, true}) {
-            const double ms = medianMs(21, [&] {
-                const Result<LineBigBase> r = line_big_base_split(paste, comma);
-                sink = sink + r->all.size() + r->accepted;
-            });
-            std::printf("  %-46s %-5s %8.3f ms\n", c.name, comma ? "comma" : "line", ms);
+            // The lines as they come, and cleaned as the page cleans them
+            // (the same line over and over: one entry is left).
+            for (const bool clean : {false, true}) {
+                const double ms = medianMs(21, [&] {
+                    const Result<LineBigBase> r = line_big_base_split(
+                        paste, comma, clean ? std::span<const BetShape>(bets) : std::span<const BetShape>());
+                    // A refused paste has no list.
+                    sink = sink + (r ? r->all.size() + r->accepted : 0);
+                });
+                std::printf("  %-46s %-5s %-7s %8.3f ms\n", c.name, comma ? "comma" : "line",
+                            clean ? "cleaned" : "as is", ms);
+            }
         }
     }
     return 0;

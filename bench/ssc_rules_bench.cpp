@@ -36,13 +36,32 @@ void benchBigBase(int entries, int width, int runs)
     FakeClipboard clipboard;
     clipboard.content = pastedBigBase(entries, width);
     CountingLoop loop;
-    const double ms = medianMs(runs, [&] {
-        const QString pasted = clipboard_text(clipboard, loop);
-        const SscBigBase split = ssc_big_base_split_text(pasted, false);
-        sink = sink + split.count + split.firstHalf.size() + split.secondHalf.size();
-    });
-    std::printf("  %8d entries of %2d digits, %5.1f M characters %8.2f ms\n", entries, width,
-                double(clipboard.content.size()) / 1e6, ms);
+    // The split alone, and as the page runs it: the entries cleaned of
+    // repeats and of entries of another length first. Taken in turns (at
+    // the page's size three times), so that both see the same load of the
+    // machine.
+    const int rounds = entries <= 200000 ? 3 : 1;
+    double splitMs = 0;
+    double cleanedMs = 0;
+    for (int round = 0; round < rounds; ++round) {
+        splitMs += medianMs(runs,
+                            [&] {
+                                const QString pasted = clipboard_text(clipboard, loop);
+                                const SscBigBase split = ssc_big_base_split_text(pasted, false);
+                                sink = sink + split.count + split.firstHalf.size() + split.secondHalf.size();
+                            }) /
+                   rounds;
+        cleanedMs += medianMs(runs,
+                              [&] {
+                                  const QString pasted = clipboard_text(clipboard, loop);
+                                  const SscBigBaseEntries cleaned = ssc_big_base_clean(only_str(pasted, u"0123456789"));
+                                  const SscBigBase split = ssc_big_base_split_text(cleaned.text, false);
+                                  sink = sink + split.count + split.firstHalf.size() + split.secondHalf.size();
+                              }) /
+                     rounds;
+    }
+    std::printf("  %8d entries of %2d digits, %5.1f M characters  split %8.2f ms, cleaned and split %8.2f ms\n",
+                entries, width, double(clipboard.content.size()) / 1e6, splitMs, cleanedMs);
 }
 
 // A five-star result box as the generator writes it: 99998 ascending bets

@@ -2,6 +2,7 @@
 
 #include "common/rng.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <memory>
@@ -32,6 +33,11 @@ QStringView trim_spaces(QStringView text)
     while (!text.isEmpty() && text.back() == u' ')
         text.chop(1);
     return text;
+}
+
+bool is_blank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 QString only_str(QStringView yuan, QStringView mubiao)

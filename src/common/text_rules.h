@@ -10,6 +10,10 @@ class Rng;
 // are not spaces here.
 QStringView trim_spaces(QStringView text);
 
+// True when the text holds nothing but white space (spaces, tabs, line
+// breaks, the full-width space), or nothing at all: a list without a bet.
+bool is_blank(QStringView text);
+
 // Every character of yuan that does not occur in mubiao (exact,
 // case-sensitive) becomes a space; then spaces at both ends go and every run
 // of spaces shrinks to one. Only the space character is tidied: tabs and

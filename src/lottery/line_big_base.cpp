@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -42,9 +43,74 @@ QString joinEvery(const QString &all, const std::vector<Span> &spans, std::size_
     return out;
 }
 
+// Where each play type's bets start in one row of marks: a bet of shape i
+// with ordinal o is mark offsets[i] + o.
+std::vector<qsizetype> markOffsets(std::span<const BetShape> bets)
+{
+    std::vector<qsizetype> offsets;
+    qsizetype next = 0;
+    for (const BetShape &shape : bets) {
+        offsets.push_back(next);
+        next += shape.total();
+    }
+    offsets.push_back(next);
+    return offsets;
+}
+
+// The mark of the bet a line reads as: the first of `bets` that reads it.
+std::optional<qsizetype> betMark(QStringView line, std::span<const BetShape> bets,
+                                 const std::vector<qsizetype> &offsets)
+{
+    for (std::size_t i = 0; i < bets.size(); ++i) {
+        if (const std::optional<BetNumbers> numbers = parse_bet(bets[i], line))
+            return offsets[i] + bet_ordinal(bets[i], *numbers);
+    }
+    return std::nullopt;
+}
+
+// Drops the lines that are no bet and the repeats of earlier bets from
+// `spans`, and closes the gaps they leave in `all` (every kept line only
+// moves towards the start). Returns the new end of the list.
+QChar *clean(QChar *const base, QChar *const end, std::vector<Span> &spans, bool comma, std::span<const BetShape> bets,
+             BigBaseCleaning &cleaning)
+{
+    const std::vector<qsizetype> offsets = markOffsets(bets);
+    std::vector<bool> seen(std::size_t(offsets.back()), false);
+    std::size_t kept = 0;
+    for (const Span &span : spans) {
+        // The comma of comma mode is no part of the pasted line.
+        const QStringView line(base + span.start, span.length - (comma ? 1 : 0));
+        const std::optional<qsizetype> mark = betMark(line, bets, offsets);
+        if (!mark) {
+            cleaning.addMalformed(line);
+            continue;
+        }
+        if (seen[std::size_t(*mark)]) {
+            ++cleaning.duplicates;
+            continue;
+        }
+        seen[std::size_t(*mark)] = true;
+        spans[kept++] = span;
+    }
+    if (kept == spans.size())
+        return end;
+    spans.resize(kept);
+    QChar *p = base;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (i) {
+            *p++ = QLatin1Char('\r');
+            *p++ = QLatin1Char('\n');
+        }
+        std::memmove(static_cast<void *>(p), base + spans[i].start, std::size_t(spans[i].length) * sizeof(QChar));
+        spans[i].start = p - base;
+        p += spans[i].length;
+    }
+    return p;
+}
+
 } // namespace
 
-Result<LineBigBase> line_big_base_split(QStringView text, bool comma)
+Result<LineBigBase> line_big_base_split(QStringView text, bool comma, std::span<const BetShape> bets)
 {
     LineBigBase result;
     const qsizetype size = text.size();
@@ -103,16 +169,22 @@ Result<LineBigBase> line_big_base_split(QStringView text, bool comma)
     if (Outcome fits = big_base_fits(result.accepted, result.chars, kLineBigBaseCapacity, kLineBigBaseCharCapacity);
         !fits)
         return fits.failure();
-    if (result.accepted < 2)
+
+    // Repeats and lines that are no bet go before the split, so that no
+    // bet is dealt into both halves.
+    if (!bets.empty())
+        p = clean(base, p, spans, comma, bets, result.cleaning);
+    result.kept = int(spans.size());
+    if (result.kept < 2)
         return result;
 
     all.truncate(p - base);
     result.firstHalf = joinEvery(all, spans, 0);
     result.secondHalf = joinEvery(all, spans, 1);
     result.all = std::move(all);
-    result.allCount = result.accepted;
-    result.firstCount = (result.accepted + 1) / 2;
-    result.secondCount = result.accepted / 2;
+    result.allCount = result.kept;
+    result.firstCount = (result.kept + 1) / 2;
+    result.secondCount = result.kept / 2;
     return result;
 }
 

@@ -119,9 +119,14 @@ int LotteryPage::count_text_clamp(int box, int min, int max)
 void LotteryPage::export_result(int box, int, int, const QString &name)
 {
     if (const Column *column = columnOfResultBox(box)) {
-        const ExportOutcome outcome =
-            ::export_result(column->result->text(), column->state.firstCount + column->state.secondCount, name,
-                            *services_.desktop, QTime::currentTime());
+        // The placeholder, or a box left empty, is no list of bets: no file.
+        const QString text = column->result->text();
+        if (column->state.placeholder || is_blank(text)) {
+            code_.tell_no_bets();
+            return;
+        }
+        const ExportOutcome outcome = ::export_result(text, column->state.firstCount + column->state.secondCount, name,
+                                                      *services_.desktop, QTime::currentTime());
         services_.messages->show(export_message(outcome), kExportTitle);
     }
 }
@@ -295,6 +300,7 @@ void LotteryPage::emptyBigBase()
 {
     const BigBaseLayout &big = layout_.bigBase;
     bigBase_.count = bigBase_.firstCount = bigBase_.secondCount = 0;
+    bigBase_.duplicates = bigBase_.malformed = 0;
     canshu(big.box)->setText(QString());
     canshu(big.firstBox)->setText(QString());
     canshu(big.secondBox)->setText(QString());
@@ -309,6 +315,14 @@ void LotteryPage::showBigBaseCounts()
     zhushu(big.secondLabel)->setCaption(QString::number(bigBase_.secondCount));
 }
 
+void LotteryPage::reportCleaning(const BigBaseCleaning &cleaning, int kept)
+{
+    bigBase_.duplicates = cleaning.duplicates;
+    bigBase_.malformed = cleaning.malformed;
+    if (cleaning.dropped())
+        services_.messages->show(big_base_cleaning_notice(cleaning, kept), QStringLiteral("提示"));
+}
+
 void LotteryPage::line_big_base_split()
 {
     const BigBaseLayout &big = layout_.bigBase;
@@ -318,12 +332,17 @@ void LotteryPage::line_big_base_split()
     const QString pasted = code_.get_ztb();
     TextBox *all = canshu(big.box);
     all->setForeColor(colors::content);
-    const Result<LineBigBase> fits = ::line_big_base_split(pasted, bigBase_.comma);
+    // A line is kept when it is a bet of one of the page's play types.
+    std::vector<BetShape> bets;
+    for (const ColumnLayout &column : layout_.columns)
+        bets.push_back(column.play->shape);
+    const Result<LineBigBase> fits = ::line_big_base_split(pasted, bigBase_.comma, bets);
     if (!fits) {
         services_.messages->show(fits.failure().reason, QStringLiteral("提示"));
         return;
     }
     const LineBigBase &split = *fits;
+    reportCleaning(split.cleaning, split.kept);
     if (split.allCount < 2)
         return;
 
@@ -506,17 +525,17 @@ void LotteryPage::buildColumn(Column &column)
     VbButton *start = addButton(ix.startButton, strip, name, QStringLiteral("开始出号"), QRect(60, 1020, 915, 315),
                                 colors::green, [this, &column] { startColumn(column); });
     addButton(ix.copyAllButton, strip, name, QStringLiteral("全部复制"), QRect(990, 1020, 915, 315), colors::lightBlue,
-              [this, &column] { code_.data_cpp(column.result->text()); });
+              [this, &column] { code_.copy_bets(column.result->text(), !column.state.placeholder); });
     addButton(ix.exportButton, strip, name, QStringLiteral("导出"), QRect(1920, 1020, 585, 315), colors::lightYellow,
               [this, &column] { exportColumn(column); });
 
     column.copyFirst =
         addButton(ix.copyFirstButton, strip, name, QStringLiteral("复制前一半.注数="), QRect(60, 1380, 1695, 315),
-                  colors::grey, [this, &column] { code_.data_cpp(column.state.firstHalf); });
+                  colors::grey, [this, &column] { code_.copy_bets(column.state.firstHalf); });
     column.firstCount = addCount(ix.firstLabel, strip, 1860, 1410);
     column.copySecond =
         addButton(ix.copySecondButton, strip, name, QStringLiteral("复制后一半.注数="), QRect(60, 1710, 1695, 315),
-                  colors::grey, [this, &column] { code_.data_cpp(column.state.secondHalf); });
+                  colors::grey, [this, &column] { code_.copy_bets(column.state.secondHalf); });
     column.secondCount = addCount(ix.secondLabel, strip, 1860, 1770);
 
     if (layout_.winCheck) {
@@ -565,7 +584,7 @@ void LotteryPage::buildDansPanel()
         addButton(row.pickButton, panel, caption, QStringLiteral("出胆"), QRect(2850, top, 675, 300), colors::grey,
                   [this, &row, &dans] { pickDans(row.box, dans.pool.toString(), row.k, dans.noSpaces); });
         addButton(row.copyButton, panel, caption, QStringLiteral("复制"), QRect(3540, top, 675, 300), colors::grey,
-                  [this, box] { code_.data_cpp(box->text()); });
+                  [this, box] { code_.copy_bets(box->text()); });
         top += dans.rowPitch;
     }
 }
@@ -614,6 +633,6 @@ void LotteryPage::buildBigBase()
         addCaption(hp, QString::fromUtf8(half.caption), 30, 1920);
         addCount(half.label, hp, 1110, 1920);
         addButton(half.copy, hp, halfName, QStringLiteral("复制"), QRect(30, 2190, 1005, 315), colors::grey,
-                  [this, box] { code_.data_cpp(box->text()); });
+                  [this, box] { code_.copy_bets(box->text()); });
     }
 }

@@ -10,6 +10,7 @@
 // captions and tags are written from it in one place each and never read
 // back to decide anything.
 #include "lottery/bet_grid.h"
+#include "lottery/big_base_clean.h"
 #include "panels/page_layout.h"
 #include "plays/play_type.h"
 #include "widgets/busy_cursor.h"
@@ -52,9 +53,13 @@ struct ColumnState {
 // The state behind the big base.
 struct BigBaseState {
     bool comma = false;
-    int count = 0;
+    int count = 0; // entries kept, what the split deals
     int firstCount = 0;
     int secondCount = 0;
+    // What the last paste dropped before the split: repeats of a kept
+    // entry and entries that are no bet of the page.
+    int duplicates = 0;
+    int malformed = 0;
 };
 
 class LotteryPage : public VbPicture {
@@ -123,6 +128,9 @@ protected:
     // halves shown from the state.
     void emptyBigBase();
     void showBigBaseCounts();
+    // Keeps what a paste's cleaning dropped and, when it dropped anything,
+    // tells the user before the split is shown.
+    void reportCleaning(const BigBaseCleaning &cleaning, int kept);
     BigBaseState &bigBase() { return bigBase_; }
 
     Services &services_;

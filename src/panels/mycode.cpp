@@ -295,6 +295,22 @@ void mycode::data_cp(const QString &mysj)
     copyWithRetries(mysj);
 }
 
+void mycode::copy_bets(const QString &bets, bool holdsBets)
+{
+    // A placeholder or an empty list on the clipboard would replace what the
+    // user had there with no bet at all.
+    if (!holdsBets || is_blank(bets)) {
+        tell_no_bets();
+        return;
+    }
+    data_cpp(bets);
+}
+
+void mycode::tell_no_bets()
+{
+    services_.messages->show(kNoBetsNotice, QStringLiteral("提示"));
+}
+
 QString mycode::a_mydata_5x_dd_format(const QString &mystr, int hang)
 {
     return lines_of_bets(mystr, hang);

@@ -14,6 +14,10 @@ class TextBox;
 class VbButton;
 class VbPicture;
 
+// What a copy or an export of a list without bets says instead: the
+// clipboard keeps what it holds and no file is written.
+inline const QString kNoBetsNotice = QStringLiteral("还没有号码，请先出号");
+
 class mycode {
 public:
     // The window whose controls the operations address by name.
@@ -51,6 +55,12 @@ public:
     void data_cpp(const QString &mysj);
     // The same without the signature.
     void data_cp(const QString &mysj);
+    // A copy button's copy: data_cpp of the bets when the list holds any
+    // (holdsBets, as its owner's state says, and a text that is not blank);
+    // otherwise the clipboard is left alone and tell_no_bets says why.
+    void copy_bets(const QString &bets, bool holdsBets = true);
+    // The notice for a copy or an export of a list without bets.
+    void tell_no_bets();
 
     // Four five-digit bets with their separators a line.
     QString a_mydata_5x_dd_format(const QString &mystr, int hang);

@@ -88,18 +88,24 @@ void SscPage::ssc_big_base_split()
         return;
     }
 
+    // Repeats and entries of another length go before the split, so that
+    // no bet is dealt into both halves; the limits above stay those of the
+    // paste as it came.
+    const SscBigBaseEntries cleaned = ssc_big_base_clean(entries);
+    reportCleaning(cleaned.cleaning, cleaned.count);
+
     all->setForeColor(colors::content);
-    bigBase().count = int(m);
-    if (m <= 2) {
-        all->setText(entries);
+    bigBase().count = cleaned.count;
+    if (cleaned.count <= 2) {
+        all->setText(cleaned.text);
         showBigBaseCounts();
         return;
     }
-    code_.text_Send_data(entries, all);
+    code_.text_Send_data(cleaned.text, all);
     showBigBaseCounts();
     services_.loop->yield();
 
-    const SscBigBase split = ssc_big_base_split_text(entries, false);
+    const SscBigBase split = ssc_big_base_split_text(cleaned.text, false);
     bigBase().firstCount = split.firstCount;
     bigBase().secondCount = split.secondCount;
     showBigBaseCounts();

@@ -99,8 +99,13 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     buttons->addWidget(exportButton);
     buttons->addStretch();
     outputs->addLayout(buttons);
-    connect_busy(copy, [this] { context_.code.data_cpp(tableText_); });
+    // Before a check there is no table to hand over.
+    connect_busy(copy, [this] { context_.code.copy_bets(tableText_, !tableText_.isEmpty()); });
     connect_busy(exportButton, [this] {
+        if (tableText_.isEmpty()) {
+            context_.code.tell_no_bets();
+            return;
+        }
         // Named like a page export; the count is the number of draws checked.
         const ExportOutcome outcome =
             export_result(tableText_, tableDraws_, QStringLiteral("大底验证") + play().title.toString(),

@@ -51,7 +51,8 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     exportButton->setBackColor(colors::lightYellow);
     grid->addWidget(copyAll, 2, 1);
     grid->addWidget(exportButton, 2, 2);
-    connect_busy(copyAll, [this] { context_.code.data_cpp(box_->text()); });
+    // The list is the panel's own; an empty one copies nothing.
+    connect_busy(copyAll, [this] { context_.code.copy_bets(box_->text(), list_.firstCount + list_.secondCount > 0); });
     connect_busy(exportButton, [this] { exportList(); });
 
     first_ = new VbButton(QStringLiteral("复制前一半.注数="), this);
@@ -66,8 +67,8 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
     grid->addWidget(firstCount_, 3, 3);
     grid->addWidget(second_, 4, 1, 1, 2);
     grid->addWidget(secondCount_, 4, 3);
-    connect_busy(first_, [this] { context_.code.data_cpp(list_.firstHalf); });
-    connect_busy(second_, [this] { context_.code.data_cpp(list_.secondHalf); });
+    connect_busy(first_, [this] { context_.code.copy_bets(list_.firstHalf, list_.firstCount > 0); });
+    connect_busy(second_, [this] { context_.code.copy_bets(list_.secondHalf, list_.secondCount > 0); });
 }
 
 void ResultPanel::showSeparator()
@@ -101,6 +102,10 @@ void ResultPanel::clear()
 
 void ResultPanel::exportList()
 {
+    if (list_.firstCount + list_.secondCount == 0) {
+        context_.code.tell_no_bets();
+        return;
+    }
     // Named like a page's export: play type, bet count of the two halves, time.
     const ExportOutcome outcome = export_result(box_->text(), list_.firstCount + list_.secondCount, exportName_,
                                                 *context_.services.desktop, QTime::currentTime());

@@ -1,5 +1,8 @@
 #include "common/rng.h"
 #include "lottery/line_big_base.h"
+#include "plays/play_type.h"
+
+#include <QSet>
 
 #include <QStringList>
 #include <QTest>
@@ -73,7 +76,25 @@ private Q_SLOTS:
     void characterCapacity();
     void limits_data();
     void limits();
+    void cleaning_data();
+    void cleaning();
+    void cleaningLargeListKeepsFirstOccurrences();
 };
+
+namespace {
+
+// The play types of a page (1 11x5, 2 PK10), as the page hands them over.
+std::vector<BetShape> pageBets(int lottery)
+{
+    std::vector<BetShape> bets;
+    for (const PlayType *play : play_types(Lottery(lottery))) {
+        if (play->onPage())
+            bets.push_back(play->shape);
+    }
+    return bets;
+}
+
+} // namespace
 
 void TestLineBigBase::split_data()
 {
@@ -274,3 +295,119 @@ void TestLineBigBase::limits()
 
 QTEST_GUILESS_MAIN(TestLineBigBase)
 #include "test_line_big_base.moc"
+
+void TestLineBigBase::cleaning_data()
+{
+    QTest::addColumn<int>("lottery");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QStringList>("kept"); // in order; dealt alternately
+    QTest::addColumn<int>("duplicates");
+    QTest::addColumn<int>("malformed");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<bool>("more");
+
+    QTest::addRow("PK10 repeat dropped, first occurrence kept in place")
+        << 2 << "05 06\r\n01 02\r\n05 06\r\n03 04\r\n01 02" << false << QStringList{u"05 06"_s, u"01 02"_s, u"03 04"_s}
+        << 2 << 0 << QStringList{} << false;
+    QTest::addRow("PK10 the same bet written with commas is a repeat")
+        << 2 << "01 02 03\r\n01,02,03\r\n0102 03\r\n04 05 06" << false << QStringList{u"01 02 03"_s, u"04 05 06"_s} << 2
+        << 0 << QStringList{} << false;
+    QTest::addRow("PK10 comma mode: kept lines get their comma")
+        << 2 << "01 02\r\n03 04,\r\n01 02" << true << QStringList{u"01 02,"_s, u"03 04,,"_s} << 1 << 0 << QStringList{}
+        << false;
+    QTest::addRow("PK10 order matters: 02 01 is another bet")
+        << 2 << "01 02\r\n02 01" << false << QStringList{u"01 02"_s, u"02 01"_s} << 0 << 0 << QStringList{} << false;
+    QTest::addRow("PK10 out of range, repeated number, too many numbers")
+        << 2 << "01 02\r\n11 12\r\n03 04\r\n01 01 02\r\n01 02 03 04 05 06 07\r\n05 06" << false
+        << QStringList{u"01 02"_s, u"03 04"_s, u"05 06"_s} << 0 << 3
+        << QStringList{u"11 12"_s, u"01 01 02"_s, u"01 02 03 04 05 06 07"_s} << false;
+    QTest::addRow("PK10 a malformed line counts each time, named once")
+        << 2 << "11 12\r\n01 02\r\n11 12\r\n03 04" << false << QStringList{u"01 02"_s, u"03 04"_s} << 0 << 2
+        << QStringList{u"11 12"_s} << false;
+    QTest::addRow("PK10 six malformed: five named")
+        << 2 << "11 12\r\n13 14\r\n15 16\r\n17 18\r\n19 20\r\n21 22\r\n01 02\r\n03 04" << false
+        << QStringList{u"01 02"_s, u"03 04"_s} << 0 << 6
+        << QStringList{u"11 12"_s, u"13 14"_s, u"15 16"_s, u"17 18"_s, u"19 20"_s} << true;
+    QTest::addRow("11x5 direct keeps order, any-four does not")
+        << 1 << "01 02 03\r\n03 02 01\r\n04 05 06 07\r\n07 06 05 04\r\n12 13 14\r\n01 02 03" << false
+        << QStringList{u"01 02 03"_s, u"03 02 01"_s, u"04 05 06 07"_s} << 2 << 1 << QStringList{u"12 13 14"_s} << false;
+    QTest::addRow("11x5 six numbers is no 11x5 bet") << 1 << "01 02 03 04 05 06\r\n01 02 03 04 05\r\n06 07 08 09 10"
+                                                     << false << QStringList{u"01 02 03 04 05"_s, u"06 07 08 09 10"_s}
+                                                     << 0 << 1 << QStringList{u"01 02 03 04 05 06"_s} << false;
+    QTest::addRow("one kept after the cleaning: nothing dealt")
+        << 2 << "01 02\r\n01 02\r\n1234" << false << QStringList{u"01 02"_s} << 1 << 0 << QStringList{} << false;
+    QTest::addRow("nothing dropped") << 1 << "01 02 03\r\n04 05 06\r\n07 08 09" << false
+                                     << QStringList{u"01 02 03"_s, u"04 05 06"_s, u"07 08 09"_s} << 0 << 0
+                                     << QStringList{} << false;
+}
+
+// The lines that are no bet of the page and the repeats of an earlier bet
+// go before the split; the rest keep their order and are dealt, so no bet
+// stands in both halves.
+void TestLineBigBase::cleaning()
+{
+    QFETCH(int, lottery);
+    QFETCH(QString, pasted);
+    QFETCH(bool, comma);
+    QFETCH(QStringList, kept);
+    QFETCH(int, duplicates);
+    QFETCH(int, malformed);
+    QFETCH(QStringList, named);
+    QFETCH(bool, more);
+
+    const std::vector<BetShape> bets = pageBets(lottery);
+    const Result<LineBigBase> split = line_big_base_split(pasted, comma, bets);
+    QVERIFY(split.ok());
+    const LineBigBase &r = *split;
+    QCOMPARE(r.kept, int(kept.size()));
+    QCOMPARE(r.accepted, int(kept.size()) + duplicates + malformed);
+    QCOMPARE(r.cleaning.duplicates, duplicates);
+    QCOMPARE(r.cleaning.malformed, malformed);
+    QCOMPARE(r.cleaning.named, named);
+    QCOMPARE(r.cleaning.moreMalformed, more);
+    QCOMPARE(r.cleaning.betLength, 0);
+    if (kept.size() < 2) {
+        QCOMPARE(r.all, QString());
+        QCOMPARE(r.allCount, 0);
+        QCOMPARE(r.firstCount + r.secondCount, 0);
+        return;
+    }
+    QStringList first, second;
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        (i % 2 == 0 ? first : second) << kept[i];
+    QCOMPARE(r.all, joined(kept));
+    QCOMPARE(r.firstHalf, joined(first));
+    QCOMPARE(r.secondHalf, joined(second));
+    QCOMPARE(r.allCount, int(kept.size()));
+    QCOMPARE(r.firstCount, int(first.size()));
+    QCOMPARE(r.secondCount, int(second.size()));
+}
+
+// A big base at the capacity, 50,000 PK10 front-six bets pasted twice over
+// in a scrambled order: half of it goes, the first occurrences
+// stay in pasted order, and no bet is in both halves.
+void TestLineBigBase::cleaningLargeListKeepsFirstOccurrences()
+{
+    const BetShape six = pk10_shape(6);
+    const int distinct = kLineBigBaseCapacity / 2;
+    QStringList lines;
+    lines.reserve(kLineBigBaseCapacity);
+    for (int i = 0; i < kLineBigBaseCapacity; ++i)
+        lines << bet_text(six, bet_numbers(six, int(qint64(i) * 7919 % distinct)));
+    const Result<LineBigBase> split = line_big_base_split(joined(lines), false, pageBets(2));
+    QVERIFY(split.ok());
+    const LineBigBase &r = *split;
+    QCOMPARE(r.accepted, kLineBigBaseCapacity);
+    QCOMPARE(r.kept, distinct);
+    QCOMPARE(r.cleaning.duplicates, kLineBigBaseCapacity - distinct);
+    QCOMPARE(r.cleaning.malformed, 0);
+    // 7919 is prime to 50000: the first 50000 lines are the distinct ones.
+    QCOMPARE(r.all, joined(lines.mid(0, distinct)));
+    const QStringList first = r.firstHalf.split(crlf);
+    const QStringList second = r.secondHalf.split(crlf);
+    QCOMPARE(first.size() + second.size(), qsizetype(distinct));
+    const QSet<QString> inFirst(first.begin(), first.end());
+    for (const QString &bet : second)
+        QVERIFY2(!inFirst.contains(bet), qPrintable(bet));
+}

@@ -395,36 +395,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("all");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("notice"); // of what the paste dropped; empty: none
 
         const QString three = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
         QTest::addRow("three lines") << three << false << three << "01 02 03\r\n07 08 09"
-                                     << "04 05 06";
+                                     << "04 05 06"
+                                     << "";
         QTest::addRow("three lines, comma") << three << true << "01 02 03,\r\n04 05 06,\r\n07 08 09,"
                                             << "01 02 03,\r\n07 08 09,"
-                                            << "04 05 06,";
+                                            << "04 05 06,"
+                                            << "";
         QTest::addRow("trailing comma doubles") << "01 02 03,\r\n04 05 06" << true << "01 02 03,,\r\n04 05 06,"
                                                 << "01 02 03,,"
-                                                << "04 05 06,";
+                                                << "04 05 06,"
+                                                << "";
         QTest::addRow("chinese separators")
             << "01、02、03\r\n04，05，06\r\n  07\t08  09  " << false << "01 02 03\r\n04 05 06\r\n07 08 09"
             << "01 02 03\r\n07 08 09"
-            << "04 05 06";
+            << "04 05 06"
+            << "";
         QTest::addRow("short lines dropped") << "01 2\r\n1,2,3\r\n\r\n 04 05 06 \r\n12" << false << "1,2,3\r\n04 05 06"
                                              << "1,2,3"
-                                             << "04 05 06";
-        QTest::addRow("numbers kept as pasted") << "1 2 3 4 5 6\r\n99 88 77" << false << "1 2 3 4 5 6\r\n99 88 77"
-                                                << "1 2 3 4 5 6"
-                                                << "99 88 77";
+                                             << "04 05 06"
+                                             << "";
+        // Bets keep the form they were pasted in; lines that are no 11x5 bet go, named.
+        QTest::addRow("bets kept as pasted, no bets named")
+            << "1 2 3 4 5 6\r\n01 02 03\r\n99 88 77\r\n4 5 6" << false << "01 02 03\r\n4 5 6"
+            << "01 02 03"
+            << "4 5 6"
+            << "大底已去掉以下号码，剩下2注：\r\n格式不对的号码2注：1 2 3 4 5 6、99 88 77";
+        QTest::addRow("repeats go") << "01 02 03\r\n04 05 06\r\n01,02,03\r\n04 05 06" << false << "01 02 03\r\n04 05 06"
+                                    << "01 02 03"
+                                    << "04 05 06"
+                                    << "大底已去掉以下号码，剩下2注：\r\n重复的号码2注";
         QTest::addRow("one line") << "01 02 03" << false << ""
                                   << ""
+                                  << ""
                                   << "";
-        QTest::addRow("LF only is one line") << "01 02 03\n04 05 06\n07 08 09" << false << ""
-                                             << ""
-                                             << "";
+        QTest::addRow("LF only is one line, no bet")
+            << "01 02 03\n04 05 06\n07 08 09" << false << ""
+            << ""
+            << ""
+            << "大底已去掉以下号码，剩下0注：\r\n格式不对的号码1注：01 02 03 04 05 06 07…";
         QTest::addRow("nothing acceptable") << "abc\r\n一二三四五六" << false << ""
+                                            << ""
                                             << ""
                                             << "";
         QTest::addRow("empty clipboard") << "" << false << ""
+                                         << ""
                                          << ""
                                          << "";
     }
@@ -435,13 +453,14 @@ private Q_SLOTS:
         QFETCH(QString, all);
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(QString, notice);
         Page f;
         const BigBaseControls b = f.bigBase();
         if (comma)
             b.comma->click();
         QCOMPARE(f.bigBaseState().comma, comma);
         // An earlier split is replaced whole.
-        f.clipboard.content = QStringLiteral("11 11 11\r\n22 22 22\r\n33 33 33\r\n44 44 44");
+        f.clipboard.content = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09\r\n09 10 11");
         b.paste->click();
         QCOMPARE(b.count->text(), QStringLiteral("4"));
         f.loop.yields = 0;
@@ -460,11 +479,16 @@ private Q_SLOTS:
         QCOMPARE(f.bigBaseState().firstCount, (n + 1) / 2);
         QCOMPARE(f.bigBaseState().secondCount, n / 2);
         QCOMPARE(f.loop.yields, n == 0 ? 1 : 5);
-        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.messages.shown.size(), notice.isEmpty() ? 0 : 1);
+        if (!notice.isEmpty())
+            QCOMPARE(f.messages.shown[0].text, notice);
 
-        // The halves' copy buttons copy what the half boxes show.
-        QCOMPARE(f.copied(b.copyFirst), first);
-        QCOMPARE(f.copied(b.copySecond), second);
+        // The halves' copy buttons copy what the half boxes show; empty
+        // halves copy nothing.
+        f.messages.shown.clear();
+        QCOMPARE(f.copied(b.copyFirst), first.isEmpty() ? QStringLiteral("<untouched>") : first);
+        QCOMPARE(f.copied(b.copySecond), second.isEmpty() ? QStringLiteral("<untouched>") : second);
+        QCOMPARE(f.messages.shown.size(), first.isEmpty() ? 2 : 0);
     }
 
     void helpButtons_data()

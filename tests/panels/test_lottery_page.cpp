@@ -486,8 +486,8 @@ private Q_SLOTS:
     }
 
     // "清空" of a column: placeholder back in silver, count and win-check box
-    // empty, half sizes 0, the last halves still copy, "全部复制" copies the
-    // placeholder, and the other columns keep theirs.
+    // empty, half sizes 0, the last halves still copy, and the other columns
+    // keep theirs.
     void columnClear_data()
     {
         QTest::addColumn<int>("lottery");
@@ -537,7 +537,6 @@ private Q_SLOTS:
         QCOMPARE(c.copyFirst->tag(), first);
         QCOMPARE(f.copied(c.copyFirst), first);
         QCOMPARE(f.copied(c.copySecond), second);
-        QCOMPARE(f.copied(c.copyAll), result->tag());
         for (int other = 0; other < f.columnCount(); ++other) {
             if (other == column)
                 continue;
@@ -604,13 +603,11 @@ private Q_SLOTS:
     }
 
     // "全部复制" copies the result box as it stands, the half copies their
-    // halves; never used, the placeholder and nothing; with the signature
-    // ticked every copy appends it. Each copy shows the toast.
+    // halves; with the signature ticked every copy appends it. Each copy
+    // shows the toast.
     void copyButtons_data()
     {
         QTest::addColumn<int>("lottery");
-        QTest::addColumn<int>("unused"); // column copied before any start
-        QTest::addColumn<QString>("placeholder");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("allBets");
@@ -619,18 +616,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines"); // of the whole list
         QTest::addColumn<int>("size");  // characters of the whole list
         // SSC five-star: four bets and a space a line, the last line bare.
-        QTest::addRow("SSC five-star") << 0 << 0 << "设置出号注数范围\r\n2---98注\r\n"
-                                       << 3 << "9" << 9 << 5 << 4 << 3 << 9 * 5 + 8 + 2 * 2;
-        QTest::addRow("11x5 任选四") << 1 << 2 << "设置出号注数范围\r\n2---164注\r\n"
-                                     << 3 << "7" << 7 << 4 << 3 << 7 << 7 * 13;
-        QTest::addRow("PK10 前六 largest") << 2 << 4 << "设置出号注数范围\r\n2---151199注\r\n"
-                                           << 4 << "151199" << 151199 << 75600 << 75599 << 151199 << 151199 * 19;
+        QTest::addRow("SSC five-star") << 0 << 3 << "9" << 9 << 5 << 4 << 3 << 9 * 5 + 8 + 2 * 2;
+        QTest::addRow("11x5 任选四") << 1 << 3 << "7" << 7 << 4 << 3 << 7 << 7 * 13;
+        QTest::addRow("PK10 前六 largest") << 2 << 4 << "151199" << 151199 << 75600 << 75599 << 151199 << 151199 * 19;
     }
     void copyButtons()
     {
         QFETCH(int, lottery);
-        QFETCH(int, unused);
-        QFETCH(QString, placeholder);
         QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(int, allBets);
@@ -640,14 +632,6 @@ private Q_SLOTS:
         QFETCH(int, size);
         PageFixture f(lottery);
         const int toasts = f.toast.shown;
-        const ColumnControls u = f.column(unused);
-        QCOMPARE(f.copied(u.copyAll), placeholder);
-        QCOMPARE(f.copied(u.copyFirst), QString());
-        QCOMPARE(f.copied(u.copySecond), QString());
-        QCOMPARE(f.toast.shown, toasts + 3);
-        QVERIFY(f.state(unused).placeholder);
-        QCOMPARE(f.state(unused).firstHalf, QString());
-
         const ColumnControls c = f.column(column);
         f.generate(column, typed);
         const QString all = c.result->text();
@@ -661,7 +645,7 @@ private Q_SLOTS:
         QCOMPARE(betsIn(lottery, first).size(), firstBets);
         QCOMPARE(f.copied(c.copySecond), second);
         QCOMPARE(betsIn(lottery, second).size(), secondBets);
-        QCOMPARE(f.toast.shown, toasts + 6);
+        QCOMPARE(f.toast.shown, toasts + 3);
         // The model holds what the labels show and the half copies copy.
         const ColumnState &state = f.state(column);
         QVERIFY(state.holdsGeneration());
@@ -678,22 +662,22 @@ private Q_SLOTS:
         QCOMPARE(f.copied(c.copyAll), all + QStringLiteral("\r\nS"));
         QCOMPARE(f.copied(c.copyFirst), first + QStringLiteral("\r\nS"));
         QCOMPARE(f.copied(c.copySecond), second + QStringLiteral("\r\nS"));
-        QCOMPARE(f.toast.shown, toasts + 9);
+        QCOMPARE(f.toast.shown, toasts + 6);
         QVERIFY(f.messages.shown.isEmpty());
     }
 
-    // "导出" writes the result box as it stands (placeholder included) to a
+    // "导出" writes the result box as it stands to a
     // new file on the desktop named after the play type and the count, GBK,
     // spaces at the ends removed, one CR LF more, and says where it went.
     void exports_data()
     {
         QTest::addColumn<int>("lottery");
         QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed"); // empty: never started
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fileEnd");
         const QString lineEnd = QStringLiteral("\r\n");
-        // A list that ends its last line, and the placeholder, gain a second break.
+        // A list that ends its last line gains a second break.
         const QString twoBreaks = QStringLiteral("\r\n\r\n");
         QTest::addRow("SSC two-star") << 0 << 0 << "7"
                                       << "二星直选7注 " << lineEnd;
@@ -703,8 +687,6 @@ private Q_SLOTS:
                                        << "四星直选2注 " << lineEnd;
         QTest::addRow("SSC five-star wrapped") << 0 << 3 << "9"
                                                << "五星直选9注 " << lineEnd;
-        QTest::addRow("SSC never generated") << 0 << 3 << ""
-                                             << "五星直选0注 " << twoBreaks;
         QTest::addRow("11x5 前二") << 1 << 0 << "100"
                                    << "11x5前二直选100注 " << twoBreaks;
         QTest::addRow("11x5 前三") << 1 << 1 << "7"
@@ -715,8 +697,6 @@ private Q_SLOTS:
                                      << "11x5任四星组选2注 " << twoBreaks;
         QTest::addRow("11x5 任选五") << 1 << 4 << "5"
                                      << "11x5任五星组选5注 " << twoBreaks;
-        QTest::addRow("11x5 never generated") << 1 << 4 << ""
-                                              << "11x5任五星组选0注 " << twoBreaks;
         const char *pk[] = {"前二", "前三", "前四", "前五", "前六"};
         for (int j = 0; j < 5; ++j)
             QTest::addRow("PK10 %s", pk[j])
@@ -732,8 +712,7 @@ private Q_SLOTS:
         PageFixture f(lottery);
         QVERIFY(f.useDesk());
         const ColumnControls c = f.column(column);
-        if (!typed.isEmpty())
-            f.generate(column, typed);
+        f.generate(column, typed);
         const QString shown = c.result->text();
         c.exportList->click();
 
@@ -904,16 +883,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<bool>("comma");
         QTest::addColumn<QString>("all"); // the big base after the paste
-        QTest::addRow("SSC") << 0 << "1 2 3" << false << "1 2 3";
+        QTest::addColumn<int>("notices"); // of the cleaning, one a paste
+        QTest::addRow("SSC") << 0 << "1 2 3" << false << "1 2 3" << 0;
         const QString three = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
-        QTest::addRow("11x5") << 1 << three << false << three;
+        QTest::addRow("11x5") << 1 << three << false << three << 0;
         QTest::addRow("PK10 lines") << 2 << "01 02\r\n03 04\r\n05 06\r\n07 08" << false
-                                    << "01 02\r\n03 04\r\n05 06\r\n07 08";
-        QTest::addRow("PK10 comma") << 2 << "01 02\r\n03 04,\r\n05 06" << true << "01 02,\r\n03 04,,\r\n05 06,";
+                                    << "01 02\r\n03 04\r\n05 06\r\n07 08" << 0;
+        QTest::addRow("PK10 comma") << 2 << "01 02\r\n03 04,\r\n05 06" << true << "01 02,\r\n03 04,,\r\n05 06," << 0;
         QTest::addRow("PK10 short lines and noise dropped") << 2 << "1234\r\n\r\n01.02.03\r\n前六 10 09 08 07 06 05\r\n"
-                                                            << false << "01 02 03\r\n10 09 08 07 06 05";
-        QTest::addRow("PK10 one entry") << 2 << "01 02 03\r\n12" << false << "";
-        QTest::addRow("PK10 lone LF") << 2 << "01 02\n03 04\n05 06" << false << "";
+                                                            << false << "01 02 03\r\n10 09 08 07 06 05" << 0;
+        QTest::addRow("PK10 one entry") << 2 << "01 02 03\r\n12" << false << "" << 0;
+        // Lines ended by LF alone are one line, which is no bet: the user is told.
+        QTest::addRow("PK10 lone LF") << 2 << "01 02\n03 04\n05 06" << false << "" << 1;
     }
     void bigBaseClear()
     {
@@ -921,6 +902,7 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(bool, comma);
         QFETCH(QString, all);
+        QFETCH(int, notices);
         PageFixture f(lottery);
         const BigBaseControls big = f.bigBase();
         const ColumnControls c = f.column(0);
@@ -957,7 +939,7 @@ private Q_SLOTS:
         // The model counts what the label shows.
         QCOMPARE(big.count->text(), QString::number(f.bigBaseState().count));
         QCOMPARE(f.bigBaseState().comma, comma);
-        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.messages.shown.size(), 2 * notices);
     }
 
     // A paste with too many entries, or so long that laying it out would
@@ -1014,6 +996,200 @@ private Q_SLOTS:
         QCOMPARE(f.bigBaseState().firstCount, 0);
         QCOMPARE(f.bigBaseState().secondCount, 0);
         QVERIFY(big.paste->isEnabled());
+    }
+
+    // A copy of a list that holds no bets (the placeholder, nothing, white
+    // space alone) leaves the clipboard as it was and says so once, with no
+    // "复制成功": every copy button of a page.
+    void copiesOfNoBets_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before"); // what is done first
+        const char *rows[][2] = {
+            {"copyAll", "never used"},   {"copyAll", "refused start"}, {"copyAll", "blank typed"},
+            {"copyAll", "cleared"},      {"copyFirst", "never used"},  {"copySecond", "never used"},
+            {"dans", "never used"},      {"dans", "blank typed"},      {"bigFirst", "never used"},
+            {"bigSecond", "never used"}, {"bigFirst", "short paste"},  {"bigSecond", "short paste"},
+        };
+        for (int lottery = 0; lottery < 3; ++lottery) {
+            for (const auto &row : rows)
+                QTest::addRow("%s %s %s", lottery_name(lottery), row[0], row[1])
+                    << lottery << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+        }
+    }
+    void copiesOfNoBets()
+    {
+        QFETCH(int, lottery);
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        PageFixture f(lottery);
+        const int last = f.columnCount() - 1;
+        const ColumnControls c = f.column(last);
+        const DansControls d = f.dans(0);
+        const BigBaseControls big = f.bigBase();
+        if (before == u"refused start"_s) {
+            c.count->setText(QStringLiteral("1"));
+            c.start->click();
+        } else if (before == u"blank typed"_s) {
+            (button == u"dans"_s ? d.box : c.result)->setText(u" \r\n\t\u3000 "_s);
+        } else if (before == u"cleared"_s) {
+            f.generate(last, QStringLiteral("4"));
+            c.clear->click();
+        } else if (before == u"short paste"_s) {
+            // SSC shows two entries without dealing them; a line page shows
+            // nothing of one.
+            f.clipboard.content = lottery == 0 ? u"12345 23456"_s : u"01 02 03"_s;
+            big.paste->click();
+            QCOMPARE(f.bigBaseState().count, lottery == 0 ? 2 : 0);
+        }
+        const QHash<QString, VbButton *> buttons{{u"copyAll"_s, c.copyAll},       {u"copyFirst"_s, c.copyFirst},
+                                                 {u"copySecond"_s, c.copySecond}, {u"dans"_s, d.copy},
+                                                 {u"bigFirst"_s, big.copyFirst},  {u"bigSecond"_s, big.copySecond}};
+        f.messages.shown.clear();
+        const int toasts = f.toast.shown;
+        const int writes = f.clipboard.writeAttempts;
+        QCOMPARE(f.copied(buttons.value(button)), u"<untouched>"_s);
+        QCOMPARE(f.clipboard.writeAttempts, writes);
+        QCOMPARE(f.toast.shown, toasts);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text, u"还没有号码，请先出号"_s);
+        QCOMPARE(f.messages.shown[0].title, u"提示"_s);
+    }
+
+    // "导出" of a column that holds no bets writes no file and says so, with
+    // no "导出成功".
+    void exportsOfNoBets_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<QString>("before");
+        for (int lottery = 0; lottery < 3; ++lottery) {
+            for (const char *before : {"never used", "refused start", "blank typed", "cleared"})
+                QTest::addRow("%s %s", lottery_name(lottery), before) << lottery << QString::fromLatin1(before);
+        }
+    }
+    void exportsOfNoBets()
+    {
+        QFETCH(int, lottery);
+        QFETCH(QString, before);
+        PageFixture f(lottery);
+        QVERIFY(f.useDesk());
+        const int last = f.columnCount() - 1;
+        const ColumnControls c = f.column(last);
+        if (before == u"refused start"_s) {
+            c.count->setText(QStringLiteral("0"));
+            c.start->click();
+        } else if (before == u"blank typed"_s) {
+            c.result->setText(u"  \r\n  "_s);
+        } else if (before == u"cleared"_s) {
+            f.generate(last, QStringLiteral("4"));
+            c.clear->click();
+        }
+        f.messages.shown.clear();
+        c.exportList->click();
+        QCOMPARE(QDir(f.desktop.folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text, u"还没有号码，请先出号"_s);
+        QCOMPARE(f.messages.shown[0].title, u"提示"_s);
+        QCOMPARE(f.toast.shown, 0);
+    }
+
+    // A paste loses its repeats and its entries that are no bet of the page
+    // before the split, so no bet is dealt into both halves; one notice
+    // names what went, before the halves are shown.
+    void bigBaseCleaning_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("all");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("duplicates");
+        QTest::addColumn<int>("malformed");
+        QTest::addColumn<QString>("notice"); // empty: none
+        QTest::addRow("SSC repeat and short entries")
+            << 0 << "12345,12345,1234,99"
+            << "12345"
+            << ""
+            << "" << 1 << 1 << 2
+            << "大底已去掉以下号码，剩下1注：\r\n重复的号码1注\r\n格式不对的号码2注（应为5位）：1234、99";
+        QTest::addRow("SSC dealt without repeats")
+            << 0 << "12345,23456,12345\r\n34567 45678 1234 23456"
+            << "12345 23456 34567 45678"
+            << "12345 34567"
+            << "23456 45678" << 4 << 2 << 1
+            << "大底已去掉以下号码，剩下4注：\r\n重复的号码2注\r\n格式不对的号码1注（应为5位）：1234";
+        QTest::addRow("SSC clean paste") << 0 << "12345 23456 34567"
+                                         << "12345 23456 34567"
+                                         << "12345 34567"
+                                         << "23456" << 3 << 0 << 0 << "";
+        QTest::addRow("11x5 repeat and a line of no bet")
+            << 1 << "01 02 03\r\n03 02 01\r\n01,02,03\r\n12 13 14\r\n04 05 06"
+            << "01 02 03\r\n03 02 01\r\n04 05 06"
+            << "01 02 03\r\n04 05 06"
+            << "03 02 01" << 3 << 1 << 1
+            << "大底已去掉以下号码，剩下3注：\r\n重复的号码1注\r\n格式不对的号码1注：12 13 14";
+        QTest::addRow("PK10 repeat and a line of no bet")
+            << 2 << "01 02\r\n03 04\r\n01 02\r\n11 12\r\n05 06"
+            << "01 02\r\n03 04\r\n05 06"
+            << "01 02\r\n05 06"
+            << "03 04" << 3 << 1 << 1 << "大底已去掉以下号码，剩下3注：\r\n重复的号码1注\r\n格式不对的号码1注：11 12";
+        QTest::addRow("PK10 only repeats: nothing dealt")
+            << 2 << "01 02\r\n01 02"
+            << ""
+            << ""
+            << "" << 0 << 1 << 0 << "大底已去掉以下号码，剩下1注：\r\n重复的号码1注";
+    }
+    void bigBaseCleaning()
+    {
+        QFETCH(int, lottery);
+        QFETCH(QString, pasted);
+        QFETCH(QString, all);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, count);
+        QFETCH(int, duplicates);
+        QFETCH(int, malformed);
+        QFETCH(QString, notice);
+        PageFixture f(lottery);
+        const BigBaseControls big = f.bigBase();
+        f.clipboard.content = pasted;
+        QString firstWhenTold = u"<not told>"_s;
+        f.messages.onShow = [&](const RecordingMessages::Box &) { firstWhenTold = big.first->text(); };
+        big.paste->click();
+        f.messages.onShow = nullptr;
+
+        QCOMPARE(big.box->text(), all);
+        QCOMPARE(big.first->text(), first);
+        QCOMPARE(big.second->text(), second);
+        QCOMPARE(big.count->text(), QString::number(count));
+        const BigBaseState &state = f.bigBaseState();
+        QCOMPARE(state.count, count);
+        QCOMPARE(state.duplicates, duplicates);
+        QCOMPARE(state.malformed, malformed);
+        if (notice.isEmpty()) {
+            QVERIFY(f.messages.shown.isEmpty());
+        } else {
+            QCOMPARE(f.messages.shown.size(), 1);
+            QCOMPARE(f.messages.shown[0].text, notice);
+            QCOMPARE(f.messages.shown[0].title, u"提示"_s);
+            // Told before the halves are shown.
+            QCOMPARE(firstWhenTold, QString());
+        }
+        // A big base's lines end without a break after the last.
+        const auto entries = [lottery](const QString &t) {
+            return lottery == 0 ? betsOf(t) : t.split(u"\r\n"_s, Qt::SkipEmptyParts);
+        };
+        const QStringList firstBets = entries(big.first->text());
+        const QSet<QString> inFirst(firstBets.begin(), firstBets.end());
+        for (const QString &bet : entries(big.second->text()))
+            QVERIFY2(!inFirst.contains(bet), qPrintable(bet));
+
+        // The big base's "清空" forgets what the paste dropped.
+        big.clear->click();
+        QCOMPARE(f.bigBaseState().duplicates, 0);
+        QCOMPARE(f.bigBaseState().malformed, 0);
     }
 };
 

@@ -417,22 +417,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("notice"); // of what the paste dropped; empty: none
         QTest::addRow("lines") << "01 02\r\n03 04\r\n05 06\r\n07 08" << false << "01 02\r\n03 04\r\n05 06\r\n07 08"
                                << "01 02\r\n05 06"
-                               << "03 04\r\n07 08" << 4;
+                               << "03 04\r\n07 08" << 4 << "";
         QTest::addRow("comma") << "01 02\r\n03 04,\r\n05 06" << true << "01 02,\r\n03 04,,\r\n05 06,"
                                << "01 02,\r\n05 06,"
-                               << "03 04,," << 3;
+                               << "03 04,," << 3 << "";
         QTest::addRow("short lines and noise dropped") << "1234\r\n\r\n01.02.03\r\n前六 10 09 08 07 06 05\r\n"
                                                        << false << "01 02 03\r\n10 09 08 07 06 05"
                                                        << "01 02 03"
-                                                       << "10 09 08 07 06 05" << 2;
+                                                       << "10 09 08 07 06 05" << 2 << "";
+        QTest::addRow("repeats and no bets go")
+            << "01 02\r\n03 04\r\n01 02\r\n01 01 03\r\n05 11\r\n03 04" << false << "01 02\r\n03 04"
+            << "01 02"
+            << "03 04" << 2 << "大底已去掉以下号码，剩下2注：\r\n重复的号码2注\r\n格式不对的号码2注：01 01 03、05 11";
         QTest::addRow("one entry shows nothing") << "01 02 03\r\n12" << false << ""
                                                  << ""
-                                                 << "" << 0;
-        QTest::addRow("lone LF is one line") << "01 02\n03 04\n05 06" << false << ""
-                                             << ""
-                                             << "" << 0;
+                                                 << "" << 0 << "";
+        QTest::addRow("lone LF is one line, no bet")
+            << "01 02\n03 04\n05 06" << false << ""
+            << ""
+            << "" << 0 << "大底已去掉以下号码，剩下0注：\r\n格式不对的号码1注：01 02 03 04 05 06";
     }
     void bigBaseSplit()
     {
@@ -442,6 +448,7 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, kept);
+        QFETCH(QString, notice);
         PageFixture f(2);
         const BigBaseControls b = f.bigBase();
         if (comma)
@@ -451,7 +458,9 @@ private Q_SLOTS:
         f.clipboard.content = clipboard;
         f.loop.yields = 0;
         b.paste->click();
-        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.messages.shown.size(), notice.isEmpty() ? 0 : 1);
+        if (!notice.isEmpty())
+            QCOMPARE(f.messages.shown[0].text, notice);
         QCOMPARE(b.box->text(), all);
         QCOMPARE(b.first->text(), first);
         QCOMPARE(b.second->text(), second);
@@ -464,8 +473,11 @@ private Q_SLOTS:
         QCOMPARE(f.bigBaseState().secondCount, kept / 2);
         QCOMPARE(f.loop.yields, kept >= 2 ? 5 : 1);
 
-        QCOMPARE(f.copied(b.copyFirst), first);
-        QCOMPARE(f.copied(b.copySecond), second);
+        // Empty halves copy nothing.
+        f.messages.shown.clear();
+        QCOMPARE(f.copied(b.copyFirst), first.isEmpty() ? QStringLiteral("<untouched>") : first);
+        QCOMPARE(f.copied(b.copySecond), second.isEmpty() ? QStringLiteral("<untouched>") : second);
+        QCOMPARE(f.messages.shown.size(), first.isEmpty() ? 2 : 0);
     }
 
     // ---- win check ----

@@ -184,33 +184,46 @@ private Q_SLOTS:
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("notice"); // of what the paste dropped; empty: none
         const QString four = QStringLiteral("12345,23456\r\n34567 45678");
         const QString fourAll = QStringLiteral("12345 23456 34567 45678");
         QTest::addRow("four, space style") << four << false << fourAll << 4 << "12345 34567"
-                                           << "23456 45678";
+                                           << "23456 45678"
+                                           << "";
         QTest::addRow("four, comma style") << four << true << fourAll << 4 << "12345,34567"
-                                           << "23456,45678";
+                                           << "23456,45678"
+                                           << "";
         QTest::addRow("odd count") << "1 2 3 4 5" << false << "1 2 3 4 5" << 5 << "1 3 5"
-                                   << "2 4";
+                                   << "2 4"
+                                   << "";
         QTest::addRow("three") << "7;8;9" << true << "7 8 9" << 3 << "7,9"
-                               << "8";
-        QTest::addRow("duplicates stay") << "11 11 11" << false << "11 11 11" << 3 << "11 11"
-                                         << "11";
-        QTest::addRow("two entries are not split") << "a1b22" << false << "1 22" << 2 << ""
+                               << "8"
+                               << "";
+        QTest::addRow("duplicates go") << "11 11 11" << false << "11" << 1 << ""
+                                       << ""
+                                       << "大底已去掉以下号码，剩下1注：\r\n重复的号码2注";
+        QTest::addRow("two entries are not split") << "a12b34" << false << "12 34" << 2 << ""
+                                                   << ""
                                                    << "";
         QTest::addRow("one entry") << "  00000  " << true << "00000" << 1 << ""
+                                   << ""
                                    << "";
         QTest::addRow("letters only") << "abc xyz" << false << "" << 0 << ""
+                                      << ""
                                       << "";
         QTest::addRow("empty") << "" << false << "" << 0 << ""
+                               << ""
                                << "";
         QTest::addRow("line ends, full-width digits, Chinese punctuation")
             << "11111\r22222\n33333\r\n44444，55555。６６" << false << "11111 22222 33333 44444 55555" << 5
             << "11111 33333 55555"
-            << "22222 44444";
+            << "22222 44444"
+            << "";
         const QString forty = QStringLiteral("1234567890").repeated(4);
-        QTest::addRow("one and forty digits")
-            << (u"1\t" + forty + u"\t2") << false << (u"1 " + forty + u" 2") << 3 << "1 2" << forty;
+        QTest::addRow("one forty digits among one-digit entries")
+            << (u"1\t" + forty + u"\t2\t3") << false << "1 2 3" << 3 << "1 3"
+            << "2"
+            << "大底已去掉以下号码，剩下3注：\r\n格式不对的号码1注（应为1位）：12345678901234567890…";
     }
     void bigBaseSplit()
     {
@@ -220,6 +233,7 @@ private Q_SLOTS:
         QFETCH(int, entries);
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(QString, notice);
         PageFixture f(0);
         const BigBaseControls b = f.bigBase();
         // An earlier split is replaced whole.
@@ -247,10 +261,15 @@ private Q_SLOTS:
         QCOMPARE(f.bigBaseState().secondCount, secondSize);
         // After the clearing, and after the list, the sizes and each half.
         QCOMPARE(f.loop.yields, entries >= 3 ? 5 : 1);
-        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.messages.shown.size(), notice.isEmpty() ? 0 : 1);
+        if (!notice.isEmpty())
+            QCOMPARE(f.messages.shown[0].text, notice);
 
-        // The half copies copy the boxes as they stand.
-        QCOMPARE(f.copied(b.copyFirst), first);
+        // The half copies copy the boxes as they stand; an empty one copies
+        // nothing.
+        f.messages.shown.clear();
+        QCOMPARE(f.copied(b.copyFirst), first.isEmpty() ? QStringLiteral("<untouched>") : first);
+        QCOMPARE(f.messages.shown.size(), first.isEmpty() ? 1 : 0);
         b.second->setText(QStringLiteral("edited"));
         QCOMPARE(f.copied(b.copySecond), QStringLiteral("edited"));
     }
@@ -271,32 +290,43 @@ private Q_SLOTS:
                                     QStringLiteral("1 2 3 4|4|2|1 3|2 4")}));
     }
 
-    // The largest pastes the split takes whole: at the entry limit, and
-    // just under the character limit. Beyond them the shared page refuses.
+    // The largest pastes the split takes: at the entry limit (200,000
+    // five-digit entries can only be the 100,000 bets twice over, so half
+    // of them go as repeats), and just under the character limit. Beyond
+    // them the shared page refuses.
     void bigBaseCapacity_data()
     {
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("width");
-        QTest::addRow("200000 five-digit") << 200000 << 5;
-        QTest::addRow("29000 forty-digit") << 29000 << 40;
+        QTest::addColumn<int>("kept");
+        QTest::addRow("200000 five-digit") << 200000 << 5 << 100000;
+        QTest::addRow("29000 forty-digit") << 29000 << 40 << 29000;
     }
     void bigBaseCapacity()
     {
         QFETCH(int, entries);
         QFETCH(int, width);
+        QFETCH(int, kept);
         PageFixture f(0);
         const BigBaseControls b = f.bigBase();
         f.clipboard.content = QStringLiteral("1 2 3");
         b.paste->click();
         f.clipboard.content = numberedEntries(entries, width);
         b.paste->click();
-        QVERIFY(f.messages.shown.isEmpty());
-        QCOMPARE(b.count->text(), QString::number(entries));
-        QCOMPARE(b.firstCount->text(), QString::number(entries / 2));
-        QCOMPARE(b.secondCount->text(), QString::number(entries / 2));
-        QCOMPARE(f.bigBaseState().count, entries);
-        QCOMPARE(b.first->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
-        QCOMPARE(b.second->text().size(), qsizetype(entries / 2) * (width + 1) - 1);
+        if (kept == entries) {
+            QVERIFY(f.messages.shown.isEmpty());
+        } else {
+            QCOMPARE(f.messages.shown.size(), 1);
+            QCOMPARE(f.messages.shown[0].text,
+                     QStringLiteral("大底已去掉以下号码，剩下%1注：\r\n重复的号码%2注").arg(kept).arg(entries - kept));
+        }
+        QCOMPARE(b.count->text(), QString::number(kept));
+        QCOMPARE(b.firstCount->text(), QString::number(kept / 2));
+        QCOMPARE(b.secondCount->text(), QString::number(kept / 2));
+        QCOMPARE(f.bigBaseState().count, kept);
+        QCOMPARE(f.bigBaseState().duplicates, entries - kept);
+        QCOMPARE(b.first->text().size(), qsizetype(kept / 2) * (width + 1) - 1);
+        QCOMPARE(b.second->text().size(), qsizetype(kept / 2) * (width + 1) - 1);
     }
 
     void bigBaseUnreadableClipboard_data()

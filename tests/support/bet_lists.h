@@ -38,7 +38,9 @@ inline QList<int> numbersOf(const QString &bet, bool ssc)
     return out;
 }
 
-// A pasted big base of n distinct entries "0", "1", ... of the given width, one a line.
+// A pasted big base of n entries "0", "1", ... of the given width, one a
+// line; the numbers start again after 99999, so only the first 100,000 are
+// distinct.
 inline QString numberedEntries(int n, int width)
 {
     QString out;

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void opensOnThePageInFront();
     void theStoreIsAFileOfItsOwn();
     void fitsASmallScreen();
+    void listsWithoutBetsAreNotHandedOut_data();
+    void listsWithoutBetsAreNotHandedOut();
 
 private:
     ToolboxWindow *open();
@@ -855,6 +857,52 @@ void TestToolboxWindow::fitsASmallScreen()
     QVERIFY2(tools->minimumSizeHint().width() <= least.width(),
              qPrintable(QString::number(tools->minimumSizeHint().width())));
     QCOMPARE(tools->size(), small);
+}
+
+void TestToolboxWindow::listsWithoutBetsAreNotHandedOut_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("emptyResult"); // after a set operation that left no bet
+    for (const char *panel : {"filter", "setops"}) {
+        for (const char *b : {"CopyAll", "CopyFirst", "CopySecond", "Export"})
+            QTest::addRow("%s%s before any list", panel, b)
+                << QString::fromLatin1(panel) + QString::fromLatin1(b) << false;
+    }
+    for (const char *b : {"CopyAll", "CopyFirst", "CopySecond", "Export"})
+        QTest::addRow("setops%s of an empty result", b) << QStringLiteral("setops") + QString::fromLatin1(b) << true;
+    QTest::addRow("checkCopy before a check") << QStringLiteral("checkCopy") << false;
+    QTest::addRow("checkExport before a check") << QStringLiteral("checkExport") << false;
+}
+
+// A copy or an export of a list without bets leaves the clipboard as it
+// was, writes no file and says so once, with no "复制成功" or "导出成功".
+void TestToolboxWindow::listsWithoutBetsAreNotHandedOut()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, emptyResult);
+    open();
+    if (emptyResult) {
+        choose(QStringLiteral("setopsLottery"), 2);
+        choose(QStringLiteral("setopsPlay"), 0);
+        f_->type(QStringLiteral("setopsListA"), QStringLiteral("01 02\r\n03 04"));
+        f_->type(QStringLiteral("setopsListB"), QStringLiteral("03 04\r\n01 02"));
+        choose(QStringLiteral("setopsOperation"), int(SetOperation::Difference));
+        f_->click(QStringLiteral("setopsRun"));
+        QVERIFY(f_->box(QStringLiteral("setopsResult"))->text().isEmpty());
+    }
+    f_->messages.shown.clear();
+    f_->clipboard.content = QStringLiteral("<untouched>");
+    const int writes = f_->clipboard.writeAttempts;
+    const int toasts = f_->toast.shown;
+    const QStringList files = QDir(f_->desktop.folder).entryList(QDir::Files);
+    f_->click(button);
+    QCOMPARE(f_->clipboard.content, QStringLiteral("<untouched>"));
+    QCOMPARE(f_->clipboard.writeAttempts, writes);
+    QCOMPARE(f_->toast.shown, toasts);
+    QCOMPARE(QDir(f_->desktop.folder).entryList(QDir::Files), files);
+    QCOMPARE(f_->messages.shown.size(), 1);
+    QCOMPARE(f_->messages.shown[0].text, QStringLiteral("还没有号码，请先出号"));
+    QCOMPARE(f_->messages.shown[0].title, QStringLiteral("提示"));
 }
 
 QTEST_MAIN(TestToolboxWindow)
