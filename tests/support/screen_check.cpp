@@ -1,7 +1,8 @@
 // Shows how the main window and the toolbox open on a screen of a given size
-// and scale, without that screen: the offscreen platform is given a screen
-// of the size, Qt the scale, and the free area loses a task bar of 40 and a
-// title bar of 30 device pixels. Writes one picture per window, the window
+// and scale, without that screen: the offscreen platform is given the
+// screen less a task bar of 40 device pixels as its free area, Qt the
+// scale, and the windows size themselves for it as at every start, a title
+// bar of 30 device pixels counted. Writes one picture per window, the window
 // drawn where it opens on the screen, title and task bar marked, and says
 // what is in sight and what scrolls.
 //
@@ -23,7 +24,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,9 +49,10 @@ QString scrollsOf(const QWidget &window)
                           : QStringLiteral("scrolls: ") + bars.join(QStringLiteral(", "));
 }
 
-// The screen as the user sees it: the window at its place under a title
-// bar, the task bar along the bottom, in device pixels.
-QImage screenShot(QWidget &window, QSize screenPx, qreal scale)
+// The screen as the user sees it: the window under its title bar (where a
+// window manager puts a window the program did not place, it is drawn
+// just under the top edge), the task bar along the bottom; device pixels.
+QImage screenShot(QWidget &window, QSize screenPx, qreal scale, int titlePx)
 {
     QImage screen(screenPx, QImage::Format_RGB32);
     screen.fill(QColor(0x20, 0x40, 0x60));
@@ -59,14 +60,24 @@ QImage screenShot(QWidget &window, QSize screenPx, qreal scale)
     // The window's pixels one to one, at the device pixel ratio Qt drew them.
     QImage shot = window.grab().toImage();
     shot.setDevicePixelRatio(1);
-    const QPoint at(qRound(window.x() * scale), qRound(window.y() * scale));
-    p.fillRect(QRect(at.x(), at.y() - kTitleBar, shot.width(), kTitleBar), QColor(0xe0, 0xe0, 0xe0));
+    const QPoint at(qRound(window.x() * scale), std::max(titlePx, int(qRound(window.y() * scale))));
+    p.fillRect(QRect(at.x(), at.y() - titlePx, shot.width(), titlePx), QColor(0xe0, 0xe0, 0xe0));
     p.setPen(Qt::black);
-    p.drawText(QRect(at.x() + 8, at.y() - kTitleBar, shot.width() - 16, kTitleBar), Qt::AlignVCenter,
-               window.windowTitle());
+    p.drawText(QRect(at.x() + 8, at.y() - titlePx, shot.width() - 16, titlePx), Qt::AlignVCenter, window.windowTitle());
     p.drawImage(at, shot);
     p.fillRect(QRect(0, screenPx.height() - kTaskBar, screenPx.width(), kTaskBar), QColor(0x10, 0x10, 0x10));
     return screen;
+}
+
+QString placeOf(const QWidget &window, const QRect &free, const QMargins &frame)
+{
+    const bool inside = window.width() + frame.left() + frame.right() <= free.width() &&
+                        window.height() + frame.top() + frame.bottom() <= free.height();
+    return QStringLiteral("%1x%2%3")
+        .arg(window.width())
+        .arg(window.height())
+        .arg(inside ? QStringLiteral(", within the free area with its title bar")
+                    : QStringLiteral(", LARGER than the free area"));
 }
 
 } // namespace
@@ -91,10 +102,12 @@ int main(int argc, char *argv[])
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
+        // The screen without its task bar: what the system reports as the
+        // free area is all the windows see.
         file.write(QStringLiteral(R"({"screens":[{"name":"check","x":0,"y":0,"width":%1,"height":%2,)"
                                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
                        .arg(widthPx)
-                       .arg(heightPx)
+                       .arg(heightPx - kTaskBar)
                        .toUtf8());
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
@@ -102,35 +115,31 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const int taskBar = int(std::ceil(kTaskBar / scale));
-    const QRect available = screen.adjusted(0, 0, 0, -taskBar);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QMargins frame = assumed_window_frame(scale);
+    const int titlePx = qRound(frame.top() * scale);
     const QString tag = QStringLiteral("%1x%2@%3").arg(widthPx).arg(heightPx).arg(qRound(scale * 100));
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
-    out << tag << ": logical screen " << screen.width() << 'x' << screen.height() << ", free area " << available.width()
-        << 'x' << available.height() << " under a " << frame.top() << " px title bar\n";
+    out << tag << ": free area " << available.width() << 'x' << available.height()
+        << " logical pixels (without the task bar), title bar " << frame.top() << '\n';
 
     FakeServiceSet services;
+    // Sized for its screen as at every start.
     fmain window(services.services);
-    window.fitTo(available, frame);
     window.show();
     QTimer::singleShot(300, &app, &QCoreApplication::quit);
     app.exec();
-    out << "  main window " << window.width() << 'x' << window.height() << " at " << window.x() << ',' << window.y()
-        << ", " << scrollsOf(window) << '\n';
-    screenShot(window, QSize(widthPx, heightPx), scale).save(outDir + QStringLiteral("/main-%1.png").arg(tag));
+    out << "  main window " << placeOf(window, available, frame) << ", " << scrollsOf(window) << '\n';
+    screenShot(window, QSize(widthPx, heightPx), scale, titlePx).save(outDir + QStringLiteral("/main-%1.png").arg(tag));
 
     window.open_toolbox();
     QTimer::singleShot(300, &app, &QCoreApplication::quit);
     app.exec();
     if (QWidget *toolbox = window.findChild<QWidget *>(QStringLiteral("toolbox"))) {
-        const bool inside = available.contains(toolbox->geometry().adjusted(0, -frame.top(), 0, 0));
-        out << "  toolbox " << toolbox->width() << 'x' << toolbox->height() << " at " << toolbox->x() << ','
-            << toolbox->y() << (inside ? ", within the free area, " : ", NOT within the free area, ")
-            << scrollsOf(*toolbox) << '\n';
-        screenShot(*toolbox, QSize(widthPx, heightPx), scale).save(outDir + QStringLiteral("/toolbox-%1.png").arg(tag));
+        out << "  toolbox " << placeOf(*toolbox, available, frame) << ", " << scrollsOf(*toolbox) << '\n';
+        screenShot(*toolbox, QSize(widthPx, heightPx), scale, titlePx)
+            .save(outDir + QStringLiteral("/toolbox-%1.png").arg(tag));
     }
     out.flush();
     return 0;
