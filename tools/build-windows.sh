@@ -147,6 +147,18 @@ cp "${runtime_dlls[@]}" "$stage/"
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
 cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$stage/fonts/"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$stage/fonts/wqy-microhei-copyright.txt"
+# The licences: the program's, Qt's (LGPL-3.0 on GPL-3.0) with where its
+# source is, and the copyright file of the Debian package each runtime DLL
+# comes from.
+mkdir -p "$stage/LICENSES"
+cp LICENSE "$stage/LICENSES/Qimora.txt"
+cp LICENSES/*.txt "$stage/LICENSES/"
+for dll in "${runtime_dlls[@]}"; do
+  pkg=$(dpkg -S "$(realpath "$dll")" | head -n1 | cut -d: -f1)
+  [ -f "/usr/share/doc/$pkg/copyright" ] || die "no copyright file for $dll (package $pkg)"
+  cp "/usr/share/doc/$pkg/copyright" "$stage/LICENSES/$(basename "$dll" .dll)-copyright.txt"
+done
+for f in "$stage"/LICENSES/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' > "$stage/qt.conf"
 # In GBK with CR LF, as Notepad on a Chinese Windows expects.
 sed 's/$/\r/' tools/windows/README-windows.txt | iconv -f UTF-8 -t GBK > "$stage/README.txt"

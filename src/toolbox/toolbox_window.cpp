@@ -1,9 +1,12 @@
 #include "toolbox/toolbox_window.h"
 
 #include "platform/services.h"
+#include "toolbox/about.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
 #include "toolbox/set_ops_tab.h"
+#include "widgets/busy_cursor.h"
+#include "widgets/controls.h"
 #include "widgets/window_fit.h"
 
 #include <QFileDialog>
@@ -59,6 +62,13 @@ ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
     tabs_->addTab(filter_, QStringLiteral("条件出号"));
     tabs_->addTab(setOps_, QStringLiteral("大底运算"));
     tabs_->addTab(check_, QStringLiteral("大底验证"));
+    // The version and the licence notices, beside the tabs.
+    auto *about = new VbButton(QStringLiteral("关于"), tabs_);
+    about->setObjectName(QStringLiteral("toolboxAbout"));
+    tabs_->setCornerWidget(about, Qt::TopRightCorner);
+    connect_busy(about, [this] {
+        context_.services.messages->show(about_text(QStringLiteral(QIMORA_VERSION)), QStringLiteral("关于"));
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
 

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void opensOnThePageInFront();
     void theStoreIsAFileOfItsOwn();
     void fitsASmallScreen();
+    void aboutShowsTheVersionAndTheNotices();
     void listsWithoutBetsAreNotHandedOut_data();
     void listsWithoutBetsAreNotHandedOut();
 
@@ -903,6 +904,25 @@ void TestToolboxWindow::listsWithoutBetsAreNotHandedOut()
     QCOMPARE(f_->messages.shown.size(), 1);
     QCOMPARE(f_->messages.shown[0].text, QStringLiteral("还没有号码，请先出号"));
     QCOMPARE(f_->messages.shown[0].title, QStringLiteral("提示"));
+}
+
+// "关于" names the version and where the licences of the program, of Qt and
+// of the runtime it ships with are, and where Qt's source is.
+void TestToolboxWindow::aboutShowsTheVersionAndTheNotices()
+{
+    open();
+    f_->click(QStringLiteral("toolboxAbout"));
+    QCOMPARE(f_->messages.shown.size(), 1);
+    QCOMPARE(f_->messages.shown[0].title, QStringLiteral("关于"));
+    const QString text = f_->messages.shown[0].text;
+    for (const QString &part :
+         {QStringLiteral("版本 " QIMORA_VERSION), QStringLiteral("LICENSES\\Qimora.txt"), QStringLiteral("LGPL-3.0"),
+          QStringLiteral("sources.debian.org/src/qt6-base/"), QStringLiteral("MinGW-w64")})
+        QVERIFY2(text.contains(part), qPrintable(part));
+    // Every licence file it names is in the source's LICENSES folder.
+    const QDir licences(QStringLiteral(QIMORA_SOURCE_ROOT "/LICENSES"));
+    for (const QString &file : {QStringLiteral("LGPL-3.0.txt"), QStringLiteral("GPL-3.0.txt")})
+        QVERIFY2(QFileInfo(licences.filePath(file)).size() > 1000, qPrintable(file));
 }
 
 QTEST_MAIN(TestToolboxWindow)
