@@ -15,6 +15,8 @@
 #include <vector>
 
 enum class Lottery { Ssc = 0, C11x5 = 1, Pk10 = 2 };
+// Every lottery, in the order of the enum (and of the pages).
+inline constexpr Lottery kAllLotteries[] = {Lottery::Ssc, Lottery::C11x5, Lottery::Pk10};
 
 enum class ShapeKind {
     Digits,      // k digits 0-9, repeats allowed: SSC

@@ -192,13 +192,19 @@ SscBigBaseEntries ssc_big_base_clean(QStringView entries)
         int different = 0;
         std::uint32_t firstMet = 0;
     };
-    FirstOccurrences seen(entries.count(u' ') + 1);
+    const qsizetype total = entries.count(u' ') + 1;
+    FirstOccurrences seen(total);
+    // Whether each entry is the first of its kind, for the second pass.
+    std::vector<bool> firstOfKind;
+    firstOfKind.reserve(std::size_t(total));
     // Node-based: a Length stays where it is while others are added.
     std::unordered_map<qsizetype, Length> lengths;
     qsizetype lastSize = -1;
     Length *last = nullptr;
     forEachEntry(entries, [&](QStringView entry, std::uint32_t place) {
-        if (seen.find(entries, entry, place) != place)
+        const bool first = seen.find(entries, entry, place) == place;
+        firstOfKind.push_back(first);
+        if (!first)
             return;
         if (entry.size() != lastSize) {
             lastSize = entry.size();
@@ -221,7 +227,7 @@ SscBigBaseEntries ssc_big_base_clean(QStringView entries)
     // Second pass: the first occurrences of the bet length are kept.
     out.text.reserve(entries.size());
     forEachEntry(entries, [&](QStringView entry, std::uint32_t place) {
-        const bool first = seen.find(entries, entry, place) == place;
+        const bool first = firstOfKind[place];
         if (entry.size() != betLength) {
             if (first)
                 out.cleaning.addMalformed(entry);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr Lottery kLotteries[] = {Lottery::Ssc, Lottery::C11x5, Lottery::Pk10};
-
 QString playKey(Lottery lottery)
 {
     return QStringLiteral("play_") + lottery_key(lottery);
@@ -83,7 +81,7 @@ void PlayChooser::showPlay()
 
 void PlayChooser::restore(ToolMemory &memory, const QString &section)
 {
-    for (Lottery l : kLotteries) {
+    for (Lottery l : kAllLotteries) {
         const QString title = memory.value(section, playKey(l));
         const std::vector<const CheckPlay *> plays = check_plays(l);
         for (std::size_t i = 0; i < plays.size(); ++i) {
@@ -103,7 +101,7 @@ void PlayChooser::restore(ToolMemory &memory, const QString &section)
 void PlayChooser::remember(ToolMemory &memory, const QString &section) const
 {
     memory.setValue(section, QStringLiteral("lottery"), lottery_key(lottery_));
-    for (Lottery l : kLotteries) {
+    for (Lottery l : kAllLotteries) {
         const std::vector<const CheckPlay *> plays = check_plays(l);
         const int i = std::clamp(reading_[int(l)], 0, int(plays.size()) - 1);
         memory.setValue(section, playKey(l), plays[std::size_t(i)]->title.toString());

@@ -51,7 +51,7 @@ QString lottery_key(Lottery lottery)
 
 std::optional<Lottery> lottery_from_key(const QString &key)
 {
-    for (Lottery l : {Lottery::Ssc, Lottery::C11x5, Lottery::Pk10}) {
+    for (Lottery l : kAllLotteries) {
         if (lottery_key(l) == key)
             return l;
     }
