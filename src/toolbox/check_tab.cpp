@@ -9,12 +9,12 @@
 #include "tools/list_ops.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
+#include "widgets/list_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -46,12 +46,12 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         load->setArea(area);
         row->addWidget(load);
         inputs->addLayout(row);
-        auto *box = new VbMemoBox(this);
+        auto *box = new VbListBox(this);
         box->setObjectName(name);
         box->setAccessibleName(area);
         inputs->addWidget(box, 1);
         // Typing or pasting over a loaded file forgets where it came from.
-        connect(box, &QPlainTextEdit::textChanged, this, [&source] { source.clear(); });
+        connect(box, &VbListBox::textChanged, this, [&source] { source.clear(); });
         connect_busy(paste, [this, box] { box->setText(context_.code.get_ztb()); });
         connect_busy(load, [this, box, &source] {
             if (const std::optional<LoadedList> loaded = load_list_file(context_)) {
@@ -82,7 +82,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     outputs->addWidget(table_, 1);
     outputs->addWidget(new QLabel(QStringLiteral("跳过的行"), this));
-    problems_ = new QPlainTextEdit(this);
+    problems_ = new VbListBox(this);
     problems_->setObjectName(QStringLiteral("checkProblems"));
     problems_->setAccessibleName(QStringLiteral("跳过的行"));
     problems_->setReadOnly(true);
@@ -167,7 +167,7 @@ void CheckTab::run()
     QStringList skipped;
     for (const DrawProblem &problem : history.problems)
         skipped << QStringLiteral("第%1行 %2：%3").arg(problem.line).arg(problem.text, problem.reason);
-    problems_->setPlainText(skipped.join(u'\n'));
+    problems_->setText(skipped.join(u'\n'));
 
     std::vector<std::uint8_t> inList(std::size_t(p.shape.total()), 0);
     for (std::uint32_t o : list.ordinals)

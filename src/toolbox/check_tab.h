@@ -10,9 +10,8 @@ class PlayChooser;
 class ToolMemory;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QTableWidget;
-class VbMemoBox;
+class VbListBox;
 
 class CheckTab : public QWidget {
     Q_OBJECT
@@ -34,9 +33,9 @@ public:
 private:
     ToolContext &context_;
     PlayChooser *chooser_;
-    VbMemoBox *history_;
-    VbMemoBox *list_;
-    QPlainTextEdit *problems_;
+    VbListBox *history_;
+    VbListBox *list_;
+    VbListBox *problems_;
     QTableWidget *table_;
     QLabel *summary_;
     HitPlot *plot_;
