@@ -69,6 +69,7 @@ private Q_SLOTS:
     void textAreasAreThePagesListBox_data();
     void textAreasAreThePagesListBox();
     void listsAreEditedFromTheKeyboardAsOnThePages();
+    void focusComesBackToThePressedButtonUnlessMoved();
 
 private:
     ToolboxWindow *open();
@@ -996,4 +997,40 @@ void TestToolboxWindow::listsAreEditedFromTheKeyboardAsOnThePages()
     QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("34 56"));
+}
+
+// A button pressed from the keyboard has the focus again once its action is
+// over, ready for the next key; a box the user clicked while the action
+// waited on the clipboard keeps it, with what was typed there.
+void TestToolboxWindow::focusComesBackToThePressedButtonUnlessMoved()
+{
+    ToolboxWindow *tools = open();
+    tools->activateWindow();
+    // The window system reports it active before the application does.
+    QTRY_COMPARE(QApplication::activeWindow(), tools);
+    tools->tabs()->setCurrentIndex(1);
+    auto *paste = f_->find<VbButton>(QStringLiteral("setopsPasteA"));
+    auto *listB = f_->find<VbListBox>(QStringLiteral("setopsListB"));
+    QVERIFY(paste && listB);
+    f_->clipboard.content = QStringLiteral("12345");
+
+    paste->setFocus();
+    QTest::keyClick(paste, Qt::Key_Return);
+
+    QCOMPARE(f_->box(QStringLiteral("setopsListA"))->text(), QStringLiteral("12345"));
+    QCOMPARE(QApplication::focusWidget(), paste);
+
+    // Another program holds the clipboard for a moment: the paste waits.
+    f_->clipboard.busyReads = 1;
+    bool yielded = false;
+    f_->loop.onYield = [&] {
+        yielded = true;
+        listB->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    };
+    QTest::keyClick(paste, Qt::Key_Return);
+    QVERIFY(yielded);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), listB);
+    QCOMPARE(listB->text(), QStringLiteral("12"));
 }
