@@ -11,13 +11,62 @@
 #include "widgets/controls.h"
 #include "widgets/list_box.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
+
+namespace {
+
+// The rows of a check, one a draw, shown by the table as they are: a model
+// of its own rather than an item a cell, so that 2,000 draws are shown at
+// once instead of cell by cell.
+class CheckTableModel : public QAbstractTableModel {
+public:
+    struct Row {
+        QString cells[4];
+        bool hit = false;
+    };
+
+    explicit CheckTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+    void setRows(std::vector<Row> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(rows_.size()))
+            return {};
+        const Row &row = rows_[std::size_t(index.row())];
+        if (role == Qt::DisplayRole)
+            return row.cells[index.column()];
+        if (role == Qt::ForegroundRole && row.hit)
+            return QColor(0x00, 0x80, 0x00);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QString titles[] = {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"),
+                                         QStringLiteral("中奖号码")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return titles[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    std::vector<Row> rows_;
+};
+
+} // namespace
 
 CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
@@ -73,11 +122,10 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     plot_ = new HitPlot(this);
     plot_->setObjectName(QStringLiteral("checkPlot"));
     outputs->addWidget(plot_);
-    table_ = new QTableWidget(0, 4, this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("checkTable"));
     table_->setAccessibleName(QStringLiteral("验证结果"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"), QStringLiteral("中奖号码")});
+    table_->setModel(new CheckTableModel(table_));
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     outputs->addWidget(table_, 1);
@@ -174,7 +222,7 @@ void CheckTab::run()
         inList[o] = 1;
     const CheckSummary s = batch_check(p, history.draws, inList);
 
-    table_->setRowCount(int(history.draws.size()));
+    std::vector<CheckTableModel::Row> rows(history.draws.size());
     std::vector<bool> hits;
     hits.reserve(history.draws.size());
     for (std::size_t i = 0; i < history.draws.size(); ++i) {
@@ -184,15 +232,11 @@ void CheckTab::run()
             bets << bet_text(p.shape, bet_numbers(p.shape, int(o)));
         const bool hit = !s.rows[i].hits.empty();
         hits.push_back(hit);
-        const QString cells[] = {d.issue, d.text, hit ? QStringLiteral("中") : QStringLiteral("不中"),
-                                 bets.join(QStringLiteral(","))};
-        for (int c = 0; c < 4; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (hit)
-                item->setForeground(QColor(0x00, 0x80, 0x00));
-            table_->setItem(int(i), c, item);
-        }
+        rows[i] = {
+            {d.issue, d.text, hit ? QStringLiteral("中") : QStringLiteral("不中"), bets.join(QStringLiteral(","))},
+            hit};
     }
+    static_cast<CheckTableModel *>(table_->model())->setRows(std::move(rows));
     plot_->setHits(std::move(hits));
 
     QString summary = QStringLiteral("共%1期，中%2期，中奖率%3%，最长连续不中%4期；列表%5注")

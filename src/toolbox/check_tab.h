@@ -10,7 +10,7 @@ class PlayChooser;
 class ToolMemory;
 class QComboBox;
 class QLabel;
-class QTableWidget;
+class QTableView;
 class VbListBox;
 
 class CheckTab : public QWidget {
@@ -36,7 +36,7 @@ private:
     VbListBox *history_;
     VbListBox *list_;
     VbListBox *problems_;
-    QTableWidget *table_;
+    QTableView *table_;
     QLabel *summary_;
     HitPlot *plot_;
     // The files the inputs were loaded from; empty once typed or pasted over.

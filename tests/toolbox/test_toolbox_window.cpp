@@ -29,7 +29,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 class TestToolboxWindow : public QObject {
@@ -314,11 +314,17 @@ void TestToolboxWindow::checkTabulatesDraws()
              QStringLiteral("001 12345\r\n002 1234\r\n003 98700\r\n004 5 5 5 4 5\r\n005 11111"));
     f_->type(QStringLiteral("checkList"), QStringLiteral("45 00"));
     f_->click(QStringLiteral("checkRun"));
-    QTableWidget *table = f_->find<QTableWidget>(QStringLiteral("checkTable"));
+    const QAbstractItemModel *table = f_->find<QTableView>(QStringLiteral("checkTable"))->model();
+    const auto cell = [table](int row, int column) { return table->index(row, column).data().toString(); };
     QCOMPARE(table->rowCount(), 4);
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("003"));
-    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("00"));
-    QCOMPARE(table->item(3, 2)->text(), QStringLiteral("不中"));
+    QCOMPARE(table->columnCount(), 4);
+    QCOMPARE(table->headerData(3, Qt::Horizontal).toString(), QStringLiteral("中奖号码"));
+    QCOMPARE(cell(1, 0), QStringLiteral("003"));
+    QCOMPARE(cell(1, 3), QStringLiteral("00"));
+    QCOMPARE(cell(3, 2), QStringLiteral("不中"));
+    // A hit is shown in green, a miss in the table's own colour.
+    QCOMPARE(table->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(0x00, 0x80, 0x00));
+    QVERIFY(!table->index(3, 2).data(Qt::ForegroundRole).isValid());
     QVERIFY(f_->find<QLabel>(QStringLiteral("checkSummary"))
                 ->text()
                 .startsWith(QStringLiteral("共4期，中3期，中奖率75.00%，最长连续不中1期")));
