@@ -9,15 +9,64 @@
 #include "tools/list_ops.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
+#include "widgets/list_box.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
+
+namespace {
+
+// The rows of a check, one a draw, shown by the table as they are: a model
+// of its own rather than an item a cell, so that 2,000 draws are shown at
+// once instead of cell by cell.
+class CheckTableModel : public QAbstractTableModel {
+public:
+    struct Row {
+        QString cells[4];
+        bool hit = false;
+    };
+
+    explicit CheckTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+    void setRows(std::vector<Row> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(rows_.size()))
+            return {};
+        const Row &row = rows_[std::size_t(index.row())];
+        if (role == Qt::DisplayRole)
+            return row.cells[index.column()];
+        if (role == Qt::ForegroundRole && row.hit)
+            return QColor(0x00, 0x80, 0x00);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QString titles[] = {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"),
+                                         QStringLiteral("中奖号码")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return titles[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    std::vector<Row> rows_;
+};
+
+} // namespace
 
 CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
@@ -46,12 +95,12 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         load->setArea(area);
         row->addWidget(load);
         inputs->addLayout(row);
-        auto *box = new VbMemoBox(this);
+        auto *box = new VbListBox(this);
         box->setObjectName(name);
         box->setAccessibleName(area);
         inputs->addWidget(box, 1);
         // Typing or pasting over a loaded file forgets where it came from.
-        connect(box, &QPlainTextEdit::textChanged, this, [&source] { source.clear(); });
+        connect(box, &VbListBox::textChanged, this, [&source] { source.clear(); });
         connect_busy(paste, [this, box] { box->setText(context_.code.get_ztb()); });
         connect_busy(load, [this, box, &source] {
             if (const std::optional<LoadedList> loaded = load_list_file(context_)) {
@@ -73,16 +122,15 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     plot_ = new HitPlot(this);
     plot_->setObjectName(QStringLiteral("checkPlot"));
     outputs->addWidget(plot_);
-    table_ = new QTableWidget(0, 4, this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("checkTable"));
     table_->setAccessibleName(QStringLiteral("验证结果"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"), QStringLiteral("中奖号码")});
+    table_->setModel(new CheckTableModel(table_));
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     outputs->addWidget(table_, 1);
     outputs->addWidget(new QLabel(QStringLiteral("跳过的行"), this));
-    problems_ = new QPlainTextEdit(this);
+    problems_ = new VbListBox(this);
     problems_->setObjectName(QStringLiteral("checkProblems"));
     problems_->setAccessibleName(QStringLiteral("跳过的行"));
     problems_->setReadOnly(true);
@@ -167,14 +215,14 @@ void CheckTab::run()
     QStringList skipped;
     for (const DrawProblem &problem : history.problems)
         skipped << QStringLiteral("第%1行 %2：%3").arg(problem.line).arg(problem.text, problem.reason);
-    problems_->setPlainText(skipped.join(u'\n'));
+    problems_->setText(skipped.join(u'\n'));
 
     std::vector<std::uint8_t> inList(std::size_t(p.shape.total()), 0);
     for (std::uint32_t o : list.ordinals)
         inList[o] = 1;
     const CheckSummary s = batch_check(p, history.draws, inList);
 
-    table_->setRowCount(int(history.draws.size()));
+    std::vector<CheckTableModel::Row> rows(history.draws.size());
     std::vector<bool> hits;
     hits.reserve(history.draws.size());
     for (std::size_t i = 0; i < history.draws.size(); ++i) {
@@ -184,15 +232,11 @@ void CheckTab::run()
             bets << bet_text(p.shape, bet_numbers(p.shape, int(o)));
         const bool hit = !s.rows[i].hits.empty();
         hits.push_back(hit);
-        const QString cells[] = {d.issue, d.text, hit ? QStringLiteral("中") : QStringLiteral("不中"),
-                                 bets.join(QStringLiteral(","))};
-        for (int c = 0; c < 4; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (hit)
-                item->setForeground(QColor(0x00, 0x80, 0x00));
-            table_->setItem(int(i), c, item);
-        }
+        rows[i] = {
+            {d.issue, d.text, hit ? QStringLiteral("中") : QStringLiteral("不中"), bets.join(QStringLiteral(","))},
+            hit};
     }
+    static_cast<CheckTableModel *>(table_->model())->setRows(std::move(rows));
     plot_->setHits(std::move(hits));
 
     QString summary = QStringLiteral("共%1期，中%2期，中奖率%3%，最长连续不中%4期；列表%5注")

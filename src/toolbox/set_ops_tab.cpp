@@ -7,12 +7,12 @@
 #include "toolbox/tool_memory.h"
 #include "tools/tool_bets.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -37,7 +37,7 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         auto *column = new QVBoxLayout(listColumns_[i]);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(new QLabel(QStringLiteral("列表") + letter, listColumns_[i]));
-        lists_[i] = new VbMemoBox(listColumns_[i]);
+        lists_[i] = new VbListBox(listColumns_[i]);
         lists_[i]->setObjectName(QStringLiteral("setopsList") + letter);
         lists_[i]->setAccessibleName(QStringLiteral("列表") + letter);
         column->addWidget(lists_[i], 1);
@@ -63,7 +63,7 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         buttons->addWidget(clear);
         column->addLayout(buttons);
         grid->addWidget(listColumns_[i], 0, i);
-        connect(lists_[i], &QPlainTextEdit::textChanged, this, [this, i] { sources_[i].clear(); });
+        connect(lists_[i], &VbListBox::textChanged, this, [this, i] { sources_[i].clear(); });
         connect_busy(paste, [this, i] { setList(i, context_.code.get_ztb(), {}); });
         connect_busy(load, [this, i] {
             if (const std::optional<LoadedList> loaded = load_list_file(context_))
