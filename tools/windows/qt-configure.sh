@@ -7,9 +7,11 @@
 #  - text: Windows shapes Chinese text itself (DirectWrite/GDI), so HarfBuzz
 #    is not built; FreeType stays only because the offscreen platform the
 #    tests run on needs it; the program carries its own GBK table, so no ICU.
-#  - widgets the program never shows (style sheets, graphics view, MDI, dock
+#  - widgets the program never shows (the Windows Vista style: the program
+#    draws with Fusion everywhere; style sheets, graphics view, MDI, dock
 #    windows, calendars, date, colour and font dialogs, wizards, ...). Main
-#    windows, tool and menu bars stay: Qt's own compatibility code needs them.
+#    windows, tool and menu bars, sliders (scroll bars are sliders) and radio
+#    buttons stay: Qt's own code needs them.
 #  - formats and services it never reads or offers (PDF, ODF, Markdown, GIF,
 #    ICO, movies, undo, system tray, session management, time zones, MIME
 #    database, XML streams, shared memory, local sockets, DNS lookups, SOCKS,
@@ -37,12 +39,13 @@ off=(
   textmarkdownwriter movie picture undocommand undostack undogroup
   systemtrayicon sessionmanager whatsthis imageformat_ppm imageformat_xbm
   # Qt Widgets
-  style_stylesheet effects rubberband formlayout progressbar slider
-  radiobutton completer graphicsview graphicseffect mdiarea dockwidget
+  style_stylesheet effects rubberband formlayout progressbar completer
+  graphicsview graphicseffect mdiarea dockwidget
   statusbar statustip calendarwidget datetimeedit dial lcdnumber splashscreen
   fontcombobox toolbox commandlinkbutton syntaxhighlighter textbrowser
   keysequenceedit colordialog fontdialog progressdialog inputdialog
   errormessage wizard datawidgetmapper columnview undoview scroller treewidget
+  style_windowsvista
   # Qt Network
   udpsocket localserver dnslookup socks5 networkdiskcache topleveldomain sctp
   dtls ocsp gssapi brotli

@@ -28,6 +28,14 @@ mkdir -p "$work/home"
 unzip -q "$zip" -d "$work"
 app=$work/qimora-$version
 [ -f "$app/qimora.exe" ] || fail "qimora.exe is not in the zip"
+# The licences travel with the package: the program's, Qt's with where its
+# source is, and the MinGW runtime's notices.
+for f in Qimora.txt LGPL-3.0.txt GPL-3.0.txt README.txt libstdc++-6-copyright.txt \
+         libgcc_s_seh-1-copyright.txt libwinpthread-1-copyright.txt; do
+  [ -s "$app/LICENSES/$f" ] || fail "the zip lacks LICENSES/$f"
+done
+grep -q 'source' "$app/LICENSES/README.txt" || fail "LICENSES/README.txt does not say where Qt's source is"
+echo "licence notices in the zip: $(ls "$app/LICENSES" | wc -l) files"
 
 # A fresh wine with no access to the build's Qt: the package must carry
 # everything it needs.
@@ -157,6 +165,7 @@ wine "$setup" /S
 wineserver -w
 installed=$(dirname "$(find "$users_dir" -path '*/AppData/Local/Programs/Qimora/qimora.exe' | head -1)")
 [ -f "$installed/qimora.exe" ] || fail "the installer put no qimora.exe under the user's AppData\\Local\\Programs"
+[ -s "$installed/LICENSES/LGPL-3.0.txt" ] || fail "the installer did not install the licence notices"
 [ ! -e "$WINEPREFIX/drive_c/Program Files/Qimora" ] || fail "a per-user install wrote into Program Files"
 find "$users_dir" -name 'Qimora随机出号软件.lnk' | grep -q 'Start Menu' || fail "no Start-menu shortcut"
 find -L "$users_dir" -name 'Qimora随机出号软件.lnk' | grep -q 'Desktop' || fail "no desktop shortcut"
