@@ -9,7 +9,7 @@ std::vector<HitColumn> hit_columns(const std::vector<bool> &hits, int columns)
 {
     const qint64 n = qint64(hits.size());
     const qint64 count = std::min<qint64>(n, std::max(columns, 0));
-    std::vector<HitColumn> out(std::size_t(count));
+    std::vector<HitColumn> out(static_cast<std::size_t>(count));
     for (qint64 c = 0; c < count; ++c) {
         const qint64 from = c * n / count;
         const qint64 to = (c + 1) * n / count;

@@ -307,6 +307,8 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[qianming]\r\nqm=cut");
+            // Written out first: a later flush would date the file anew.
+            QVERIFY(file.flush());
             QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
         };
         make(ini + QStringLiteral(".aB3xY9"), old);

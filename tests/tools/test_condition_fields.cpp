@@ -31,7 +31,7 @@ private Q_SLOTS:
         QTest::addRow("11x5 zero") << 1 << "01 00" << 0u << "胆码中的“00”超出了范围：只能填01到11的号码";
         QTest::addRow("pk10 eleven") << 2 << "11" << 0u << "胆码中的“11”超出了范围：只能填01到10的号码";
         QTest::addRow("11x5 odd run") << 1 << "011" << 0u << "胆码中的“011”无法按两位一个读成号码";
-        QTest::addRow("letter") << 2 << "01 0a" << 0u << "胆码中的“a”不是号码：只能填01到10的号码";
+        QTest::addRow("letter") << 2 << "01 a5" << 0u << "胆码中的“a”不是号码：只能填01到10的号码";
         QTest::addRow("ssc full-width comma") << 0 << "1，2" << 0u << "胆码中的“，”不是号码：只能填0到9的号码";
     }
     void numberFields()

@@ -54,7 +54,7 @@ private Q_SLOTS:
         QFETCH(int, draws);
         QFETCH(int, columns);
         std::mt19937 random(7);
-        std::vector<bool> hits(std::size_t(draws));
+        std::vector<bool> hits(static_cast<std::size_t>(draws));
         int hitCount = 0;
         for (std::size_t d = 0; d < hits.size(); ++d) {
             hits[d] = random() % 97 == 0;
