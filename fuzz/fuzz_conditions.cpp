@@ -1,8 +1,9 @@
 // The condition fields of 条件出号: a number field reads exactly the numbers
 // a plain reading of the rule finds, any count of them; a refusal is an
 // Unreadable failure naming the field; what the page rule reads as a set of
-// numbers reads the same here. A range reads a whole number within the
-// play's sums, or is refused, in words that say which.
+// numbers reads the same here. A range reads whole numbers, a bound beyond
+// the play's sums counting as their end, or is refused, in words that say
+// which.
 #include "fuzz_input.h"
 
 #include "lottery/bet_shape.h"
@@ -99,14 +100,19 @@ QIMORA_FUZZ_TARGET
     };
     const std::optional<qlonglong> lo = bound(from, sums.low);
     const std::optional<qlonglong> hi = bound(to, sums.high);
-    const auto inside = [&](std::optional<qlonglong> v) { return v && *v >= sums.low && *v <= sums.high; };
-    FUZZ_CHECK(range.ok() == (inside(lo) && inside(hi)));
+    // A bound beyond its own end counts as that end; one that leaves no sum
+    // is refused.
+    const bool loFails = !lo || *lo > sums.high;
+    const bool hiFails = !hi || *hi < sums.low;
+    FUZZ_CHECK(range.ok() == (!loFails && !hiFails));
     if (range) {
-        FUZZ_CHECK(range->has_value() && (*range)->first == *lo && (*range)->second == *hi);
+        FUZZ_CHECK(range->has_value());
+        FUZZ_CHECK((*range)->first == std::max<qlonglong>(*lo, sums.low));
+        FUZZ_CHECK((*range)->second == std::min<qlonglong>(*hi, sums.high));
     } else {
         FUZZ_CHECK(range.failure().kind == Failure::Kind::Unreadable);
         // The first bound that fails says why: no number, or out of range.
-        const std::optional<qlonglong> first = inside(lo) ? hi : lo;
+        const std::optional<qlonglong> first = loFails ? lo : hi;
         if (!first)
             FUZZ_CHECK(range.reason() == QStringLiteral("和值请填整数"));
         else

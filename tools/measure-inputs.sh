@@ -15,10 +15,12 @@ work=$(mktemp -d /tmp/qimora-inputs.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 # 1 GB of five-star bets, one a line; 1,000,000 lines of them; one line of
-# 100 MB of digits without a break.
+# 100 MB of digits without a break. (yes ends on a closed pipe.)
+set +o pipefail
 yes 12345 | head -c 1073741824 >"$work/1g.txt"
 yes 12345 | head -n 1000000 >"$work/lines.txt"
 head -c 104857600 /dev/zero | tr '\0' '7' >"$work/line.txt"
+set -o pipefail
 # Nothing opened, nothing read: the process alone, for comparison.
 : >"$work/empty.txt"
 

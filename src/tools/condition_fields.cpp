@@ -45,26 +45,33 @@ Result<std::optional<std::pair<int, int>>> read_range_fields(QStringView from, Q
     const QStringView b = to.trimmed();
     if (a.isEmpty() && b.isEmpty())
         return std::optional<std::pair<int, int>>();
-    const auto read = [&](QStringView field, int open) -> Result<int> {
+    // A bound past the play's own end of the range asks for nothing the
+    // play's bets do not meet: it counts as that end. Only a bound that
+    // leaves no bet at all (a "from" past the largest, a "to" below the
+    // smallest) is refused, and so is anything but a whole number.
+    const auto read = [&](QStringView field, bool isFrom) -> Result<int> {
         if (field.isEmpty())
-            return open;
+            return isFrom ? allowed.low : allowed.high;
         // A sign, then digits: a whole number of any length.
-        const QStringView digits = field.startsWith(u'-') || field.startsWith(u'+') ? field.sliced(1) : field;
+        const bool negative = field.startsWith(u'-');
+        const QStringView digits = negative || field.startsWith(u'+') ? field.sliced(1) : field;
         if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), digit))
             return failure(Failure::Kind::Unreadable, what.toString() + QStringLiteral("请填整数"));
         bool fits = false;
         const int v = field.toInt(&fits);
-        if (!fits || v < allowed.low || v > allowed.high)
+        const bool below = fits ? v < allowed.low : negative;
+        const bool above = fits ? v > allowed.high : !negative;
+        if ((isFrom && above) || (!isFrom && below))
             return failure(
                 Failure::Kind::Unreadable,
                 what.toString() +
                     QStringLiteral("只能填%1到%2的整数，“%3”超出了范围").arg(allowed.low).arg(allowed.high).arg(field));
-        return v;
+        return below ? allowed.low : above ? allowed.high : v;
     };
-    const Result<int> lo = read(a, allowed.low);
+    const Result<int> lo = read(a, true);
     if (!lo)
         return lo.failure();
-    const Result<int> hi = read(b, allowed.high);
+    const Result<int> hi = read(b, false);
     if (!hi)
         return hi.failure();
     return std::optional(std::pair{*lo, *hi});

@@ -21,8 +21,10 @@ WholeRange span_range(const BetShape &shape);
 
 // A range typed in two fields, `what` naming them (和值, 跨度): an empty field
 // leaves that end open (at the ends of `allowed`), two empty fields set no
-// range. Anything but a whole number, or a number outside `allowed`, is an
-// Unreadable failure saying which and why.
+// range. A bound beyond its own end of `allowed` counts as that end;
+// anything but a whole number, or a bound that leaves nothing of `allowed`
+// (a "from" above it, a "to" below it), is an Unreadable failure saying
+// which and why.
 Result<std::optional<std::pair<int, int>>> read_range_fields(QStringView from, QStringView to, QStringView what,
                                                              WholeRange allowed);
 

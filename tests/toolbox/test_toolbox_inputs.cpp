@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("count");
         QTest::addRow("33 numbers") << "filterDans" << QStringLiteral("1 ").repeated(33) << "符合条件：";
-        QTest::addRow("a sum past any bet") << "filterSumTo"
+        QTest::addRow("a sum past any bet") << "filterSumFrom"
                                             << "99999999999"
                                             << "条件有误：和值只能填0到27的整数，“99999999999”超出了范围";
         QTest::addRow("a sum that is no number") << "filterSumFrom"

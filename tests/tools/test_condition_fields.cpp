@@ -68,12 +68,16 @@ private Q_SLOTS:
                                       << "19" << 3 << 19 << "";
         QTest::addRow("not a number") << 0 << "1x"
                                       << "" << 0 << 0 << "和值请填整数";
-        QTest::addRow("past the largest sum") << 0 << ""
-                                              << "28" << 0 << 0 << "和值只能填0到27的整数，“28”超出了范围";
-        QTest::addRow("past any int") << 0 << "99999999999"
-                                      << "" << 0 << 0 << "和值只能填0到27的整数，“99999999999”超出了范围";
-        QTest::addRow("negative") << 2 << "-1"
-                                  << "" << 0 << 0 << "和值只能填3到19的整数，“-1”超出了范围";
+        QTest::addRow("a from past the largest sum") << 0 << "28"
+                                                     << "" << 0 << 0 << "和值只能填0到27的整数，“28”超出了范围";
+        QTest::addRow("a to below the smallest sum") << 1 << ""
+                                                     << "14" << 0 << 0 << "和值只能填15到45的整数，“14”超出了范围";
+        QTest::addRow("a from past any int") << 0 << "99999999999"
+                                             << "" << 0 << 0 << "和值只能填0到27的整数，“99999999999”超出了范围";
+        QTest::addRow("bounds beyond the sums count as their ends") << 2 << "-5"
+                                                                    << "99999999999" << 3 << 19 << "";
+        QTest::addRow("a from below the sums") << 2 << "0"
+                                               << "10" << 3 << 10 << "";
     }
     void rangeFields()
     {
