@@ -6,7 +6,9 @@
 #include "toolbox/hit_plot.h"
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
+#include "tools/list_limits.h"
 #include "tools/list_ops.h"
+#include "tools/tool_bets.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include "widgets/list_box.h"
@@ -81,7 +83,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
 
     // Left: the two inputs; right: what the check found.
     auto *inputs = new QVBoxLayout;
-    const auto inputBox = [&](const QString &caption, const QString &name, QString &source) {
+    const auto inputBox = [&](const QString &caption, const QString &name, QString &source, const ListLimits &limits) {
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(caption, this), 1);
         // Named by the caption up to its note in brackets.
@@ -101,18 +103,21 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         inputs->addWidget(box, 1);
         // Typing or pasting over a loaded file forgets where it came from.
         connect(box, &VbListBox::textChanged, this, [&source] { source.clear(); });
-        connect_busy(paste, [this, box] { box->setText(context_.code.get_ztb()); });
-        connect_busy(load, [this, box, &source] {
-            if (const std::optional<LoadedList> loaded = load_list_file(context_)) {
+        connect_busy(paste, [this, box, limits] {
+            if (const std::optional<QString> pasted = paste_list(context_, limits))
+                box->setText(*pasted);
+        });
+        connect_busy(load, [this, box, &source, limits] {
+            if (const std::optional<LoadedList> loaded = load_list_file(context_, limits)) {
                 box->setText(loaded->text);
                 source = loaded->path;
             }
         });
         return box;
     };
-    history_ =
-        inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"), historySource_);
-    list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), listSource_);
+    history_ = inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"),
+                        historySource_, kDrawHistoryLimits);
+    list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), listSource_, kBetListLimits);
 
     auto *outputs = new QVBoxLayout;
     summary_ = new QLabel(this);
@@ -154,9 +159,15 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
             context_.code.tell_no_bets();
             return;
         }
+        // A check that read no draw has no table worth a file.
+        if (tableDraws_ == 0) {
+            context_.services.messages->show(QStringLiteral("没有可导出的验证结果，请先验证开奖历史"),
+                                             QStringLiteral("提示"));
+            return;
+        }
         // Named like a page export; the count is the number of draws checked.
         const ExportOutcome outcome =
-            export_result(tableText_, tableDraws_, QStringLiteral("大底验证") + play().title.toString(),
+            export_result(tableText_, tableDraws_, tool_export_name(u"大底验证", chooser_->reading()),
                           *context_.services.desktop, QTime::currentTime());
         context_.services.messages->show(export_message(outcome), kExportTitle);
     });
@@ -184,12 +195,12 @@ void CheckTab::restore(ToolMemory &memory)
 {
     chooser_->restore(memory, kSection);
     const QString historyPath = memory.value(kSection, QStringLiteral("historyFile"));
-    if (const std::optional<QString> text = reload_list_file(historyPath)) {
+    if (const std::optional<QString> text = reload_list_file(historyPath, kDrawHistoryLimits)) {
         history_->setText(*text);
         historySource_ = historyPath;
     }
     const QString listPath = memory.value(kSection, QStringLiteral("listFile"));
-    if (const std::optional<QString> text = reload_list_file(listPath)) {
+    if (const std::optional<QString> text = reload_list_file(listPath, kBetListLimits)) {
         list_->setText(*text);
         listSource_ = listPath;
     }

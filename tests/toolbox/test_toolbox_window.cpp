@@ -208,7 +208,7 @@ void TestToolboxWindow::filterDrawClampsAndHandsOutLikeAPage()
     f_->click(QStringLiteral("filterExport"));
     QCOMPARE(f_->messages.shown.size(), 1);
     QVERIFY(f_->messages.shown[0].text.startsWith(QStringLiteral("导出成功")));
-    const QStringList files = QDir(f_->dir.path()).entryList({QStringLiteral("三星直选10注*.txt")});
+    const QStringList files = QDir(f_->dir.path()).entryList({QStringLiteral("条件出号时时彩前三直选10注*.txt")});
     QCOMPARE(files.size(), 1);
 }
 
