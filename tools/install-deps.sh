@@ -4,7 +4,7 @@
 # for tools/fuzz.sh.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-wqy-microhei qt6-base-private-dev qt6-translations-l10n
+          fonts-wqy-microhei qt6-base-private-dev qt6-translations-l10n libxcb1-dev xvfb
           dpkg-dev file desktop-file-utils appstream lintian man-db clang-format)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 missing=()

@@ -1,5 +1,6 @@
 #include "platform_qt/qt_services.h"
 
+#include "platform_qt/x11_selection.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include <QClipboard>
@@ -43,8 +44,19 @@ Result<QString> QtClipboard::text(qsizetype maxChars)
     QClipboard *board = QGuiApplication::clipboard();
     if (!board)
         return refused();
-    // Qt waits for the program holding the clipboard, and when it does not
-    // answer, reports an empty clipboard: only the time taken tells.
+    // On X11, Qt waits five seconds for each request the program holding
+    // the clipboard leaves unanswered; asking it first gives up sooner.
+    // The program's own copy is answered inside Qt, without asking.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !board->ownsClipboard()) {
+        switch (probe_clipboard_owner(nullptr, kNoAnswerMs)) {
+        case SelectionOwner::None: return QString();
+        case SelectionOwner::Silent: return noAnswer();
+        case SelectionOwner::Answers:
+        case SelectionOwner::Unknown: break;
+        }
+    }
+    // Elsewhere Qt waits for the program holding the clipboard, and when it
+    // does not answer, reports an empty clipboard: only the time taken tells.
     QElapsedTimer asked;
     asked.start();
     const QMimeData *data = board->mimeData(QClipboard::Clipboard);

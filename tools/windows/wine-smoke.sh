@@ -128,6 +128,15 @@ step_run_program() { # <folder holding qimora.exe> <screenshot prefix or empty>
     iconv -f GBK -t UTF-8 "$file" >/dev/null || fail "the export is not GBK text"
     [ "$(grep -oE '[0-9]+' "$file" | grep -cE '^[0-9]{5}$')" = 8 ] || fail "the export lacks the bets"
     echo "export written as GBK: ${file#"$WINEPREFIX"/}"
+  else
+    # 保存 in the signature panel writes the settings where this copy keeps them.
+    click "$wid" Cgn_1
+    sleep 1
+    local saved
+    saved=$(xdotool search --onlyvisible --class 'qimora' 2>/dev/null | grep -v "^$wid\$" | tail -1 || true)
+    [ -n "$saved" ] || fail "保存 in the signature panel showed no message"
+    xdotool windowfocus "$saved" key Return
+    sleep 1
   fi
   xdotool windowfocus "$wid" key alt+F4
   for _ in $(seq 100); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.2; done
