@@ -95,6 +95,20 @@ void subsets(const int *numbers, int n, int k, int start, BetNumbers &pick, int 
     }
 }
 
+// Every r-subset of n ascending numbers, in ascending order.
+void collectSubsets(const int *numbers, int n, int r, int start, BetNumbers &pick, int depth,
+                    std::vector<BetNumbers> &out)
+{
+    if (depth == r) {
+        out.push_back(pick);
+        return;
+    }
+    for (int i = start; i <= n - (r - depth); ++i) {
+        pick[std::size_t(depth)] = numbers[i];
+        collectSubsets(numbers, n, r, i + 1, pick, depth + 1, out);
+    }
+}
+
 QString drawText(Lottery lottery, const std::array<int, 10> &numbers)
 {
     QString out;
@@ -245,17 +259,58 @@ std::vector<std::uint32_t> winning_bets(const CheckPlay &play, const Draw &draw)
             bet[std::size_t(i)] = draw.numbers[std::size_t(play.from + i)];
         out.push_back(std::uint32_t(bet_ordinal(play.shape, bet)));
         break;
-    case HitRule::Group:
+    case HitRule::Group: {
         for (int i = 0; i < k; ++i)
             bet[std::size_t(i)] = draw.numbers[std::size_t(play.from + i)];
         sort_numbers(bet, k);
-        out.push_back(std::uint32_t(bet_ordinal(play.shape, bet)));
+        // Digits of another form are no bet of the shape: a pair pays no
+        // 组六 or 二星组选, three different digits no 组三.
+        const int o = bet_ordinal(play.shape, bet);
+        if (o >= 0)
+            out.push_back(std::uint32_t(o));
         break;
+    }
     case HitRule::AnyOf: {
         std::array<int, 10> sorted = draw.numbers;
         const int n = draw_size(play.shape.lottery);
         std::sort(sorted.begin(), sorted.begin() + n);
-        subsets(sorted.data(), n, k, 0, bet, 0, play.shape, out);
+        if (k <= n) {
+            subsets(sorted.data(), n, k, 0, bet, 0, play.shape, out);
+            break;
+        }
+        // 任选六 to 任选八: the five drawn and any k - 5 of the others.
+        std::array<int, 16> others{};
+        int m = 0;
+        for (int v = play.shape.low; v <= play.shape.high; ++v) {
+            if (std::find(sorted.begin(), sorted.begin() + n, v) == sorted.begin() + n)
+                others[std::size_t(m++)] = v;
+        }
+        BetNumbers extra{};
+        std::vector<BetNumbers> sets;
+        collectSubsets(others.data(), m, k - n, 0, extra, 0, sets);
+        for (BetNumbers s : sets) {
+            for (int i = 0; i < n; ++i)
+                s[std::size_t(k - n + i)] = sorted[std::size_t(i)];
+            sort_numbers(s, k);
+            out.push_back(std::uint32_t(bet_ordinal(play.shape, s)));
+        }
+        std::sort(out.begin(), out.end());
+        break;
+    }
+    case HitRule::Position:
+        for (int p = 0; p < draw_size(play.shape.lottery); ++p) {
+            bet[0] = draw.numbers[std::size_t(p)];
+            bet[1] = p;
+            const int o = bet_ordinal(play.shape, bet);
+            if (o >= 0)
+                out.push_back(std::uint32_t(o));
+        }
+        break;
+    case HitRule::Sum: {
+        bet[0] = draw.numbers[std::size_t(play.from)] + draw.numbers[std::size_t(play.from + 1)];
+        const int o = bet_ordinal(play.shape, bet);
+        if (o >= 0)
+            out.push_back(std::uint32_t(o));
         break;
     }
     }
