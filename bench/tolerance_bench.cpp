@@ -44,7 +44,7 @@ int main()
             naive = 0;
             for (int o = 0; o < s.total(); ++o)
                 naive += failed_conditions(s, c, bet_numbers(s, o)) <= set - atLeast;
-            sink += naive;
+            sink = sink + naive;
         });
         // The reference ran on the last sum range the fast count saw.
         const int check = filtered_count(s, c);

@@ -201,7 +201,10 @@ void SchemeBar::importFile()
     if (path.isEmpty())
         return;
     context_.lastFolder = QFileInfo(path).absolutePath();
-    const Result<QString> text = read_list_file(path);
+    // A scheme is a few dozen short lines: a larger file is refused from its
+    // size, before it is read.
+    const Result<QString> text =
+        read_list_file(path, ListLimits{kMaxSchemeFileChars, kMaxSchemeFileChars, kMaxSchemeFileChars});
     if (!text) {
         tell(text.failure().reason);
         return;

@@ -3,6 +3,7 @@
 #include "tools/list_ops.h"
 
 #include "bet_lists.h"
+#include "play_reference.h"
 
 #include <QStringList>
 #include <QTest>
@@ -29,7 +30,17 @@ bool naiveHit(const CheckPlay &play, const QList<int> &draw, const QString &bet)
         std::sort(part.begin(), part.end());
         return part == b;
     }
-    case HitRule::AnyOf: return std::all_of(b.begin(), b.end(), [&](int v) { return draw.contains(v); });
+    case HitRule::AnyOf:
+        // Up to five numbers: all of them drawn; more: all five drawn among them.
+        if (b.size() <= 5)
+            return std::all_of(b.begin(), b.end(), [&](int v) { return draw.contains(v); });
+        return std::all_of(draw.begin(), draw.end(), [&](int v) { return b.contains(v); });
+    case HitRule::Position: {
+        // "万位 7", "冠军 03": the position by its name, then the number.
+        const int pos = int(play_reference::positionNames(int(play.shape.lottery)).indexOf(bet.section(u' ', 0, 0)));
+        return pos >= 0 && !b.isEmpty() && draw.value(pos, -1) == b.last();
+    }
+    case HitRule::Sum: return b.size() == 1 && draw.value(play.from) + draw.value(play.from + 1) == b[0];
     }
     return false;
 }
