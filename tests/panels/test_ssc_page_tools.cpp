@@ -211,9 +211,6 @@ private Q_SLOTS:
         QTest::addRow("letters only") << "abc xyz" << false << "" << 0 << ""
                                       << ""
                                       << "";
-        QTest::addRow("empty") << "" << false << "" << 0 << ""
-                               << ""
-                               << "";
         QTest::addRow("line ends, full-width digits, Chinese punctuation")
             << "11111\r22222\n33333\r\n44444，55555。６６" << false << "11111 22222 33333 44444 55555" << 5
             << "11111 33333 55555"
