@@ -66,9 +66,16 @@ void TestDrawCheck::checkListOrder_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<QString>("titles");
-    QTest::newRow("ssc") << 0 << "前二直选|后二直选|前三直选|中三直选|后三直选|四星直选|五星直选";
-    QTest::newRow("11x5") << 1 << "前二直选|前三直选|前三组选|任选三|任选四|任选五|任选二";
-    QTest::newRow("pk10") << 2 << "前二直选|前三直选|前四直选|前五直选|前六直选";
+    // The pages' play types first, as they always stood, then the toolbox's
+    // own: group selections over the same digits, 任选 on from 任选二,
+    // 定位胆 last.
+    QTest::newRow("ssc") << 0
+                         << "前二直选|后二直选|前三直选|中三直选|后三直选|四星直选|五星直选|"
+                            "前三组三|中三组三|后三组三|前三组六|中三组六|后三组六|前二组选|后二组选|定位胆";
+    QTest::newRow("11x5") << 1
+                          << "前二直选|前三直选|前三组选|任选三|任选四|任选五|"
+                             "任选二|任选六|任选七|任选八|前二组选|定位胆";
+    QTest::newRow("pk10") << 2 << "前二直选|前三直选|前四直选|前五直选|前六直选|冠军|定位胆|冠亚和";
 }
 
 void TestDrawCheck::checkListOrder()
@@ -331,7 +338,12 @@ void TestDrawCheck::batchCheckMatchesNaiveRules()
         QStringList listTexts;
         // About as many draws hit as miss where the list can be that dense.
         const int k = play->shape.k;
-        const int percent = play->rule == HitRule::AnyOf ? (k == 5 ? 40 : k == 4 ? 12 : 7) : (total < 1000 ? 40 : 2);
+        int percent = play->rule == HitRule::AnyOf ? (k == 5 ? 40 : k == 4 ? 12 : 7) : (total < 1000 ? 40 : 2);
+        // 定位胆 pays a bet at every place of a draw (PK10 ten of them): a list
+        // of 40 % of its bets would be hit by every draw, and a run of
+        // misses never tried.
+        if (play->rule == HitRule::Position)
+            percent = draw_size(l) == 10 ? 7 : 13;
         for (int o = 0; o < total; ++o) {
             if (int(rng.below(100)) < percent) {
                 inList[std::size_t(o)] = 1;
