@@ -36,9 +36,12 @@ struct IssueAndNumbers {
 // "20240101-01", "第20240101023期", followed by any separator or none.
 // A short run joined to a longer one by a dash is the issue's suffix, never
 // a number, unless dashes also part the numbers and the count then fits
-// ("20240101-01-02-03-04-05" is issue 20240101 and five numbers).
+// ("20240101-01-02-03-04-05" is issue 20240101 and five numbers). Where a
+// draw holds every number of the lottery (PK10's ten places), one short
+// run more than a draw, at the start of the line, is the day's draw
+// number ("5 01 02 ... 10"): ten numbers after it leave it no other part.
 IssueAndNumbers splitIssue(const std::vector<QStringView> &runs, const std::vector<QStringView> &gaps, int size,
-                           int width)
+                           int width, bool everyNumber)
 {
     IssueAndNumbers out;
     const std::size_t n = runs.size();
@@ -71,6 +74,10 @@ IssueAndNumbers splitIssue(const std::vector<QStringView> &runs, const std::vect
         --first;
     out.issueRuns = first;
     const std::size_t count = n - first;
+    if (everyNumber && first == 0 && count == std::size_t(size) + 1) {
+        out.issueRuns = 1;
+        return out;
+    }
     if (first > 0 && count > 0 && dashJoined(first)) {
         const bool dashesPartNumbers = first + 1 < n && gaps[first + 1] == u"-";
         if (count == std::size_t(size) + 1 || !(dashesPartNumbers && count == std::size_t(size))) {
@@ -190,7 +197,7 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
 
         std::vector<int> numbers;
         QStringList issueParts;
-        const IssueAndNumbers read = splitIssue(runs, gaps, size, width);
+        const IssueAndNumbers read = splitIssue(runs, gaps, size, width, high - low + 1 == size);
         for (std::size_t i = 0; i < read.issueRuns; ++i)
             issueParts << runs[i].toString();
         if (!read.suffix.isEmpty())

@@ -47,7 +47,9 @@ struct DrawHistory {
 // "20240101-023", "20240101-01", "第20240101023期"), with any separator
 // before the numbers or, before a block, none. A short run joined to the
 // issue by a dash is part of the issue, never a number, unless dashes part
-// the numbers as well and the count then fits. Spaces, tabs, , ， 、 ; ； | /
+// the numbers as well and the count then fits. A PK10 draw holds all ten
+// numbers, so a line of eleven short runs starts with the day's draw
+// number ("5 01 02 03 04 05 06 07 08 09 10"). Spaces, tabs, , ， 、 ; ； | /
 // - : ： . and 第 期 may separate. Empty lines are passed over. A line with
 // any other character, or without digits, cannot be read; a line with the
 // wrong count of numbers, a number out of range or (11x5, PK10) a repeated
