@@ -110,8 +110,10 @@ void TestFilterScheme::wrongFilesAreRefused_data()
                                          << QStringLiteral("第5行的条件“组三”不适用于玩法“前二直选”，方案未载入");
     QTest::newRow("unreadable value") << kHead + ssc + QStringLiteral("和值最小=十\r\n")
                                       << QStringLiteral("方案中的条件有误：和值请填整数");
+    // The words the filter tab shows for the same box.
     QTest::newRow("not a number") << kHead + ssc + QStringLiteral("杀号=1a\r\n")
-                                  << QStringLiteral("方案中的条件有误：杀号只能填0到9的号码");
+                                  << QStringLiteral(
+                                         "方案中的条件有误：杀号中的“a”不是号码：只能填0到9的号码，用空格或逗号隔开");
     QTest::newRow("flag not 0 or 1") << kHead + ssc + QStringLiteral("不含连号=是\r\n")
                                      << QStringLiteral("第5行的“不含连号”只能是1（选中）或0");
     QTest::newRow("ratio not of the play") << kHead + ssc + QStringLiteral("奇偶比=2:2\r\n")
@@ -155,6 +157,16 @@ void TestFilterScheme::fieldsReadAsTheConditions()
     const Result<BetConditions> wrong = read_conditions(play->shape, fields);
     QVERIFY(!wrong);
     QCOMPARE(wrong.failure().reason, QStringLiteral("012路请按位填写10个字符：0、1、2或*"));
+
+    // SSC boxes read digit by digit, as the filter tab reads them: "12" is 1 and 2.
+    const CheckPlay *six = reading(Lottery::Ssc, QStringLiteral("前三组六"));
+    QVERIFY(six);
+    const Result<BetConditions> digits =
+        read_conditions(six->shape, {{QStringLiteral("dans"), QStringLiteral("12")},
+                                     {QStringLiteral("kills"), QStringLiteral("3,45")}});
+    QVERIFY(digits);
+    QCOMPARE(digits->anyDans, (1u << 1) | (1u << 2));
+    QCOMPARE(digits->anyKills, (1u << 3) | (1u << 4) | (1u << 5));
 }
 
 QTEST_GUILESS_MAIN(TestFilterScheme)
