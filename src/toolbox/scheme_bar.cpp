@@ -49,17 +49,26 @@ SchemeBar::SchemeBar(ToolContext &context, std::function<FilterScheme()> current
     name_->setPlaceholderText(QStringLiteral("方案名称"));
     name_->setMaximumWidth(120);
     row->addWidget(name_);
-    const auto button = [&](const QString &caption, const QString &objectName, auto action) {
+    // The short captions read right beside the scheme list; a screen reader
+    // names each button alone, so its name says it acts on a scheme (the
+    // result panel under the tab has an "导出" of its own).
+    const auto button = [&](const QString &caption, const QString &name, const QString &objectName, auto action) {
         auto *b = new VbButton(caption, this);
         b->setObjectName(objectName);
+        b->setAccessibleName(name);
         row->addWidget(b);
         connect_busy(b, [this, action] { (this->*action)(); });
     };
-    button(QStringLiteral("保存方案"), QStringLiteral("filterSchemeSave"), &SchemeBar::saveCurrent);
-    button(QStringLiteral("改名"), QStringLiteral("filterSchemeRename"), &SchemeBar::renameChosen);
-    button(QStringLiteral("删除"), QStringLiteral("filterSchemeDelete"), &SchemeBar::deleteChosen);
-    button(QStringLiteral("导出"), QStringLiteral("filterSchemeExport"), &SchemeBar::exportChosen);
-    button(QStringLiteral("导入"), QStringLiteral("filterSchemeImport"), &SchemeBar::importFile);
+    button(QStringLiteral("保存方案"), QStringLiteral("保存方案"), QStringLiteral("filterSchemeSave"),
+           &SchemeBar::saveCurrent);
+    button(QStringLiteral("改名"), QStringLiteral("方案改名"), QStringLiteral("filterSchemeRename"),
+           &SchemeBar::renameChosen);
+    button(QStringLiteral("删除"), QStringLiteral("删除方案"), QStringLiteral("filterSchemeDelete"),
+           &SchemeBar::deleteChosen);
+    button(QStringLiteral("导出"), QStringLiteral("导出方案"), QStringLiteral("filterSchemeExport"),
+           &SchemeBar::exportChosen);
+    button(QStringLiteral("导入"), QStringLiteral("导入方案"), QStringLiteral("filterSchemeImport"),
+           &SchemeBar::importFile);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("filterSchemeNote"));
     row->addWidget(note_, 1);
