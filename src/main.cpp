@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -73,10 +74,12 @@ int main(int argc, char *argv[])
     }
     // Decoding the icon's images is not worth holding up the first frame;
     // "qimora: painted" tells the start-up benchmark the frame is done.
-    QObject::connect(&window, &fmain::firstFramePainted, &window, [markers] {
+    QObject::connect(&window, &fmain::firstFramePainted, &window, [markers, &window] {
         if (markers)
             marker("painted");
         QApplication::setWindowIcon(app_icon());
+        // After the two other pages, which are built once this frame is out.
+        QTimer::singleShot(0, &window, [] { startup_heap_release(); });
     });
     window.show();
     if (markers)

@@ -36,3 +36,10 @@ bool startup_heap_reserve(std::size_t bytes)
     return false;
 #endif
 }
+
+void startup_heap_release()
+{
+#if defined(__linux__) && defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}

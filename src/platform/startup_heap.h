@@ -18,3 +18,8 @@ inline constexpr std::size_t kStartupHeapBytes = 8u << 20;
 // than the C library's, a kernel without MADV_POPULATE_WRITE); the pages are
 // then backed one trap at a time, as they were without it.
 bool startup_heap_reserve(std::size_t bytes = kStartupHeapBytes);
+
+// Gives the kernel back the pages of free heap once start-up is over: what
+// the reserve backed and start-up never used would otherwise stay resident
+// for the whole session while the program sits idle.
+void startup_heap_release();

@@ -58,8 +58,8 @@ SelectionOwner probe_clipboard_owner(const char *displayName, int timeoutMs)
 
     // The answer comes to a window; an input-only one is never shown.
     const xcb_window_t window = xcb_generate_id(c.get());
-    xcb_create_window(c.get(), XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+    xcb_create_window(c.get(), XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      screen->root_visual, 0, nullptr);
     xcb_convert_selection(c.get(), window, clipboard, targets, property, XCB_CURRENT_TIME);
     xcb_flush(c.get());
 

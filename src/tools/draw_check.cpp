@@ -16,8 +16,24 @@ constexpr qsizetype kGluedIssueDigits = 7;
 
 bool isSeparator(QChar c)
 {
-    static const QString separators = QStringLiteral(" \t,，、;；|/-:：.第期");
-    return separators.contains(c);
+    switch (c.unicode()) {
+    case u' ':
+    case u'\t':
+    case u',':
+    case u'，':
+    case u'、':
+    case u';':
+    case u'；':
+    case u'|':
+    case u'/':
+    case u'-':
+    case u':':
+    case u'：':
+    case u'.':
+    case u'第':
+    case u'期': return true;
+    default: return false;
+    }
 }
 
 // How a line's runs of digits divide into the issue and the numbers.
@@ -151,6 +167,11 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
     // two for the others.
     const int width = lottery == Lottery::Ssc ? 1 : 2;
 
+    // A history runs to a million lines: the runs of each are read into the
+    // same two lists.
+    std::vector<QStringView> runs;
+    std::vector<QStringView> gaps;
+    std::vector<int> numbers;
     int lineNo = 0;
     qsizetype at = 0;
     while (at <= text.size()) {
@@ -170,8 +191,8 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
         const auto refuse = [&](const QString &reason) { out.problems.push_back({lineNo, line.toString(), reason}); };
 
         // The runs of digits, each with the separators written before it.
-        std::vector<QStringView> runs;
-        std::vector<QStringView> gaps;
+        runs.clear();
+        gaps.clear();
         bool readable = true;
         qsizetype gapFrom = 0;
         for (qsizetype i = 0; i < line.size();) {
@@ -195,13 +216,8 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
             continue;
         }
 
-        std::vector<int> numbers;
-        QStringList issueParts;
+        numbers.clear();
         const IssueAndNumbers read = splitIssue(runs, gaps, size, width, high - low + 1 == size);
-        for (std::size_t i = 0; i < read.issueRuns; ++i)
-            issueParts << runs[i].toString();
-        if (!read.suffix.isEmpty())
-            issueParts << read.suffix.toString();
         if (!read.block.isEmpty()) {
             for (qsizetype i = 0; i < read.block.size(); i += width) {
                 int v = 0;
@@ -210,8 +226,13 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
                 numbers.push_back(v);
             }
         } else {
-            for (std::size_t i = read.issueRuns + (read.suffixRun ? 1 : 0); i < runs.size(); ++i)
-                numbers.push_back(runs[i].toInt());
+            // Runs of one or two digits.
+            for (std::size_t i = read.issueRuns + (read.suffixRun ? 1 : 0); i < runs.size(); ++i) {
+                int v = 0;
+                for (QChar d : runs[i])
+                    v = v * 10 + (d.unicode() - u'0');
+                numbers.push_back(v);
+            }
         }
         if (numbers.empty()) {
             // One block of the wrong length: as many numbers as its digits make.
@@ -247,7 +268,17 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
 
         Draw draw;
         draw.line = lineNo;
-        draw.issue = issueParts.join(u'-');
+        // The issue's parts joined by dashes.
+        for (std::size_t i = 0; i < read.issueRuns; ++i) {
+            if (i)
+                draw.issue += u'-';
+            draw.issue += runs[i];
+        }
+        if (!read.suffix.isEmpty()) {
+            if (read.issueRuns > 0)
+                draw.issue += u'-';
+            draw.issue += read.suffix;
+        }
         std::copy(numbers.begin(), numbers.end(), draw.numbers.begin());
         draw.text = drawText(lottery, draw.numbers);
         out.draws.push_back(std::move(draw));

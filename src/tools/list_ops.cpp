@@ -10,9 +10,10 @@ bool digit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-CleanedList cleanDigitRuns(const BetShape &shape, QStringView text)
+CleanedList cleanDigitRuns(const BetShape &shape, QStringView text, int perBet)
 {
     CleanedList out;
+    out.ordinals.reserve(std::size_t(text.size() / perBet + 1));
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p < end) {
@@ -47,64 +48,130 @@ CleanedList cleanDigitRuns(const BetShape &shape, QStringView text)
     return out;
 }
 
-// A line of the list as the page cleans it: every character but digits and
-// "," a space, runs of spaces one, none at the ends.
-QString cleanedLine(const char16_t *from, const char16_t *to)
+// One line of a list read in a single pass, as the page's cleaning and
+// parse_bet would read it one after the other: every character but digits
+// and "," is a space, runs of spaces are one, none at the ends (the cleaned
+// length); in what is left, spaces and commas part the numbers, a run of one
+// or two digits is one number and a longer run of even length is read two
+// digits a number. A big base reads 100,000 lines; cleaning each into a
+// buffer first and reading it again took twice the time.
+struct LineReading {
+    qint64 length = 0;    // characters of the cleaned line
+    int count = 0;        // numbers read
+    bool readable = true; // no run of odd length above two digits
+    BetNumbers numbers{}; // the first kMaxPositions of them
+};
+
+inline void pushNumber(LineReading &r, int v)
 {
-    QString out;
-    bool gap = false;
-    for (const char16_t *p = from; p < to; ++p) {
-        if (!digit(*p) && *p != u',') {
-            gap = true;
-            continue;
-        }
-        if (gap && !out.isEmpty())
-            out += u' ';
-        gap = false;
-        out += QChar(*p);
-    }
-    return out;
+    if (r.count < kMaxPositions)
+        r.numbers[std::size_t(r.count)] = v;
+    ++r.count;
 }
 
-CleanedList cleanLines(const BetShape &shape, QStringView text)
+// Reads from `p` to the end of its line; returns where the line ends.
+const char16_t *readLine(const char16_t *p, const char16_t *const end, LineReading &r)
+{
+    bool gap = false;
+    while (p < end) {
+        const char16_t c = *p;
+        if (c == u'\r' || c == u'\n')
+            break;
+        if (!digit(c) && c != u',') {
+            gap = true;
+            ++p;
+            continue;
+        }
+        if (gap && r.length > 0)
+            ++r.length;
+        gap = false;
+        if (c == u',') {
+            ++r.length;
+            ++p;
+            continue;
+        }
+        const char16_t *const run = p;
+        while (p < end && digit(*p))
+            ++p;
+        const qsizetype digits = p - run;
+        r.length += digits;
+        if (digits <= 2) {
+            pushNumber(r, digits == 1 ? run[0] - u'0' : (run[0] - u'0') * 10 + (run[1] - u'0'));
+        } else if (digits % 2 == 0) {
+            for (const char16_t *d = run; d < p; d += 2)
+                pushNumber(r, (d[0] - u'0') * 10 + (d[1] - u'0'));
+        } else {
+            r.readable = false;
+        }
+    }
+    return p;
+}
+
+// The ordinal of the line's bet, the bet parse_bet reads from the cleaned
+// line, or -1 when it reads none.
+int lineOrdinal(const BetShape &shape, LineReading &r)
+{
+    if (!r.readable || r.count != shape.k)
+        return -1;
+    const int n = shape.range();
+    int ordinal = 0;
+    std::uint32_t seen = 0;
+    for (int i = 0; i < shape.k; ++i) {
+        const int v = r.numbers[std::size_t(i)];
+        if (v < shape.low || v > shape.high || (seen & (1u << v)))
+            return -1;
+        seen |= 1u << v;
+        // Direct selection, as bet_ordinal reads it: the unused numbers
+        // below this one, as a digit of falling base n - i.
+        int below = v - shape.low;
+        for (int j = 0; j < i; ++j)
+            below -= r.numbers[std::size_t(j)] < v ? 1 : 0;
+        ordinal = ordinal * (n - i) + below;
+    }
+    if (shape.kind == ShapeKind::Arrangement)
+        return ordinal;
+    sort_numbers(r.numbers, shape.k);
+    return bet_ordinal(shape, r.numbers);
+}
+
+// Whether the line at `p` is a bet written the way the pages write one: k
+// two-digit numbers parted by single spaces or commas, then the line's end.
+// Such a line reads as its numbers and is as long cleaned as written, so
+// the usual lists skip the character-by-character reading.
+bool writtenAsPagesDo(const char16_t *p, const char16_t *const end, int k, LineReading &r)
+{
+    const qsizetype length = 3 * k - 1;
+    if (end - p < length || (end - p > length && p[length] != u'\r' && p[length] != u'\n'))
+        return false;
+    for (int i = 0; i < k; ++i, p += 3) {
+        if (!digit(p[0]) || !digit(p[1]) || (i + 1 < k && p[2] != u' ' && p[2] != u','))
+            return false;
+        r.numbers[std::size_t(i)] = (p[0] - u'0') * 10 + (p[1] - u'0');
+    }
+    r.count = k;
+    r.length = length;
+    return true;
+}
+
+CleanedList cleanLines(const BetShape &shape, QStringView text, int perBet)
 {
     CleanedList out;
+    out.ordinals.reserve(std::size_t(text.size() / perBet + 1));
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
-    // One cleaned line at a time; lines of bets are short. A longer one is
-    // cleaned again whole: commas are kept, so "01,,,…,02,03" may still be
-    // a bet, as the page reads it.
-    constexpr int kLine = 64;
-    char16_t line[kLine];
     while (p <= end) {
-        const char16_t *const lineStart = p;
-        qint64 length = 0;
-        bool gap = false;
-        for (; p < end && *p != u'\r' && *p != u'\n'; ++p) {
-            const char16_t c = *p;
-            if (!digit(c) && c != u',') {
-                gap = true;
-                continue;
-            }
-            if (gap && length > 0) {
-                if (length < kLine)
-                    line[length] = u' ';
-                ++length;
-            }
-            gap = false;
-            if (length < kLine)
-                line[length] = c;
-            ++length;
-        }
+        LineReading line;
+        if (writtenAsPagesDo(p, end, shape.k, line))
+            p += line.length;
+        else
+            p = readLine(p, end, line);
         // The pages take lines of five characters and more; 冠军 and 冠亚和
         // bets are one number.
-        if (length >= (shape.k == 1 ? 1 : 5)) {
-            out.cleanedChars += length + (out.entries > 0 ? 2 : 0);
+        if (line.length >= (shape.k == 1 ? 1 : 5)) {
+            out.cleanedChars += line.length + (out.entries > 0 ? 2 : 0);
             ++out.entries;
-            const std::optional<BetNumbers> bet = length <= kLine ? parse_bet(shape, QStringView(line, length))
-                                                                  : parse_bet(shape, cleanedLine(lineStart, p));
-            if (bet)
-                out.ordinals.push_back(std::uint32_t(bet_ordinal(shape, *bet)));
+            if (const int ordinal = lineOrdinal(shape, line); ordinal >= 0)
+                out.ordinals.push_back(std::uint32_t(ordinal));
             else
                 ++out.invalid;
         }
@@ -148,7 +215,12 @@ CleanedList clean_list(const BetShape &shape, QStringView text)
 {
     if (shape.kind == ShapeKind::Positional)
         return cleanPositions(shape, text);
-    return shape.lottery == Lottery::Ssc ? cleanDigitRuns(shape, text) : cleanLines(shape, text);
+    // Room for the most bets the text can hold (a bet takes at least its
+    // numbers' digits and a separator), so that the list is written once
+    // rather than copied as it grows. Untouched room costs no memory.
+    if (shape.lottery == Lottery::Ssc)
+        return cleanDigitRuns(shape, text, shape.k + 1);
+    return cleanLines(shape, text, shape.k == 1 ? 2 : 2 * shape.k + 1);
 }
 
 SetResult set_operation(int total, const std::vector<const std::vector<std::uint32_t> *> &lists, SetOperation operation,

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void lineCleaningFollowsThePage_data();
     void lineCleaningFollowsThePage();
     void longLinesAreReadLikeThePage();
+    void oneLineReadsAsItsCleanedText_data();
+    void oneLineReadsAsItsCleanedText();
     void anyLineEndEndsALine();
     void operationsMatchNaiveSets();
     void operationsOnASmallCase_data();
@@ -167,6 +169,81 @@ void TestListOps::longLinesAreReadLikeThePage()
     QCOMPARE(list.ordinals.size(), std::size_t(2));
     QCOMPARE(bet_text(shape, bet_numbers(shape, int(list.ordinals[0]))), QStringLiteral("01 02"));
     QCOMPARE(list.cleanedChars, qint64(text.size()));
+}
+
+void TestListOps::oneLineReadsAsItsCleanedText_data()
+{
+    // A line is read in one pass, with a shortcut for bets written as the
+    // pages write them; either way it must read as the page's cleaned line
+    // would through parse_bet. Lines next to the shortcut's form.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("bet"); // empty: no bet
+    QTest::addColumn<qint64>("cleaned");
+    const int direct = int(ShapeKind::Arrangement);
+    QTest::newRow("as written") << direct << 6 << "01 02 03 04 05 06"
+                                << "01 02 03 04 05 06" << qint64(17);
+    QTest::newRow("commas") << direct << 6 << "10,02,03,04,05,06"
+                            << "10 02 03 04 05 06" << qint64(17);
+    QTest::newRow("comma at the end") << direct << 6 << "01 02 03 04 05 06,"
+                                      << "01 02 03 04 05 06" << qint64(18);
+    QTest::newRow("junk at the end") << direct << 6 << "01 02 03 04 05 06x"
+                                     << "01 02 03 04 05 06" << qint64(17);
+    QTest::newRow("space ahead") << direct << 6 << " 01 02 03 04 05 06"
+                                 << "01 02 03 04 05 06" << qint64(17);
+    QTest::newRow("two spaces") << direct << 6 << "01  02 03 04 05 06"
+                                << "01 02 03 04 05 06" << qint64(17);
+    QTest::newRow("tab and 、") << direct << 6 << "01\t02、03 04 05 06"
+                                << "01 02 03 04 05 06" << qint64(17);
+    QTest::newRow("one digit") << direct << 6 << "1 2 3 4 5 6"
+                               << "01 02 03 04 05 06" << qint64(11);
+    QTest::newRow("last of one digit") << direct << 6 << "01 02 03 04 05 6"
+                                       << "01 02 03 04 05 06" << qint64(16);
+    QTest::newRow("run of pairs") << direct << 6 << "010203 04 05 06"
+                                  << "01 02 03 04 05 06" << qint64(15);
+    QTest::newRow("odd run") << direct << 6 << "0102030 04 05 06"
+                             << "" << qint64(16);
+    QTest::newRow("a repeat") << direct << 6 << "01 02 03 04 05 01"
+                              << "" << qint64(17);
+    QTest::newRow("past 10") << direct << 6 << "01 02 03 04 05 11"
+                             << "" << qint64(17);
+    QTest::newRow("zero") << direct << 6 << "00 02 03 04 05 06"
+                          << "" << qint64(17);
+    QTest::newRow("one too many") << direct << 6 << "01 02 03 04 05 06 07"
+                                  << "" << qint64(20);
+    QTest::newRow("one too few") << direct << 6 << "01 02 03 04 05"
+                                 << "" << qint64(14);
+    QTest::newRow("three digits") << direct << 2 << "01 002"
+                                  << "" << qint64(6);
+    QTest::newRow("set in any order") << int(ShapeKind::Combination) << 3 << "05 01 03"
+                                      << "01 03 05" << qint64(8);
+    QTest::newRow("set with a repeat") << int(ShapeKind::Combination) << 3 << "05 01 05"
+                                       << "" << qint64(8);
+}
+
+void TestListOps::oneLineReadsAsItsCleanedText()
+{
+    QFETCH(int, kind);
+    QFETCH(int, k);
+    QFETCH(QString, line);
+    QFETCH(QString, bet);
+    QFETCH(qint64, cleaned);
+    const BetShape shape =
+        ShapeKind(kind) == ShapeKind::Combination ? c11x5_shape(ShapeKind::Combination, k) : pk10_shape(k);
+    // Alone, after a line, and ahead of a line end.
+    const QString ahead = QStringLiteral("01 02 03 04 05 06\r\n");
+    for (const auto &[prefix, suffix] :
+         {std::pair{QString(), QString()}, std::pair{ahead, QString()}, std::pair{QString(), QStringLiteral("\r\n")}}) {
+        const CleanedList before = clean_list(shape, prefix);
+        const CleanedList list = clean_list(shape, QString(prefix + line + suffix));
+        QCOMPARE(list.entries, before.entries + 1);
+        QCOMPARE(list.cleanedChars, before.cleanedChars + cleaned + (before.entries > 0 ? 2 : 0));
+        QCOMPARE(list.invalid, before.invalid + (bet.isEmpty() ? 1 : 0));
+        QCOMPARE(list.ordinals.size(), before.ordinals.size() + (bet.isEmpty() ? 0 : 1));
+        if (!bet.isEmpty())
+            QCOMPARE(bet_text(shape, bet_numbers(shape, int(list.ordinals.back()))), bet);
+    }
 }
 
 void TestListOps::anyLineEndEndsALine()
