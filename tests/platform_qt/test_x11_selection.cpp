@@ -2,9 +2,9 @@
 
 #include "platform_qt/qt_services.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -96,8 +96,7 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
         const xcb_atom_t clipboard = atom(c_.get(), "CLIPBOARD");
         xcb_set_selection_owner(c_.get(), window_, clipboard, XCB_CURRENT_TIME);
-        auto *owner =
-            xcb_get_selection_owner_reply(c_.get(), xcb_get_selection_owner(c_.get(), clipboard), nullptr);
+        auto *owner = xcb_get_selection_owner_reply(c_.get(), xcb_get_selection_owner(c_.get(), clipboard), nullptr);
         holds_ = owner && owner->owner == window_;
         std::free(owner);
         if (how == Holding::Answers || how == Holding::Refuses)
