@@ -52,7 +52,8 @@ bool sameNumbers(const Draw &a, const Draw &b)
 Failure tooLarge(int limit)
 {
     const QString most = limit % 10000 == 0 ? QStringLiteral("%1万").arg(limit / 10000) : QString::number(limit);
-    return failure(Failure::Kind::TooLarge, QStringLiteral("开奖历史最多保存%1期，这些号码超出了上限，未合并").arg(most));
+    return failure(Failure::Kind::TooLarge,
+                   QStringLiteral("开奖历史最多保存%1期，这些号码超出了上限，未合并").arg(most));
 }
 
 } // namespace
@@ -62,8 +63,7 @@ bool issue_before(QStringView a, QStringView b)
     return issueKey(a) < issueKey(b);
 }
 
-Result<HistoryMerge> merge_draw_history(Lottery lottery, const std::vector<Draw> &history, QStringView text,
-                                        int limit)
+Result<HistoryMerge> merge_draw_history(Lottery lottery, const std::vector<Draw> &history, QStringView text, int limit)
 {
     if (countLines(text) > limit)
         return tooLarge(limit);
@@ -134,7 +134,8 @@ Result<HistoryMerge> merge_draw_history(Lottery lottery, const std::vector<Draw>
             continue;
         }
         if (seen.first != i) {
-            out.duplicates.push_back({d.line, d.issue + u' ' + d.text, QStringLiteral("与第%1行相同").arg(pasted.draws[seen.first].line)});
+            out.duplicates.push_back(
+                {d.line, d.issue + u' ' + d.text, QStringLiteral("与第%1行相同").arg(pasted.draws[seen.first].line)});
             continue;
         }
         fresh.push_back(std::move(d));

@@ -19,9 +19,9 @@ inline constexpr int kMaxHistoryDraws = 1000000;
 bool issue_before(QStringView a, QStringView b);
 
 struct HistoryMerge {
-    std::vector<Draw> draws;            // the history after the merge, oldest first
-    int added = 0;                      // draws new to the history
-    std::vector<DrawProblem> problems;  // lines skipped: unreadable, refused or in conflict
+    std::vector<Draw> draws;             // the history after the merge, oldest first
+    int added = 0;                       // draws new to the history
+    std::vector<DrawProblem> problems;   // lines skipped: unreadable, refused or in conflict
     std::vector<DrawProblem> duplicates; // lines the history already held, number for number
 };
 

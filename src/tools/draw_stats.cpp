@@ -26,24 +26,11 @@ struct FormName {
     const char16_t *name;
 };
 constexpr FormName kSscForms[] = {
-    {1, {1}, u"单号"},
-    {2, {1, 1}, u"非对子"},
-    {2, {2}, u"对子"},
-    {3, {1, 1, 1}, u"组六"},
-    {3, {2, 1}, u"组三"},
-    {3, {3}, u"豹子"},
-    {4, {1, 1, 1, 1}, u"组24"},
-    {4, {2, 1, 1}, u"组12"},
-    {4, {2, 2}, u"组6"},
-    {4, {3, 1}, u"组4"},
-    {4, {4}, u"豹子"},
-    {5, {1, 1, 1, 1, 1}, u"组120"},
-    {5, {2, 1, 1, 1}, u"组60"},
-    {5, {2, 2, 1}, u"组30"},
-    {5, {3, 1, 1}, u"组20"},
-    {5, {3, 2}, u"组10"},
-    {5, {4, 1}, u"组5"},
-    {5, {5}, u"豹子"},
+    {1, {1}, u"单号"},          {2, {1, 1}, u"非对子"},  {2, {2}, u"对子"},          {3, {1, 1, 1}, u"组六"},
+    {3, {2, 1}, u"组三"},       {3, {3}, u"豹子"},       {4, {1, 1, 1, 1}, u"组24"}, {4, {2, 1, 1}, u"组12"},
+    {4, {2, 2}, u"组6"},        {4, {3, 1}, u"组4"},     {4, {4}, u"豹子"},          {5, {1, 1, 1, 1, 1}, u"组120"},
+    {5, {2, 1, 1, 1}, u"组60"}, {5, {2, 2, 1}, u"组30"}, {5, {3, 1, 1}, u"组20"},    {5, {3, 2}, u"组10"},
+    {5, {4, 1}, u"组5"},        {5, {5}, u"豹子"},
 };
 
 int sscFormIndex(const int *numbers, int k)
@@ -237,8 +224,7 @@ std::vector<StatsPart> stats_parts(Lottery lottery)
 QString position_name(Lottery lottery, int position)
 {
     static const char16_t *const ssc[] = {u"万位", u"千位", u"百位", u"十位", u"个位"};
-    static const char16_t *const ordinals[] = {u"一", u"二", u"三", u"四", u"五",
-                                               u"六", u"七", u"八", u"九", u"十"};
+    static const char16_t *const ordinals[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
     if (position < 0 || position >= draw_size(lottery))
         return {};
     if (lottery == Lottery::Ssc)

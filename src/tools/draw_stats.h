@@ -65,7 +65,7 @@ struct DrawStats {
     Lottery lottery = Lottery::Ssc;
     int draws = 0;
     StatsPart part;
-    std::vector<PositionStats> positions; // every position of the draw
+    std::vector<PositionStats> positions;      // every position of the draw
     std::array<Distribution, 5> distributions; // by DistributionKind
     // Under uniform draws: how often each number comes at a position, the
     // mean 遗漏 and (approximately) the longest 遗漏 over the window.

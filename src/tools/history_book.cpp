@@ -47,7 +47,8 @@ Result<HistoryMerge> HistoryBook::merge(Lottery lottery, QStringView text)
     const QString file = path(lottery);
     if (!file.isEmpty() && merged->added > 0) {
         if (!QDir().mkpath(folder_))
-            return failure(Failure::Kind::NoPermission, QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder_)));
+            return failure(Failure::Kind::NoPermission,
+                           QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder_)));
         if (const Outcome written = replace_file_bytes(file, history_file_bytes(merged->draws)); !written) {
             qCWarning(lcFiles).noquote() << "draw history not saved:" << written.reason();
             return written.failure();

@@ -31,7 +31,8 @@ QString number_set_text(const BetShape &shape, std::uint32_t mask)
     QStringList out;
     for (int v = shape.low; v <= shape.high; ++v) {
         if (mask & (1u << v))
-            out << (shape.kind == ShapeKind::Digits ? QString::number(v) : QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+            out << (shape.kind == ShapeKind::Digits ? QString::number(v)
+                                                    : QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
     }
     return out.join(u' ');
 }
@@ -52,9 +53,9 @@ Result<std::uint32_t> last_draw_dans(const CheckPlay &play, std::span<const Draw
     const std::uint32_t mask = reading_numbers(play, window.back());
     const int different = std::popcount(mask);
     if (different > play.shape.k)
-        return failure(Failure::Kind::Unreadable, QStringLiteral("上期有%1个不同的号码，多于每注的%2个，不能都作胆码")
-                                                      .arg(different)
-                                                      .arg(play.shape.k));
+        return failure(
+            Failure::Kind::Unreadable,
+            QStringLiteral("上期有%1个不同的号码，多于每注的%2个，不能都作胆码").arg(different).arg(play.shape.k));
     return mask;
 }
 

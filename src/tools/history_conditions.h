@@ -10,8 +10,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
+
+// What goes into the filtered draw's boxes; a box without a value is left
+// as it is.
+struct ConditionFill {
+    std::optional<QString> dans;  // 胆码
+    std::optional<QString> kills; // 杀号
+    std::optional<QString> sumFrom, sumTo;
+};
 
 // The numbers of a mask as a number box takes them: SSC "0 3 7", the
 // others "01 05 10".

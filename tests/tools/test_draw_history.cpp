@@ -84,23 +84,20 @@ void TestDrawHistory::badLinesAreListedAndSkipped_data()
         << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890"),
                        QStringLiteral("20240101-006 11111")};
     QTest::newRow("conflict with the history keeps the stored draw")
-        << int(Lottery::Ssc) << stored << QStringLiteral("20240101-002 67891\n20240101-001 12345")
-        << QList<int>{1} << QList<int>{2}
-        << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890")};
+        << int(Lottery::Ssc) << stored << QStringLiteral("20240101-002 67891\n20240101-001 12345") << QList<int>{1}
+        << QList<int>{2} << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890")};
     QTest::newRow("conflict inside the text skips both lines")
-        << int(Lottery::Ssc) << stored
-        << QStringLiteral("20240101-003 11111\n20240101-004 22222\n20240101-003 11112")
+        << int(Lottery::Ssc) << stored << QStringLiteral("20240101-003 11111\n20240101-004 22222\n20240101-003 11112")
         << QList<int>{1, 3} << QList<int>{}
         << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890"),
                        QStringLiteral("20240101-004 22222")};
     QTest::newRow("a line twice is one draw")
-        << int(Lottery::Ssc) << stored << QStringLiteral("20240101-003 11111\n20240101-003 11111")
-        << QList<int>{} << QList<int>{2}
+        << int(Lottery::Ssc) << stored << QStringLiteral("20240101-003 11111\n20240101-003 11111") << QList<int>{}
+        << QList<int>{2}
         << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890"),
                        QStringLiteral("20240101-003 11111")};
     QTest::newRow("no issue among numbered draws")
-        << int(Lottery::Ssc) << stored << QStringLiteral("13579\n20240101-003 24680") << QList<int>{1}
-        << QList<int>{}
+        << int(Lottery::Ssc) << stored << QStringLiteral("13579\n20240101-003 24680") << QList<int>{1} << QList<int>{}
         << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890"),
                        QStringLiteral("20240101-003 24680")};
     QTest::newRow("11x5 range and repeats")
@@ -108,10 +105,11 @@ void TestDrawHistory::badLinesAreListedAndSkipped_data()
         << QStringLiteral("2024001 01 02 03 04 12\n2024002 01 01 03 04 05\n2024003 00 02 03 04 05\n"
                           "2024004 01 02 03 04 05")
         << QList<int>{1, 2, 3} << QList<int>{} << QStringList{QStringLiteral("2024004 01 02 03 04 05")};
-    QTest::newRow("pk10 repeat")
-        << int(Lottery::Pk10) << QString()
-        << QStringLiteral("100 01 02 03 04 05 06 07 08 09 09\n101 10 09 08 07 06 05 04 03 02 01") << QList<int>{1}
-        << QList<int>{} << QStringList{QStringLiteral("101 10 09 08 07 06 05 04 03 02 01")};
+    QTest::newRow("pk10 repeat") << int(Lottery::Pk10) << QString()
+                                 << QStringLiteral(
+                                        "100 01 02 03 04 05 06 07 08 09 09\n101 10 09 08 07 06 05 04 03 02 01")
+                                 << QList<int>{1} << QList<int>{}
+                                 << QStringList{QStringLiteral("101 10 09 08 07 06 05 04 03 02 01")};
 }
 
 void TestDrawHistory::badLinesAreListedAndSkipped()
@@ -155,17 +153,15 @@ void TestDrawHistory::drawsWithoutIssuesFollowInTheirOrder()
     const std::vector<Draw> history = historyOf(Lottery::Ssc, QStringLiteral("11111\n22222"));
     const Result<HistoryMerge> merged = merge_draw_history(Lottery::Ssc, history, QStringLiteral("99999\n00000"));
     QVERIFY(merged);
-    QCOMPARE(issuesOf(merged->draws),
-             (QStringList{QStringLiteral(" 11111"), QStringLiteral(" 22222"), QStringLiteral(" 99999"),
-                          QStringLiteral(" 00000")}));
+    QCOMPARE(issuesOf(merged->draws), (QStringList{QStringLiteral(" 11111"), QStringLiteral(" 22222"),
+                                                   QStringLiteral(" 99999"), QStringLiteral(" 00000")}));
 }
 
 void TestDrawHistory::tooManyDrawsChangeNothing()
 {
     const std::vector<Draw> history = historyOf(Lottery::Ssc, QStringLiteral("1 11111\n2 22222\n3 33333"));
     // Over the limit together: refused whole, not cut to fit.
-    const Result<HistoryMerge> over =
-        merge_draw_history(Lottery::Ssc, history, QStringLiteral("4 44444\n5 55555"), 4);
+    const Result<HistoryMerge> over = merge_draw_history(Lottery::Ssc, history, QStringLiteral("4 44444\n5 55555"), 4);
     QVERIFY(!over);
     QCOMPARE(over.failure().kind, Failure::Kind::TooLarge);
     QVERIFY(over.reason().contains(QStringLiteral("4期")));
@@ -217,8 +213,7 @@ void TestDrawHistory::theBookKeepsItsFileAndSurvivesAFailedWrite()
         QVERIFY(book.merge(Lottery::Ssc, QStringLiteral("2 22222\n1 11111")));
     }
     HistoryBook again(folder);
-    QCOMPARE(issuesOf(again.draws(Lottery::Ssc)),
-             (QStringList{QStringLiteral("1 11111"), QStringLiteral("2 22222")}));
+    QCOMPARE(issuesOf(again.draws(Lottery::Ssc)), (QStringList{QStringLiteral("1 11111"), QStringLiteral("2 22222")}));
     QVERIFY(again.draws(Lottery::C11x5).empty());
 
     // The folder cannot be made (a file stands in its place): the merge

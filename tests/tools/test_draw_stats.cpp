@@ -90,12 +90,10 @@ QString naiveLabel(DistributionKind kind, Lottery l, const std::vector<int> &v)
             return m.size() == 3 ? QStringLiteral("组六") : QStringLiteral("组三");
         // Five digits: 组120 all different, 组60 one pair, 组30 two pairs,
         // 组20 three alike, 组10 three and two, 组5 four alike.
-        const QMap<QList<int>, QString> names{{{1, 1, 1, 1, 1}, QStringLiteral("组120")},
-                                              {{2, 1, 1, 1}, QStringLiteral("组60")},
-                                              {{2, 2, 1}, QStringLiteral("组30")},
-                                              {{3, 1, 1}, QStringLiteral("组20")},
-                                              {{3, 2}, QStringLiteral("组10")},
-                                              {{4, 1}, QStringLiteral("组5")}};
+        const QMap<QList<int>, QString> names{
+            {{1, 1, 1, 1, 1}, QStringLiteral("组120")}, {{2, 1, 1, 1}, QStringLiteral("组60")},
+            {{2, 2, 1}, QStringLiteral("组30")},        {{3, 1, 1}, QStringLiteral("组20")},
+            {{3, 2}, QStringLiteral("组10")},           {{4, 1}, QStringLiteral("组5")}};
         return names.value(m);
     }
     }
@@ -238,8 +236,8 @@ void TestDrawStats::statsMatchANaiveRecount()
         for (DistributionKind kind : kDistributionKinds) {
             QMap<QString, int> naive;
             for (const Draw &d : h)
-                ++naive[naiveLabel(kind, l, std::vector<int>(d.numbers.begin() + sp.from,
-                                                              d.numbers.begin() + sp.from + sp.k))];
+                ++naive[naiveLabel(kind, l,
+                                   std::vector<int>(d.numbers.begin() + sp.from, d.numbers.begin() + sp.from + sp.k))];
             const Distribution &got = s.distribution(kind);
             QMap<QString, int> counted;
             for (int i = 0; i < got.labels.size(); ++i) {
