@@ -121,8 +121,8 @@ void statistics()
         });
         const double naiveMs = bench::medianMs(3, [&] { sink += naiveRecount(lottery, draws, part); });
         std::printf("  %-6s %-8s fast %8.2f  naive recount %9.2f  ratio %.4f  [%s under 50 ms, %s <= 0.1]\n",
-                    qPrintable(QStringList{QStringLiteral("ssc"), QStringLiteral("11x5"), QStringLiteral("pk10")}
-                                   [int(lottery)]),
+                    qPrintable(QStringList{QStringLiteral("ssc"), QStringLiteral("11x5"),
+                                           QStringLiteral("pk10")}[int(lottery)]),
                     qPrintable(part.title), fastMs, naiveMs, fastMs / naiveMs, fastMs < 50 ? "ok" : "MISSED",
                     fastMs / naiveMs <= 0.1 ? "ok" : "MISSED");
     }

@@ -115,8 +115,8 @@ ChartTab::ChartTab(ToolContext &context, QWidget *parent)
     connect(bar_.window, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect_busy(exportButton, [this] {
-        const ExportOutcome outcome = export_chart_png(*chart_, kind_->currentText(), *context_.services.desktop,
-                                                       QTime::currentTime());
+        const ExportOutcome outcome =
+            export_chart_png(*chart_, kind_->currentText(), *context_.services.desktop, QTime::currentTime());
         context_.services.messages->show(export_message(outcome), kExportTitle);
     });
     refresh();

@@ -125,7 +125,8 @@ void HistoryTab::refresh()
     const std::vector<Draw> &draws = context_.history->draws(lottery());
     const QString name = lottery_->currentText();
     if (draws.empty()) {
-        summary_->setText(QStringLiteral("%1还没有开奖历史：复制开奖号码后点【粘贴开奖号码】，或【载入文件】").arg(name));
+        summary_->setText(
+            QStringLiteral("%1还没有开奖历史：复制开奖号码后点【粘贴开奖号码】，或【载入文件】").arg(name));
     } else {
         QString text = QStringLiteral("%1开奖历史共%2期").arg(name).arg(draws.size());
         if (!draws.front().issue.isEmpty())
@@ -156,7 +157,9 @@ void HistoryTab::mergeText(const QString &text)
     }
     QString note = QStringLiteral("新增%1期").arg(merged->added);
     if (!merged->duplicates.empty())
-        note += QStringLiteral("；已有%1期（%2），未重复加入").arg(merged->duplicates.size()).arg(lineList(merged->duplicates));
+        note += QStringLiteral("；已有%1期（%2），未重复加入")
+                    .arg(merged->duplicates.size())
+                    .arg(lineList(merged->duplicates));
     if (!merged->problems.empty())
         note += QStringLiteral("；跳过%1行，见右下").arg(merged->problems.size());
     merged_->setText(note);
@@ -185,8 +188,8 @@ void HistoryTab::exportHistory()
         if (const Outcome written = write_text_file(path, history_text(draws), WriteMode::CreateNew); written)
             outcome = ExportedFile{path, QFileInfo(path).fileName()};
         else
-            outcome = failure(written.failure().kind, written.reason() + QStringLiteral("\n位置：") +
-                                                          QDir::toNativeSeparators(path));
+            outcome = failure(written.failure().kind,
+                              written.reason() + QStringLiteral("\n位置：") + QDir::toNativeSeparators(path));
     }
     context_.services.messages->show(export_message(outcome), kExportTitle);
 }

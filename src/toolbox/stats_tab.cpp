@@ -133,9 +133,10 @@ StatsTab::StatsTab(ToolContext &context, FilterTab *filter, std::function<void()
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("statsSummary"));
     summary_->setWordWrap(true);
-    auto *truth = new QLabel(QStringLiteral("每期开奖相互独立：遗漏再久的号码也不会因此更容易开出，热号也不会更容易再出。"
-                                            "下面每项统计都与随机抽取的期望并列，并检验差异是否超出随机波动。"),
-                             this);
+    auto *truth =
+        new QLabel(QStringLiteral("每期开奖相互独立：遗漏再久的号码也不会因此更容易开出，热号也不会更容易再出。"
+                                  "下面每项统计都与随机抽取的期望并列，并检验差异是否超出随机波动。"),
+                   this);
     truth->setObjectName(QStringLiteral("statsTruth"));
     truth->setWordWrap(true);
 
@@ -180,7 +181,8 @@ StatsTab::StatsTab(ToolContext &context, FilterTab *filter, std::function<void()
     right->addWidget(distribution_, 1);
 
     // From history to conditions.
-    auto *group = new QGroupBox(QStringLiteral("用历史填条件（填入【条件出号】，出号仍从符合条件的号码中均匀抽取）"), this);
+    auto *group =
+        new QGroupBox(QStringLiteral("用历史填条件（填入【条件出号】，出号仍从符合条件的号码中均匀抽取）"), this);
     auto *grid = new QGridLayout(group);
     fillTarget_ = new QLabel(group);
     fillTarget_->setObjectName(QStringLiteral("statsFillTarget"));
@@ -260,7 +262,8 @@ void StatsTab::refresh()
         significant += d.test.significant();
     }
     if (window.empty()) {
-        summary_->setText(QStringLiteral("%1还没有开奖历史：请先在【开奖历史】里粘贴或载入").arg(bar_.lottery->currentText()));
+        summary_->setText(
+            QStringLiteral("%1还没有开奖历史：请先在【开奖历史】里粘贴或载入").arg(bar_.lottery->currentText()));
     } else {
         summary_->setText(
             QStringLiteral("统计%1期。共%2项检验，%3项差异显著（5%水平；纯随机的开奖也约有二十分之一的检验显著）")
@@ -325,7 +328,8 @@ void StatsTab::fill(int what)
     switch (what) {
     case FillDans:
     case FillKills: {
-        const Result<std::uint32_t> mask = what == FillDans ? last_draw_dans(play, window) : last_draw_kills(play, window);
+        const Result<std::uint32_t> mask =
+            what == FillDans ? last_draw_dans(play, window) : last_draw_kills(play, window);
         if (!mask) {
             tell(mask.reason());
             return;

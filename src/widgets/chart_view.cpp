@@ -233,9 +233,9 @@ void ChartView::paint(QPainter &painter, QSize size) const
     const QRect under(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height());
     painter.drawText(under, Qt::AlignCenter, model_.xTitle);
     painter.drawText(QRect(4, 4, kLeft + 200, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     model_.yTitle.isEmpty() ? model_.title
-                                             : QString(model_.title + QStringLiteral("（") + model_.yTitle +
-                                                       QStringLiteral("）")));
+                     model_.yTitle.isEmpty()
+                         ? model_.title
+                         : QString(model_.title + QStringLiteral("（") + model_.yTitle + QStringLiteral("）")));
     // The legend, right-aligned over the plot.
     int x = size.width() - kRight;
     for (auto it = model_.series.rbegin(); it != model_.series.rend(); ++it) {

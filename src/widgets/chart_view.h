@@ -33,8 +33,8 @@ struct ChartModel {
     // When set, the y axis is these rows from the bottom (value 0 the first)
     // rather than a scale from 0: a trend chart's numbers.
     QStringList yLabels;
-    bool axes = true;   // false: a bare strip with a border, nothing written
-    double yMax = 0.0;  // the top of the scale; 0: from the values
+    bool axes = true;  // false: a bare strip with a border, nothing written
+    double yMax = 0.0; // the top of the scale; 0: from the values
 };
 
 class ChartView : public QWidget {

@@ -103,23 +103,27 @@ void TestHistoryTabs::pastedDrawsAreKeptAndBadLinesListed()
 {
     open();
     paste(kFour + QStringLiteral("20240101-005 1234\n20240101-002 99001\n20240101-001 12346\nabc"));
+    // Line 6 repeats line 3; line 7 gives issue 001 other numbers than
+    // line 4, so neither is taken.
     auto *table = child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"));
-    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->rowCount(), 3);
     // Newest first on screen.
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("20240101-004"));
-    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("12345"));
+    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("99001"));
     const QString merged = child<QLabel>(tools_.get(), QStringLiteral("historyMerged"))->text();
-    QVERIFY2(merged.contains(QStringLiteral("新增4期")) && merged.contains(QStringLiteral("第6行")), qPrintable(merged));
+    QVERIFY2(merged.contains(QStringLiteral("新增3期")) && merged.contains(QStringLiteral("第6行")),
+             qPrintable(merged));
     const QStringList problems =
         child<QPlainTextEdit>(tools_.get(), QStringLiteral("historyProblems"))->toPlainText().split(u'\n');
-    QCOMPARE(problems.size(), 3);
-    QVERIFY(problems[0].startsWith(QStringLiteral("第5行")));
-    QVERIFY(problems[1].startsWith(QStringLiteral("第7行")) && problems[1].contains(QStringLiteral("12345")));
-    QVERIFY(problems[2].startsWith(QStringLiteral("第8行")));
+    QCOMPARE(problems.size(), qsizetype(4));
+    QVERIFY(problems[0].startsWith(QStringLiteral("第4行")) && problems[0].contains(QStringLiteral("12345")));
+    QVERIFY(problems[1].startsWith(QStringLiteral("第5行")));
+    QVERIFY(problems[2].startsWith(QStringLiteral("第7行")) && problems[2].contains(QStringLiteral("12346")));
+    QVERIFY(problems[3].startsWith(QStringLiteral("第8行")));
 
     // A new run finds the same draws, and another lottery none of them.
     open();
-    QCOMPARE(child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"))->rowCount(), 4);
+    QCOMPARE(child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"))->rowCount(), 3);
     tools_->historyTab()->setLottery(Lottery::C11x5);
     QCOMPARE(child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"))->rowCount(), 0);
     QVERIFY(f_->messages.shown.isEmpty());
@@ -134,7 +138,7 @@ void TestHistoryTabs::aHistoryThatCannotBeSavedIsNotTaken()
     blocker.close();
     open();
     paste(kFour);
-    QCOMPARE(f_->messages.shown.size(), 1);
+    QCOMPARE(f_->messages.shown.size(), qsizetype(1));
     QCOMPARE(child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"))->rowCount(), 0);
     QVERIFY(child<QLabel>(tools_.get(), QStringLiteral("historyMerged"))->text().isEmpty());
 }
@@ -144,8 +148,9 @@ void TestHistoryTabs::statisticsStandBesideTheirExpectation()
     open();
     QString text;
     for (int i = 0; i < 60; ++i)
-        text += QStringLiteral("20240101-%1 %2\n").arg(i + 1, 3, 10, QLatin1Char('0')).arg((i * 37) % 100000, 5, 10,
-                                                                                            QLatin1Char('0'));
+        text += QStringLiteral("20240101-%1 %2\n")
+                    .arg(i + 1, 3, 10, QLatin1Char('0'))
+                    .arg((i * 37) % 100000, 5, 10, QLatin1Char('0'));
     paste(text);
     StatsTab *stats = tools_->statsTab();
     tools_->tabs()->setCurrentWidget(stats);
@@ -188,7 +193,7 @@ void TestHistoryTabs::conditionsComeFromTheHistory()
     FilterTab *filter = tools_->filterTab();
     auto *play = child<QComboBox>(filter, QStringLiteral("filterPlay"));
     play->setCurrentIndex(play->findText(QStringLiteral("后三直选")));
-    QCOMPARE(filter->chooser()->reading().title, QStringLiteral("后三直选"));
+    QCOMPARE(filter->chooser()->reading().title.toString(), QStringLiteral("后三直选"));
     tools_->tabs()->setCurrentWidget(tools_->statsTab());
     child<QLineEdit>(tools_.get(), QStringLiteral("statsMisses"))->setText(QStringLiteral("3"));
     child<QLineEdit>(tools_.get(), QStringLiteral("statsShare"))->setText(QStringLiteral("100"));
@@ -196,7 +201,7 @@ void TestHistoryTabs::conditionsComeFromTheHistory()
     child<VbButton>(tools_.get(), button)->click();
     QVERIFY2(f_->messages.shown.isEmpty(), qPrintable(f_->messages.shown.value(0).text));
     QCOMPARE(child<QLineEdit>(filter, box)->text(), text);
-    QCOMPARE(tools_->tabs()->currentWidget(), filter);
+    QCOMPARE(tools_->tabs()->currentWidget(), static_cast<QWidget *>(filter));
     // The live count follows the filled condition.
     QVERIFY(child<QLabel>(filter, QStringLiteral("filterCount"))->text() != before);
     if (button == u"statsFillSum")
@@ -215,9 +220,9 @@ void TestHistoryTabs::chartsShowTheStatisticsAndExport()
     const ChartModel &trend = charts->chart()->model();
     QCOMPARE(trend.series.size(), std::size_t(1));
     QCOMPARE(trend.series[0].values, (std::vector<double>{5, 1, 8, 4}));
-    QCOMPARE(trend.categories, (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003"),
-                                            QStringLiteral("004")}));
-    QCOMPARE(trend.yLabels.size(), 10);
+    QCOMPARE(trend.categories,
+             (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003"), QStringLiteral("004")}));
+    QCOMPARE(trend.yLabels.size(), qsizetype(10));
     // The 万位 counts beside the four draws' expectation of 0.4 each.
     kind->setCurrentIndex(kind->findText(QStringLiteral("万位号码次数")));
     const ChartModel &counts = charts->chart()->model();
@@ -226,10 +231,10 @@ void TestHistoryTabs::chartsShowTheStatisticsAndExport()
     QCOMPARE(counts.series[1].values, std::vector<double>(10, 0.4));
 
     child<VbButton>(charts, QStringLiteral("chartExport"))->click();
-    QCOMPARE(f_->messages.shown.size(), 1);
+    QCOMPARE(f_->messages.shown.size(), qsizetype(1));
     QVERIFY(f_->messages.shown[0].text.startsWith(QStringLiteral("导出成功")));
     const QStringList files = QDir(f_->desktop.folder).entryList({QStringLiteral("*.png")});
-    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.size(), qsizetype(1));
     QVERIFY(files[0].startsWith(QStringLiteral("万位号码次数 ")));
     QImage image(QDir(f_->desktop.folder).filePath(files[0]));
     QVERIFY(!image.isNull() && image.width() >= 640);
@@ -242,9 +247,14 @@ void TestHistoryTabs::theCheckReadsTheKeptHistory()
     CheckTab *check = tools_->checkTab();
     child<VbButton>(check, QStringLiteral("checkStoredHistory"))->click();
     const QString text = child<QPlainTextEdit>(check, QStringLiteral("checkHistory"))->toPlainText();
-    QVERIFY2(text.startsWith(QStringLiteral("20240101-001\t12345")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("20240101-004\t01234")));
-    QCOMPARE(text.count(u'\n'), 4);
+    QStringList lines;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    // Oldest first, as the check reads a history.
+    QCOMPARE(lines, (QStringList{QStringLiteral("20240101-001\t12345"), QStringLiteral("20240101-002\t99001"),
+                                 QStringLiteral("20240101-003\t33388"), QStringLiteral("20240101-004\t01234")}));
 }
 
 QTEST_MAIN(TestHistoryTabs)
