@@ -13,6 +13,7 @@
 #include "widgets/controls.h"
 #include "widgets/window_fit.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
