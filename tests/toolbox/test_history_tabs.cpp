@@ -73,6 +73,8 @@ void TestHistoryTabs::initTestCase()
 
 void TestHistoryTabs::init()
 {
+    // A case may leave a file where the folder goes.
+    QFile::remove(user_data_folder());
     QVERIFY(QDir(user_data_folder()).removeRecursively() || !QFileInfo::exists(user_data_folder()));
     f_ = std::make_unique<WindowFixture>();
 }
