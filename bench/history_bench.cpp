@@ -4,20 +4,27 @@
 //    distributions with their tests) vs recounting each statistic on its
 //    own: a walk of the draws per position and number, and per category of
 //    each distribution;
-//  - reading a 100,000-draw history file (UTF-8 bytes to the merged
-//    history) vs splitting it into lines, matching each with a regular
-//    expression and keeping the draws in a map by issue.
+//  - loading a kept 100,000-draw history file of each lottery (read,
+//    decoded, parsed and merged by issue) vs reading it whole, splitting
+//    it into lines, matching each with a regular expression and keeping the
+//    draws in a map by issue.
 // Prints medians in milliseconds, the ratios and whether the targets hold
-// (statistics under 50 ms and at most 0.1 of the recount; reading under
+// (statistics under 50 ms and at most 0.1 of the recount; loading under
 // 100 ms).
+//
+//   build/bench/history_bench
 #include "bench_util.h"
 #include "common/rng.h"
 #include "tools/draw_history.h"
 #include "tools/draw_stats.h"
-#include "tools/list_file.h"
+#include "tools/history_book.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <bit>
@@ -29,6 +36,11 @@ namespace {
 
 long long sink = 0;
 constexpr int kDraws = 100000;
+
+QString lotteryName(Lottery lottery)
+{
+    return QStringList{QStringLiteral("ssc"), QStringLiteral("11x5"), QStringLiteral("pk10")}[int(lottery)];
+}
 
 std::vector<Draw> uniformHistory(Lottery lottery, int n, std::uint64_t seed)
 {
@@ -114,54 +126,99 @@ void statistics()
     std::printf("statistics of %d draws (ms):\n", kDraws);
     for (Lottery lottery : kAllLotteries) {
         const std::vector<Draw> draws = uniformHistory(lottery, kDraws, 7 + std::uint64_t(lottery));
-        const StatsPart part = stats_parts(lottery).front();
+        // The part of the most numbers: its distributions have the most
+        // categories (SSC 五星, 11x5 五个号码, PK10 前五).
+        const std::vector<StatsPart> parts = stats_parts(lottery);
+        const StatsPart part = *std::max_element(parts.begin(), parts.end(),
+                                                 [](const StatsPart &a, const StatsPart &b) { return a.k < b.k; });
         const double fastMs = bench::medianMs(9, [&] {
             const DrawStats s = draw_stats(lottery, draws, part);
             sink += s.positions[0].numbers[0].count;
         });
         const double naiveMs = bench::medianMs(3, [&] { sink += naiveRecount(lottery, draws, part); });
         std::printf("  %-6s %-8s fast %8.2f  naive recount %9.2f  ratio %.4f  [%s under 50 ms, %s <= 0.1]\n",
-                    qPrintable(QStringList{QStringLiteral("ssc"), QStringLiteral("11x5"),
-                                           QStringLiteral("pk10")}[int(lottery)]),
-                    qPrintable(part.title), fastMs, naiveMs, fastMs / naiveMs, fastMs < 50 ? "ok" : "MISSED",
-                    fastMs / naiveMs <= 0.1 ? "ok" : "MISSED");
+                    qPrintable(lotteryName(lottery)), qPrintable(part.title), fastMs, naiveMs, fastMs / naiveMs,
+                    fastMs < 50 ? "ok" : "MISSED", fastMs / naiveMs <= 0.1 ? "ok" : "MISSED");
     }
 }
 
-// What a naive reader does with a history file.
-std::size_t naiveRead(const QByteArray &bytes)
+// The numbers as the lottery writes them: SSC digits side by side, the
+// others two digits each, a space between.
+QString drawText(Lottery lottery, const Draw &d)
 {
-    static const QRegularExpression line(QStringLiteral("^\\s*(\\d[\\d-]*)\\s+(\\d{5})\\s*$"));
-    std::map<QString, QString> draws;
-    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    QStringList numbers;
+    for (int p = 0; p < draw_size(lottery); ++p) {
+        const int v = d.numbers[std::size_t(p)];
+        numbers << (lottery == Lottery::Ssc ? QString::number(v)
+                                            : QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+    }
+    return numbers.join(lottery == Lottery::Ssc ? QString() : QStringLiteral(" "));
+}
+
+// What a naive reader does with a history file: reads it whole, splits it
+// into lines, matches each with a regular expression, checks the numbers
+// and keeps the draws in a map by issue.
+std::size_t naiveRead(Lottery lottery, const QString &path)
+{
+    static const QRegularExpression line(QStringLiteral("^\\s*(\\d[\\d-]*)\\s+([\\d ]+?)\\s*$"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    std::map<QString, std::vector<int>> draws;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    const int size = draw_size(lottery);
     for (const QString &l : lines) {
         const QRegularExpressionMatch m = line.match(l);
-        if (m.hasMatch())
-            draws.emplace(m.captured(1), m.captured(2));
+        if (!m.hasMatch())
+            continue;
+        const QString numbers = m.captured(2);
+        std::vector<int> values;
+        if (lottery == Lottery::Ssc) {
+            for (QChar c : numbers)
+                values.push_back(c.digitValue());
+        } else {
+            for (const QString &n : numbers.split(u' ', Qt::SkipEmptyParts))
+                values.push_back(n.toInt());
+        }
+        if (int(values.size()) == size)
+            draws.emplace(m.captured(1), std::move(values));
     }
     return draws.size();
 }
 
-void reading()
+// Loading a kept history of 100,000 draws of each lottery, as the toolbox
+// does the first time a tab wants it: the file read, decoded, parsed and
+// merged by issue.
+void loading()
 {
-    const std::vector<Draw> draws = [] {
-        std::vector<Draw> d = uniformHistory(Lottery::Ssc, kDraws, 3);
-        for (Draw &x : d) {
-            for (int p = 0; p < 5; ++p)
-                x.text += QChar(u'0' + x.numbers[std::size_t(p)]);
+    std::printf("loading a %d-draw history file (ms):\n", kDraws);
+    QTemporaryDir folder;
+    for (Lottery lottery : kAllLotteries) {
+        std::vector<Draw> draws = uniformHistory(lottery, kDraws, 3 + std::uint64_t(lottery));
+        for (Draw &d : draws)
+            d.text = drawText(lottery, d);
+        const QString path = QDir(folder.path()).filePath(history_file_name(lottery));
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(history_file_bytes(draws)) < 0)
+                return;
         }
-        return d;
-    }();
-    const QByteArray bytes = history_file_bytes(draws);
-    const double fastMs = bench::medianMs(7, [&] {
-        const Result<QString> text = decode_list_file(bytes, QStringLiteral("history_ssc.txt"));
-        const Result<HistoryMerge> read = read_history_text(Lottery::Ssc, *text);
-        sink += qsizetype(read->draws.size());
-    });
-    const double naiveMs = bench::medianMs(5, [&] { sink += qsizetype(naiveRead(bytes)); });
-    std::printf("reading a %d-draw history file (%lld kB): %.2f ms  naive %.2f ms  ratio %.3f  [%s under 100 ms]\n",
-                kDraws, static_cast<long long>(bytes.size() / 1024), fastMs, naiveMs, fastMs / naiveMs,
-                fastMs < 100 ? "ok" : "MISSED");
+        std::size_t loaded = 0;
+        const double fastMs = bench::medianMs(7, [&] {
+            HistoryBook book(folder.path());
+            loaded = book.draws(lottery).size();
+            sink += qsizetype(loaded);
+        });
+        std::size_t naive = 0;
+        const double naiveMs = bench::medianMs(5, [&] {
+            naive = naiveRead(lottery, path);
+            sink += qsizetype(naive);
+        });
+        std::printf("  %-6s %lld kB  fast %8.2f  naive reader %8.2f  ratio %.3f  draws %zu/%zu  [%s under 100 ms]\n",
+                    qPrintable(lotteryName(lottery)), static_cast<long long>(QFileInfo(path).size() / 1024), fastMs,
+                    naiveMs, fastMs / naiveMs, loaded, naive,
+                    fastMs < 100 && loaded == std::size_t(kDraws) ? "ok" : "MISSED");
+    }
 }
 
 } // namespace
@@ -169,6 +226,6 @@ void reading()
 int main()
 {
     statistics();
-    reading();
+    loading();
     return sink == 0 ? 1 : 0;
 }

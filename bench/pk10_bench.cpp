@@ -1,19 +1,89 @@
 // PK10 前六直选 at its largest count (151199 bets): the generation core
 // (enumerate, draw, build the whole list and both halves) and one win-check
-// keystroke against the resulting text. Prints medians in milliseconds.
+// keystroke against the resulting text; then "导出" of that list (GBK
+// encode and the file write) against one write() of the same bytes into a
+// file of the same folder, in turns in the same run. Prints medians in
+// milliseconds.
 #include "bench_util.h"
 #include "common/rng.h"
+#include "lottery/export_name.h"
 #include "pk10/pk10_bets.h"
 #include "pk10/pk10_win.h"
+#include "platform/gbk.h"
+#include "platform/services.h"
 #include "plays/play_type.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTime>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
+
+class Folder : public DesktopFolder {
+public:
+    explicit Folder(QString path) : path_(std::move(path)) {}
+    QString path() override { return path_; }
+
+private:
+    QString path_;
+};
+
+// The export of `text` against the floor: its GBK bytes written with one
+// write() into a new file, both removed after every run.
+void exports(const QString &text, int count)
+{
+    QTemporaryDir dir;
+    Folder desktop(dir.path());
+    const QByteArray bytes = gbk::encode(text) + QByteArrayLiteral("\r\n");
+    const QString floorPath = dir.filePath(QStringLiteral("floor.txt"));
+    std::vector<double> exported, floor;
+    for (int i = 0; i < 41; ++i) {
+        const auto runExport = [&] {
+            exported.push_back(bench::medianMs(1, [&] {
+                const ExportOutcome outcome =
+                    export_result(text, count, QStringLiteral("前六直选"), desktop, QTime(12, 0, 0), QLocale::c());
+                if (!outcome || QFileInfo(outcome->path).size() != bytes.size())
+                    std::printf("export failed or differs\n");
+                else
+                    QFile::remove(outcome->path);
+            }));
+        };
+        const auto runFloor = [&] {
+            floor.push_back(bench::medianMs(1, [&] {
+                // Unbuffered: the bytes go out in one write() call.
+                QFile file(floorPath);
+                if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
+                    file.write(bytes) != bytes.size())
+                    std::printf("write failed\n");
+            }));
+            QFile::remove(floorPath);
+        };
+        if (i % 2) {
+            runExport();
+            runFloor();
+        } else {
+            runFloor();
+            runExport();
+        }
+    }
+    qsizetype encoded = 0;
+    const double encodeMs = bench::medianMs(41, [&] { encoded += gbk::encode(text, 2).size(); });
+    const double exportMs = bench::median(exported), floorMs = bench::median(floor);
+    std::printf("pk10 导出 of %d bets (%lld bytes): median %.2f ms (slowest %.2f); one write() of the same bytes: "
+                "median %.2f ms; ratio %.2f\n",
+                count, static_cast<long long>(bytes.size()), exportMs,
+                *std::max_element(exported.begin(), exported.end()), floorMs, exportMs / floorMs);
+    std::printf("  of which GBK encoding alone: median %.2f ms (%lld bytes)\n", encodeMs,
+                static_cast<long long>(encoded / 41));
+}
 
 } // namespace
 
@@ -65,5 +135,6 @@ int main()
         std::printf("pk10 win check vs %lld chars, %s (%s -> %s): median %.3f ms\n",
                     static_cast<long long>(bets.all.size()), label, qPrintable(typed), qPrintable(caption), ms);
     }
+    exports(bets.all, count);
     return sink == 0 ? 1 : 0;
 }

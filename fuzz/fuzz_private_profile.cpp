@@ -4,6 +4,7 @@
 // the file's bytes as they were. The file starts as arbitrary bytes, so
 // damaged files are covered too.
 #include "fuzz_input.h"
+#include "fuzz_profile.h"
 
 #include "platform/gbk.h"
 #include "platform/private_profile.h"
@@ -11,35 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r';
-}
-
-QString trimmed(const QString &s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.mid(b, e - b);
-}
-
-bool gbkHolds(const QString &s)
-{
-    return gbk::decode(gbk::encode(s)) == s;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+using namespace fuzz_profile;
 
 QIMORA_FUZZ_TARGET
 {

@@ -7,6 +7,9 @@
 #
 #   ./tools/build-windows.sh            everything
 #   ./tools/build-windows.sh --no-wine  build and package only
+#   ./tools/build-windows.sh --quick    the program and its package with the
+#                                       wine run of the package, without the
+#                                       test suite
 #
 # Work folders live under build-win/ (QIMORA_WIN_WORK to move them); the Qt
 # prefix there survives between runs, so only the first run builds Qt.
@@ -16,10 +19,12 @@ root=$PWD
 work=${QIMORA_WIN_WORK:-$root/build-win}
 jobs=$(nproc)
 run_wine=1
+quick=0
 for arg in "$@"; do
   case $arg in
     --no-wine) run_wine=0 ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --quick) quick=1 ;;
+    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "build-windows: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -117,7 +122,9 @@ EOF
   rm -rf "$qt_build" "$qt_prefix"
   ./tools/windows/qt-configure.sh "$src_unpacked" "$qt_build" "$qt_prefix" \
     || die "configuring Qt for Windows failed"
+  qt_started=$(date +%s)
   cmake --build "$qt_build" -j "$jobs" || die "building Qt for Windows failed"
+  echo "Qt for Windows built in $(( ($(date +%s) - qt_started) / 60 )) min $(( ($(date +%s) - qt_started) % 60 )) s"
   cmake --install "$qt_build" || die "installing Qt for Windows into $qt_prefix failed"
   echo "$qt_stamp" > "$qt_prefix/.qimora-qt"
 fi
@@ -132,15 +139,18 @@ cmake -S . -B "$app_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQIMORA_WIN_ICON="$work/qimora.ico" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/windows/wine-run.sh" >/dev/null
-cmake --build "$app_build" -j "$jobs"
+if [ "$quick" = 1 ]; then
+  cmake --build "$app_build" -j "$jobs" --target qimora qimora_control_map
+else
+  cmake --build "$app_build" -j "$jobs"
+fi
 
 step "stage the package"
 rm -rf "$work/stage"
-mkdir -p "$stage"/{platforms,styles,tls,imageformats,translations,fonts}
+mkdir -p "$stage"/{platforms,tls,imageformats,translations,fonts}
 cp "$app_build/src/qimora.exe" "$stage/"
 for m in Core Gui Widgets Network; do cp "$qt_prefix/bin/Qt6$m.dll" "$stage/"; done
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
-cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$qt_prefix/plugins/tls/qschannelbackend.dll" "$stage/tls/"
 cp "$qt_prefix"/plugins/imageformats/*.dll "$stage/imageformats/" 2>/dev/null || true
 cp "${runtime_dlls[@]}" "$stage/"
@@ -175,9 +185,11 @@ makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$dist/$setup_name"
   -DICON="$work/qimora.ico" tools/windows/installer.nsi
 ls -l "$dist/$zip_name" "$dist/$setup_name"
 
-if [ "$run_wine" = 1 ]; then
+if [ "$run_wine" = 1 ] && [ "$quick" = 0 ]; then
   step "run the test suite under wine"
   ./tools/windows/wine-tests.sh "$app_build" "$qt_prefix"
+fi
+if [ "$run_wine" = 1 ]; then
   step "start the packaged program under wine on Xvfb"
   ./tools/windows/wine-smoke.sh "$dist/$zip_name" "$dist/$setup_name" "$version" "$app_build" "$qt_prefix"
 fi

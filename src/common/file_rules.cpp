@@ -10,7 +10,7 @@ namespace {
 
 QByteArray file_content(const QString &text)
 {
-    QByteArray bytes = gbk::encode(trim_spaces(text));
+    QByteArray bytes = gbk::encode(trim_spaces(text), 2);
     bytes.append("\r\n", 2);
     return bytes;
 }

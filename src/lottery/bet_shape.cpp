@@ -1,14 +1,15 @@
 #include "lottery/bet_shape.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
 // Up to this many numbers are read from one entry; more can be no bet.
 constexpr int kMaxRead = 32;
 struct ReadNumbers {
-    std::array<int, kMaxRead> v{};
+    // Only the first `count` are read: left unset, as an entry is read for
+    // every line of a big base.
+    std::array<int, kMaxRead> v;
     int count = 0;
     bool push(int x)
     {
@@ -120,9 +121,15 @@ int bet_ordinal(const BetShape &shape, const BetNumbers &numbers)
         case ShapeKind::Arrangement: {
             if (used & (1u << a))
                 return -1;
-            // Unused numbers below this one each lead a block of bets.
-            const int below = a - std::popcount(used & ((1u << a) - 1));
-            ordinal += below * bet_arrangements(n - 1 - i, shape.k - 1 - i);
+            // Unused numbers below this one each lead a block of bets, of
+            // the arrangements of the numbers still free: read as digits of
+            // falling base n - i. The numbers before this one are counted by
+            // comparison, which costs less than a bit count the processor
+            // may not have an instruction for; a big base reads 100,000 bets.
+            int below = a;
+            for (int j = 0; j < i; ++j)
+                below -= numbers[std::size_t(j)] - shape.low < a ? 1 : 0;
+            ordinal = ordinal * (n - i) + below;
             used |= 1u << a;
             break;
         }

@@ -326,10 +326,16 @@ void LotteryPage::reportCleaning(const BigBaseCleaning &cleaning, int kept)
 void LotteryPage::line_big_base_split()
 {
     const BigBaseLayout &big = layout_.bigBase;
+    // A clipboard that gives no text leaves the big base as it was.
+    const PasteRead read = code_.read_ztb();
+    if (read.state != PasteRead::State::Text) {
+        services_.messages->show(read.notice, QStringLiteral("提示"));
+        return;
+    }
     emptyBigBase();
     services_.loop->yield();
 
-    const QString pasted = code_.get_ztb();
+    const QString &pasted = read.text;
     TextBox *all = canshu(big.box);
     all->setForeColor(colors::content);
     // A line is kept when it is a bet of one of the page's play types.

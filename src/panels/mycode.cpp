@@ -321,6 +321,11 @@ QString mycode::get_ztb()
     return clipboard_text(*services_.clipboard, *services_.loop);
 }
 
+PasteRead mycode::read_ztb()
+{
+    return read_paste(*services_.clipboard, *services_.loop);
+}
+
 QString mycode::only_str(const QString &yuan_str, const QString &mubiao_str)
 {
     return ::only_str(yuan_str, mubiao_str);

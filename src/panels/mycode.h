@@ -2,6 +2,7 @@
 // The utility class: small clipboard, text, control and drawing operations
 // the pages call. It keeps nothing between calls; the window owns the one
 // shared instance and every page uses that one.
+#include "common/clipboard_read.h"
 #include "platform/outcome.h"
 #include "platform/services.h"
 
@@ -68,6 +69,10 @@ public:
     // The clipboard's text, trimmed of spaces; a clipboard held by another
     // program is retried a bounded number of times, letting the window work.
     QString get_ztb();
+    // The same read for a paste that replaces a list: it tells a text from
+    // an empty clipboard, a picture, a clipboard nobody answers for, so the
+    // list stays as it was unless a text came.
+    PasteRead read_ztb();
     QString only_str(const QString &yuan_str, const QString &mubiao_str);
     QString only_str_no(const QString &yuan_str, const QString &mubiao_str);
     // The last cd digits of a fresh random number.

@@ -1,6 +1,7 @@
 #include "panels/signature_panel.h"
 
 #include "panels/mycode.h"
+#include "platform/file_look.h"
 #include "platform/log_categories.h"
 #include "platform/private_profile.h"
 #include "platform/services.h"
@@ -127,6 +128,9 @@ void SignaturePanel::signature_update(bool save)
 void SignaturePanel::settings_load()
 {
     const QString path = services_.settingsPath;
+    // A save cut off (the program killed mid-way) leaves its temporary file
+    // beside the settings; nothing else would ever remove it.
+    remove_stale_save_files(path);
     if (const Outcome readable = profile_file_check(path); !readable) {
         // Not read, and never rewritten: a save is refused for the same reason.
         qCWarning(lcFiles).noquote() << "settings not read from" << QDir::toNativeSeparators(path) << "-"

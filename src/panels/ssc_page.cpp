@@ -76,11 +76,17 @@ void SscPage::ssc_big_base_split()
     TextBox *all = canshu(big.box);
     TextBox *first = canshu(big.firstBox);
     TextBox *second = canshu(big.secondBox);
+    // A clipboard that gives no text leaves the big base as it was.
+    const PasteRead read = code_.read_ztb();
+    if (read.state != PasteRead::State::Text) {
+        services_.messages->show(read.notice, QStringLiteral("提示"));
+        return;
+    }
     emptyBigBase();
     services_.loop->yield();
 
     // Every run of other characters separates two entries.
-    const QString entries = code_.only_str(code_.get_ztb(), QStringLiteral("0123456789"));
+    const QString entries = code_.only_str(read.text, QStringLiteral("0123456789"));
     const qint64 m = entries.isEmpty() ? 0 : qint64(entries.count(u' ')) + 1;
     if (const Outcome fits = bigBaseFits(m, entries.size()); !fits) {
         // Refused before anything is shown, so no half-done split remains.

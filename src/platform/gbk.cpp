@@ -1,5 +1,6 @@
 #include "platform/gbk.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -56,34 +57,64 @@ const std::array<uint16_t, 0x10000> &encodeTable()
 
 } // namespace
 
-QByteArray encode(QStringView text)
+QByteArray encode(QStringView text, qsizetype spare)
 {
-    const auto &table = encodeTable();
-    QByteArray out;
-    out.reserve(text.size() * 2);
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            out.append(char(c));
-            continue;
+    const char16_t *src = text.utf16();
+    // An export is millions of characters: the output is sized once for the
+    // worst case (two bytes a character), written through a pointer with one
+    // table lookup a character, and cut to what was written, so that no
+    // byte is appended on its own and nothing is moved again.
+    QByteArray out(n * 2 + spare, Qt::Uninitialized);
+    char *dst = out.data();
+    qsizetype w = 0;
+    const auto &table = encodeTable();
+    // Bet lists are plain ASCII but for a title or a signature: each block
+    // of plain ASCII is narrowed in loops without a branch a character,
+    // which the compiler turns into vector code; a block holding anything
+    // else goes a character at a time.
+    constexpr qsizetype kBlock = 64;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype blockEnd = std::min(n, i + kBlock);
+        if (blockEnd - i == kBlock) {
+            char16_t any = 0;
+            for (qsizetype j = 0; j < kBlock; ++j)
+                any |= src[i + j];
+            if (any < 0x80) {
+                for (qsizetype j = 0; j < kBlock; ++j)
+                    dst[w + j] = char(src[i + j]);
+                i += kBlock;
+                w += kBlock;
+                continue;
+            }
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            // Characters beyond the BMP have no GBK form: one '?' for the pair.
-            ++i;
-            out.append(kUnknown);
-            continue;
-        }
-        const uint16_t code = table[c];
-        if (code == 0)
-            out.append(kUnknown);
-        else if (code <= 0xFF)
-            out.append(char(code));
-        else {
-            out.append(char(code >> 8));
-            out.append(char(code & 0xFF));
+        // A surrogate pair may end one past the block.
+        while (i < blockEnd) {
+            const char16_t c = src[i++];
+            if (c < 0x80) {
+                dst[w++] = char(c);
+                continue;
+            }
+            if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(src[i])) {
+                // Characters beyond the BMP have no GBK form: one '?' for the pair.
+                ++i;
+                dst[w++] = kUnknown;
+                continue;
+            }
+            const uint16_t code = table[c];
+            if (code == 0) {
+                dst[w++] = kUnknown;
+            } else if (code <= 0xFF) {
+                dst[w++] = char(code);
+            } else {
+                dst[w++] = char(code >> 8);
+                dst[w++] = char(code & 0xFF);
+            }
         }
     }
+    // Cutting keeps the room behind the bytes for what the caller adds.
+    out.truncate(w);
     return out;
 }
 

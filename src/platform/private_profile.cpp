@@ -1,5 +1,6 @@
 #include "platform/private_profile.h"
 
+#include "platform/file_look.h"
 #include "platform/file_write.h"
 #include "platform/gbk.h"
 
@@ -273,14 +274,17 @@ QString profile_too_large_reason(qint64 size)
 
 Outcome profile_file_check(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    if (info.isDir())
-        return failure(Failure::Kind::Refused, QStringLiteral("该位置是一个文件夹"));
+    const FileLook look = look_at_file(path);
+    switch (look.type) {
+    case FileLook::Type::Missing: return {};
+    case FileLook::Type::Folder: return failure(Failure::Kind::Refused, QStringLiteral("该位置是一个文件夹"));
+    // Opening a FIFO waits for a writer: every start would hang.
+    case FileLook::Type::Special: return failure(Failure::Kind::Refused, QStringLiteral("该位置不是普通文件"));
+    case FileLook::Type::Regular: break;
+    }
     // Checked before a byte is read: a file this large is not one of ours,
     // and reading it would hold the window for seconds.
-    if (info.size() > kProfileMaxBytes)
-        return failure(Failure::Kind::TooLarge, profile_too_large_reason(info.size()));
+    if (look.size > kProfileMaxBytes)
+        return failure(Failure::Kind::TooLarge, profile_too_large_reason(look.size));
     return {};
 }

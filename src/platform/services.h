@@ -5,13 +5,19 @@
 
 #include <QString>
 
+#include <limits>
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
     // Clears the clipboard and puts plain text on it.
     virtual Outcome setText(const QString &text) = 0;
-    // Plain text on the clipboard; an empty text when it holds none.
-    virtual Result<QString> text() = 0;
+    // Plain text on the clipboard; an empty text when it holds nothing.
+    // Text longer than maxChars is refused (tooLong) from its size, before
+    // it is decoded; a clipboard holding something that is no text (a
+    // picture) is notText, one whose owner does not answer noAnswer.
+    virtual Result<QString> text(qsizetype maxChars = kAnyLength) = 0;
+    static constexpr qsizetype kAnyLength = std::numeric_limits<qsizetype>::max();
 
     // The two ways a clipboard operation fails, in the words of the log:
     // another program holds the clipboard (Busy: worth another try), or the
@@ -23,6 +29,18 @@ public:
     static Failure refused()
     {
         return failure(Failure::Kind::Refused, QStringLiteral("the system refused the clipboard"));
+    }
+    static Failure notText()
+    {
+        return failure(Failure::Kind::Unreadable, QStringLiteral("the clipboard holds no text"));
+    }
+    static Failure noAnswer()
+    {
+        return failure(Failure::Kind::Timeout, QStringLiteral("the program holding the clipboard did not answer"));
+    }
+    static Failure tooLong()
+    {
+        return failure(Failure::Kind::TooLarge, QStringLiteral("the clipboard's text is past the limit"));
     }
 };
 
@@ -79,5 +97,8 @@ struct Services {
     // choices, conditions, list files and place on screen).
     SettingsStore *toolboxStore = nullptr;
     QString settingsPath; // the signature settings file
-    QString helpText;     // the embedded help text, once loaded
+    // Where the toolbox keeps the draw histories (the per-user data
+    // folder); empty keeps them for this run only.
+    QString historyFolder;
+    QString helpText; // the embedded help text, once loaded
 };

@@ -1,11 +1,13 @@
 #include "platform_qt/qt_services.h"
 
 #include "widgets/busy_cursor.h"
+#include "widgets/controls.h"
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -36,15 +38,32 @@ Outcome QtClipboard::setText(const QString &text)
     return {};
 }
 
-Result<QString> QtClipboard::text()
+Result<QString> QtClipboard::text(qsizetype maxChars)
 {
     QClipboard *board = QGuiApplication::clipboard();
     if (!board)
         return refused();
+    // Qt waits for the program holding the clipboard, and when it does not
+    // answer, reports an empty clipboard: only the time taken tells.
+    QElapsedTimer asked;
+    asked.start();
     const QMimeData *data = board->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText())
-        return QString();
-    return data->text();
+    const QStringList formats = data ? data->formats() : QStringList();
+    if (formats.isEmpty())
+        return asked.elapsed() >= kNoAnswerMs ? noAnswer() : Result<QString>(QString());
+    if (!data->hasText())
+        return notText();
+    // The text's size from its bytes, before it is decoded: a character
+    // takes at most three bytes of UTF-8.
+    if (maxChars != kAnyLength) {
+        const QByteArray bytes = data->data(QStringLiteral("text/plain"));
+        if (bytes.size() / 3 > maxChars)
+            return tooLong();
+    }
+    QString text = data->text();
+    if (text.size() > maxChars)
+        return tooLong();
+    return text;
 }
 
 namespace {
@@ -88,6 +107,11 @@ std::unique_ptr<QDialog> message_dialog(const QString &text, const QString &titl
     auto *view = new QPlainTextEdit(dialog.get());
     view->setObjectName(QStringLiteral("messageText"));
     view->setReadOnly(true);
+    // A notice may come from the server as one line of a million characters
+    // without a break: wrapped at word boundaries, Qt would measure the rest
+    // of that line for every line it fills. Chosen before the text is laid out.
+    if (has_long_unbreakable_run(text))
+        view->setWordWrapMode(QTextOption::WrapAnywhere);
     view->setPlainText(text);
     layout->addWidget(view);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog.get());

@@ -13,7 +13,12 @@ class QWidget;
 class QtClipboard : public Clipboard {
 public:
     Outcome setText(const QString &text) override;
-    Result<QString> text() override;
+    Result<QString> text(qsizetype maxChars = kAnyLength) override;
+
+private:
+    // A read that found nothing after this long waited for an owner that
+    // did not answer.
+    static constexpr qint64 kNoAnswerMs = 1500;
 };
 
 // The dialog QtMessageBoxes shows: a message box for a short text; for a

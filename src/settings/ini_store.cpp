@@ -99,6 +99,12 @@ QStringList system_install_roots()
         if (!value.isEmpty())
             roots.append(value);
     }
+    // Where the installer puts a copy for one user: an installed program all
+    // the same, whose uninstall removes the folder and must leave the
+    // settings behind.
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    if (!local.isEmpty())
+        roots.append(QDir(local).filePath(QStringLiteral("Programs")));
     return roots;
 #else
     return {QStringLiteral("/usr"), QStringLiteral("/opt"), QStringLiteral("/bin"), QStringLiteral("/sbin"),

@@ -39,7 +39,8 @@ enum class ProgramPlace { Portable, System };
 bool is_system_location(const QString &programDir, const QStringList &systemRoots);
 
 // The folders programs are installed into here: /usr, /opt, /bin, /sbin
-// and /snap; on Windows the Program Files folders and the Windows folder.
+// and /snap; on Windows the Program Files folders, the Windows folder and
+// %LOCALAPPDATA%\Programs, where the installer puts a copy for one user.
 QStringList system_install_roots();
 
 // Whether the current user owns the file (and may therefore take it along).

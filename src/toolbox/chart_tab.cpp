@@ -17,17 +17,22 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString kSection = QStringLiteral("chart");
 
 const QColor kObserved(0x3A, 0x7B, 0xD5);
+const QColor kLongest(0xB8, 0xD0, 0xF0);
 const QColor kExpected(0xE0, 0x40, 0x30);
+const QColor kExpectedLongest(0xF0, 0x90, 0x20);
 
 // The kinds of chart, in the order listed: per position its trend, then
-// per position its counts, then the distributions.
+// per position its counts, then per position its 遗漏, then the
+// distributions.
 struct Kind {
-    enum { Trend, Counts, Spread } what;
+    enum { Trend, Counts, Misses, Spread } what;
     int index;
 };
 
@@ -38,6 +43,8 @@ std::vector<Kind> kinds(Lottery lottery)
         out.push_back({Kind::Trend, p});
     for (int p = 0; p < draw_size(lottery); ++p)
         out.push_back({Kind::Counts, p});
+    for (int p = 0; p < draw_size(lottery); ++p)
+        out.push_back({Kind::Misses, p});
     for (int k = 0; k < int(std::size(kDistributionKinds)); ++k)
         out.push_back({Kind::Spread, k});
     return out;
@@ -48,6 +55,7 @@ QString kindName(Lottery lottery, const Kind &k, const QString &part)
     switch (k.what) {
     case Kind::Trend: return position_name(lottery, k.index) + QStringLiteral("走势图");
     case Kind::Counts: return position_name(lottery, k.index) + QStringLiteral("号码次数");
+    case Kind::Misses: return position_name(lottery, k.index) + QStringLiteral("遗漏");
     case Kind::Spread: return part + distribution_name(DistributionKind(k.index)) + QStringLiteral("分布");
     }
     return {};
@@ -161,6 +169,7 @@ void ChartTab::refresh()
         const DrawStats stats = draw_stats(l, window, bar_.chosenPart());
         ChartSeries bars{QStringLiteral("实际次数"), ChartSeries::Style::Bars, kObserved, {}};
         ChartSeries expected{QStringLiteral("随机期望"), ChartSeries::Style::Line, kExpected, {}};
+        std::optional<ChartSeries> after; // a line over the expectation
         if (kind.what == Kind::Counts) {
             const PositionStats &ps = stats.positions[std::size_t(kind.index)];
             for (int v = low; v <= high; ++v) {
@@ -170,6 +179,26 @@ void ChartTab::refresh()
             }
             model.xTitle = QStringLiteral("号码");
             verdict_->setText(QStringLiteral("号码频率：") + verdict_text(ps.test));
+        } else if (kind.what == Kind::Misses) {
+            // The longest run of misses stands behind the current one (never
+            // longer), each beside what uniform draws give.
+            const PositionStats &ps = stats.positions[std::size_t(kind.index)];
+            ChartSeries longest{QStringLiteral("最长遗漏"), ChartSeries::Style::Bars, kLongest, {}};
+            bars.name = QStringLiteral("当前遗漏");
+            expected.name = QStringLiteral("期望遗漏");
+            ChartSeries expectedLongest{QStringLiteral("期望最长(约)"), ChartSeries::Style::Line, kExpectedLongest, {}};
+            for (int v = low; v <= high; ++v) {
+                const NumberStats &s = ps.numbers[std::size_t(v - low)];
+                model.categories << numberText(l, v);
+                longest.values.push_back(s.longestMiss);
+                bars.values.push_back(s.currentMiss);
+                expected.values.push_back(stats.expectedMiss);
+                expectedLongest.values.push_back(stats.expectedLongestMiss);
+            }
+            model.xTitle = QStringLiteral("号码");
+            model.series.push_back(std::move(longest));
+            after = std::move(expectedLongest);
+            verdict_->setText(QStringLiteral("遗漏久的号码不会因此更容易开出。号码频率：") + verdict_text(ps.test));
         } else {
             const Distribution &d = stats.distributions[std::size_t(kind.index)];
             model.categories = d.labels;
@@ -184,6 +213,8 @@ void ChartTab::refresh()
         model.yTitle = QStringLiteral("%1期").arg(stats.draws);
         model.series.push_back(std::move(bars));
         model.series.push_back(std::move(expected));
+        if (after)
+            model.series.push_back(std::move(*after));
     }
     if (window.empty())
         verdict_->setText(QStringLiteral("还没有开奖历史：请先在【开奖历史】里粘贴或载入"));

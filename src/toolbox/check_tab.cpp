@@ -7,18 +7,69 @@
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
 #include "tools/history_book.h"
+#include "tools/list_limits.h"
 #include "tools/list_ops.h"
+#include "tools/tool_bets.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
+#include "widgets/list_box.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
+
+namespace {
+
+// The rows of a check, one a draw, shown by the table as they are: a model
+// of its own rather than an item a cell, so that 2,000 draws are shown at
+// once instead of cell by cell.
+class CheckTableModel : public QAbstractTableModel {
+public:
+    struct Row {
+        QString cells[4];
+        bool hit = false;
+    };
+
+    explicit CheckTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+    void setRows(std::vector<Row> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(rows_.size()))
+            return {};
+        const Row &row = rows_[std::size_t(index.row())];
+        if (role == Qt::DisplayRole)
+            return row.cells[index.column()];
+        if (role == Qt::ForegroundRole && row.hit)
+            return QColor(0x00, 0x80, 0x00);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QString titles[] = {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"),
+                                         QStringLiteral("中奖号码")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return titles[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    std::vector<Row> rows_;
+};
+
+} // namespace
 
 CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
@@ -36,7 +87,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
 
     // Left: the two inputs; right: what the check found.
     auto *inputs = new QVBoxLayout;
-    const auto inputBox = [&](const QString &caption, const QString &name, QString &source) {
+    const auto inputBox = [&](const QString &caption, const QString &name, QString &source, const ListLimits &limits) {
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(caption, this), 1);
         // Named by the caption up to its note in brackets.
@@ -50,15 +101,18 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         load->setArea(area);
         row->addWidget(load);
         inputs->addLayout(row);
-        auto *box = new VbMemoBox(this);
+        auto *box = new VbListBox(this);
         box->setObjectName(name);
         box->setAccessibleName(area);
         inputs->addWidget(box, 1);
         // Typing or pasting over a loaded file forgets where it came from.
-        connect(box, &QPlainTextEdit::textChanged, this, [&source] { source.clear(); });
-        connect_busy(paste, [this, box] { box->setText(context_.code.get_ztb()); });
-        connect_busy(load, [this, box, &source] {
-            if (const std::optional<LoadedList> loaded = load_list_file(context_)) {
+        connect(box, &VbListBox::textChanged, this, [&source] { source.clear(); });
+        connect_busy(paste, [this, box, limits] {
+            if (const std::optional<QString> pasted = paste_list(context_, limits))
+                box->setText(*pasted);
+        });
+        connect_busy(load, [this, box, &source, limits] {
+            if (const std::optional<LoadedList> loaded = load_list_file(context_, limits)) {
                 box->setText(loaded->text);
                 source = loaded->path;
             }
@@ -66,9 +120,9 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         return box;
     };
     connect_busy(stored, [this] { history_->setText(history_text(context_.history->draws(play().shape.lottery))); });
-    history_ =
-        inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"), historySource_);
-    list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), listSource_);
+    history_ = inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"),
+                        historySource_, kDrawHistoryLimits);
+    list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), listSource_, kBetListLimits);
 
     auto *outputs = new QVBoxLayout;
     summary_ = new QLabel(this);
@@ -78,16 +132,15 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     plot_ = new HitPlot(this);
     plot_->setObjectName(QStringLiteral("checkPlot"));
     outputs->addWidget(plot_);
-    table_ = new QTableWidget(0, 4, this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("checkTable"));
     table_->setAccessibleName(QStringLiteral("验证结果"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("是否中奖"), QStringLiteral("中奖号码")});
+    table_->setModel(new CheckTableModel(table_));
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     outputs->addWidget(table_, 1);
     outputs->addWidget(new QLabel(QStringLiteral("跳过的行"), this));
-    problems_ = new QPlainTextEdit(this);
+    problems_ = new VbListBox(this);
     problems_->setObjectName(QStringLiteral("checkProblems"));
     problems_->setAccessibleName(QStringLiteral("跳过的行"));
     problems_->setReadOnly(true);
@@ -111,9 +164,15 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
             context_.code.tell_no_bets();
             return;
         }
+        // A check that read no draw has no table worth a file.
+        if (tableDraws_ == 0) {
+            context_.services.messages->show(QStringLiteral("没有可导出的验证结果，请先验证开奖历史"),
+                                             QStringLiteral("提示"));
+            return;
+        }
         // Named like a page export; the count is the number of draws checked.
         const ExportOutcome outcome =
-            export_result(tableText_, tableDraws_, QStringLiteral("大底验证") + play().title.toString(),
+            export_result(tableText_, tableDraws_, tool_export_name(u"大底验证", chooser_->reading()),
                           *context_.services.desktop, QTime::currentTime());
         context_.services.messages->show(export_message(outcome), kExportTitle);
     });
@@ -141,12 +200,12 @@ void CheckTab::restore(ToolMemory &memory)
 {
     chooser_->restore(memory, kSection);
     const QString historyPath = memory.value(kSection, QStringLiteral("historyFile"));
-    if (const std::optional<QString> text = reload_list_file(historyPath)) {
+    if (const std::optional<QString> text = reload_list_file(historyPath, kDrawHistoryLimits)) {
         history_->setText(*text);
         historySource_ = historyPath;
     }
     const QString listPath = memory.value(kSection, QStringLiteral("listFile"));
-    if (const std::optional<QString> text = reload_list_file(listPath)) {
+    if (const std::optional<QString> text = reload_list_file(listPath, kBetListLimits)) {
         list_->setText(*text);
         listSource_ = listPath;
     }
@@ -172,14 +231,14 @@ void CheckTab::run()
     QStringList skipped;
     for (const DrawProblem &problem : history.problems)
         skipped << QStringLiteral("第%1行 %2：%3").arg(problem.line).arg(problem.text, problem.reason);
-    problems_->setPlainText(skipped.join(u'\n'));
+    problems_->setText(skipped.join(u'\n'));
 
     std::vector<std::uint8_t> inList(std::size_t(p.shape.total()), 0);
     for (std::uint32_t o : list.ordinals)
         inList[o] = 1;
     const CheckSummary s = batch_check(p, history.draws, inList);
 
-    table_->setRowCount(int(history.draws.size()));
+    std::vector<CheckTableModel::Row> rows(history.draws.size());
     std::vector<bool> hits;
     hits.reserve(history.draws.size());
     for (std::size_t i = 0; i < history.draws.size(); ++i) {
@@ -189,15 +248,11 @@ void CheckTab::run()
             bets << bet_text(p.shape, bet_numbers(p.shape, int(o)));
         const bool hit = !s.rows[i].hits.empty();
         hits.push_back(hit);
-        const QString cells[] = {d.issue, d.text, hit ? QStringLiteral("中") : QStringLiteral("不中"),
-                                 bets.join(QStringLiteral(","))};
-        for (int c = 0; c < 4; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (hit)
-                item->setForeground(QColor(0x00, 0x80, 0x00));
-            table_->setItem(int(i), c, item);
-        }
+        rows[i] = {
+            {d.issue, d.text, hit ? QStringLiteral("中") : QStringLiteral("不中"), bets.join(QStringLiteral(","))},
+            hit};
     }
+    static_cast<CheckTableModel *>(table_->model())->setRows(std::move(rows));
     plot_->setHits(std::move(hits));
 
     QString summary = QStringLiteral("共%1期，中%2期，中奖率%3%，最长连续不中%4期；列表%5注")

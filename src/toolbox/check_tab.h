@@ -10,9 +10,8 @@ class PlayChooser;
 class ToolMemory;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
-class QTableWidget;
-class VbMemoBox;
+class QTableView;
+class VbListBox;
 
 class CheckTab : public QWidget {
     Q_OBJECT
@@ -34,10 +33,10 @@ public:
 private:
     ToolContext &context_;
     PlayChooser *chooser_;
-    VbMemoBox *history_;
-    VbMemoBox *list_;
-    QPlainTextEdit *problems_;
-    QTableWidget *table_;
+    VbListBox *history_;
+    VbListBox *list_;
+    VbListBox *problems_;
+    QTableView *table_;
     QLabel *summary_;
     HitPlot *plot_;
     // The files the inputs were loaded from; empty once typed or pasted over.

@@ -6,6 +6,8 @@
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
+#include "tools/condition_fields.h"
+#include "tools/tool_bets.h"
 #include "widgets/busy_cursor.h"
 
 #include <QCheckBox>
@@ -30,24 +32,6 @@ QLineEdit *field(QWidget *parent, const QString &name, int width, const QString 
     edit->setMaximumWidth(width);
     edit->setPlaceholderText(hint);
     return edit;
-}
-
-// An optional inclusive range from two boxes; an empty box leaves that end
-// open, two empty boxes set no range. A box holding anything but a whole
-// number is an Unreadable failure with the reason `notANumber`.
-Result<std::optional<std::pair<int, int>>> readRange(const QLineEdit *from, const QLineEdit *to,
-                                                     const QString &notANumber)
-{
-    const QString a = from->text().trimmed();
-    const QString b = to->text().trimmed();
-    if (a.isEmpty() && b.isEmpty())
-        return std::optional<std::pair<int, int>>();
-    bool okA = true, okB = true;
-    const int lo = a.isEmpty() ? 0 : a.toInt(&okA);
-    const int hi = b.isEmpty() ? std::numeric_limits<int>::max() : b.toInt(&okB);
-    if (!okA || !okB)
-        return failure(Failure::Kind::Unreadable, notANumber);
-    return std::optional(std::pair{lo, hi});
 }
 
 } // namespace
@@ -220,17 +204,11 @@ void FilterTab::showFormats(const BetShape &shape)
         positionKills_[i]->setPlaceholderText(numbers);
     }
     // Whole numbers; the examples are the smallest and largest the play allows.
-    const int k = shape.k;
-    const bool digits = shape.kind == ShapeKind::Digits;
-    const int sumLow = digits ? k * shape.low : k * shape.low + k * (k - 1) / 2;
-    const int sumHigh = digits ? k * shape.high : k * shape.high - k * (k - 1) / 2;
-    const int spanLow = digits ? 0 : k - 1;
-    const int spanHigh = shape.high - shape.low;
     const auto example = [](int v) { return QStringLiteral("如 %1").arg(v); };
-    sumFrom_->setPlaceholderText(example(sumLow));
-    sumTo_->setPlaceholderText(example(sumHigh));
-    spanFrom_->setPlaceholderText(example(spanLow));
-    spanTo_->setPlaceholderText(example(spanHigh));
+    sumFrom_->setPlaceholderText(example(sum_range(shape).low));
+    sumTo_->setPlaceholderText(example(sum_range(shape).high));
+    spanFrom_->setPlaceholderText(example(span_range(shape).low));
+    spanTo_->setPlaceholderText(example(span_range(shape).high));
 }
 
 namespace {
@@ -288,11 +266,11 @@ Result<BetConditions> FilterTab::conditions() const
 {
     const BetShape &shape = play().shape;
     BetConditions c;
-    const auto sum = readRange(sumFrom_, sumTo_, QStringLiteral("和值请填整数"));
+    const auto sum = read_range_fields(sumFrom_->text(), sumTo_->text(), u"和值", sum_range(shape));
     if (!sum)
         return sum.failure();
     c.sum = *sum;
-    const auto span = readRange(spanFrom_, spanTo_, QStringLiteral("跨度请填整数"));
+    const auto span = read_range_fields(spanFrom_->text(), spanTo_->text(), u"跨度", span_range(shape));
     if (!span)
         return span.failure();
     c.span = *span;
@@ -305,9 +283,6 @@ Result<BetConditions> FilterTab::conditions() const
     if (!route)
         return failure(Failure::Kind::Unreadable, QStringLiteral("012路请按位填写%1个字符：0、1、2或*").arg(k));
     c.route = *route;
-    const QString range = shape.lottery == Lottery::Ssc     ? QStringLiteral("0到9")
-                          : shape.lottery == Lottery::C11x5 ? QStringLiteral("01到11")
-                                                            : QStringLiteral("01到10");
     // The number boxes in the order they are checked, each with the mask it fills.
     struct NumberBox {
         const QLineEdit *box;
@@ -322,9 +297,9 @@ Result<BetConditions> FilterTab::conditions() const
             {positionKills_[i], QStringLiteral("第%1位定位杀号").arg(i + 1), &c.positionKills[std::size_t(i)]});
     }
     for (const NumberBox &b : boxes) {
-        const std::optional<std::uint32_t> mask = parse_number_set(shape, b.box->text());
+        const Result<std::uint32_t> mask = read_number_field(shape, b.box->text(), b.what);
         if (!mask)
-            return failure(Failure::Kind::Unreadable, QStringLiteral("%1只能填%2的号码").arg(b.what, range));
+            return mask.failure();
         *b.mask = *mask;
     }
     if (shape.kind == ShapeKind::Digits && k == 3) {
@@ -376,7 +351,7 @@ void FilterTab::start()
     if (draw.drawn < draw.wanted) {
         clamp_->setText(QStringLiteral("符合条件的只有%1注，已出%1注（要求%2注）").arg(draw.drawn).arg(draw.wanted));
     }
-    result_->publish(play(), std::move(draw.half), play().exportName.toString());
+    result_->publish(play(), std::move(draw.half), tool_export_name(u"条件出号", chooser_->reading()));
 }
 
 void FilterTab::fillFromHistory(const ConditionFill &fill)

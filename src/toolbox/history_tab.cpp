@@ -7,8 +7,10 @@
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
 #include "tools/history_book.h"
+#include "tools/list_limits.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
+#include "widgets/list_box.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ HistoryTab::HistoryTab(ToolContext &context, QWidget *parent) : QWidget(parent),
     table_->setHorizontalHeaderLabels({QStringLiteral("期号"), QStringLiteral("开奖号码")});
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    problems_ = new QPlainTextEdit(this);
+    problems_ = new VbListBox(this);
     problems_->setObjectName(QStringLiteral("historyProblems"));
     problems_->setAccessibleName(QStringLiteral("跳过的行"));
     problems_->setReadOnly(true);
@@ -98,12 +99,17 @@ HistoryTab::HistoryTab(ToolContext &context, QWidget *parent) : QWidget(parent),
 
     connect(lottery_, &QComboBox::currentIndexChanged, this, [this] {
         merged_->clear();
-        problems_->clear();
+        problems_->setText(QString());
         refresh();
     });
-    connect_busy(paste, [this] { mergeText(context_.code.get_ztb()); });
+    // A history is held to the batch check's limits for its own history
+    // before a line of it is read.
+    connect_busy(paste, [this] {
+        if (const std::optional<QString> pasted = paste_list(context_, kDrawHistoryLimits))
+            mergeText(*pasted);
+    });
     connect_busy(load, [this] {
-        if (const std::optional<LoadedList> loaded = load_list_file(context_))
+        if (const std::optional<LoadedList> loaded = load_list_file(context_, kDrawHistoryLimits))
             mergeText(loaded->text);
     });
     connect_busy(exportButton, [this] { exportHistory(); });
@@ -166,7 +172,7 @@ void HistoryTab::mergeText(const QString &text)
     QStringList skipped;
     for (const DrawProblem &p : merged->problems)
         skipped << QStringLiteral("第%1行 %2：%3").arg(p.line).arg(p.text, p.reason);
-    problems_->setPlainText(skipped.join(u'\n'));
+    problems_->setText(skipped.join(u'\n'));
     refresh();
 }
 

@@ -10,9 +10,9 @@
 struct ToolContext;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QTableWidget;
 class ToolMemory;
+class VbListBox;
 
 class HistoryTab : public QWidget {
     Q_OBJECT
@@ -42,5 +42,5 @@ private:
     QLabel *summary_;
     QLabel *merged_;
     QTableWidget *table_;
-    QPlainTextEdit *problems_;
+    VbListBox *problems_;
 };

@@ -15,7 +15,7 @@ ResultPanel::ResultPanel(ToolContext &context, const QString &name, QWidget *par
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    box_ = new VbMemoBox(this);
+    box_ = new VbListBox(this);
     box_->setObjectName(name + QStringLiteral("Result"));
     box_->setAccessibleName(QStringLiteral("结果"));
     box_->setReadOnly(true);

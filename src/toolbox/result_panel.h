@@ -4,6 +4,7 @@
 // choice and the list are the panel's own members; the controls show them.
 #include "tools/tool_bets.h"
 #include "widgets/controls.h"
+#include "widgets/list_box.h"
 
 #include <QWidget>
 
@@ -24,7 +25,7 @@ public:
     void publish(const PlayType &play, std::vector<std::uint8_t> half, const QString &exportName);
     void clear();
 
-    VbMemoBox *box() const { return box_; }
+    VbListBox *box() const { return box_; }
     VbLabel *firstCount() const { return firstCount_; }
     VbLabel *secondCount() const { return secondCount_; }
 
@@ -36,7 +37,7 @@ private:
     void showList();
 
     ToolContext &context_;
-    VbMemoBox *box_;
+    VbListBox *box_;
     VbChoiceButton *space_;
     VbChoiceButton *comma_;
     VbChoiceGroup *separator_; // the pair, shown from comma_mode_

@@ -5,14 +5,15 @@
 #include "toolbox/result_panel.h"
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
+#include "tools/list_limits.h"
 #include "tools/tool_bets.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -37,7 +38,7 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         auto *column = new QVBoxLayout(listColumns_[i]);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(new QLabel(QStringLiteral("列表") + letter, listColumns_[i]));
-        lists_[i] = new VbMemoBox(listColumns_[i]);
+        lists_[i] = new VbListBox(listColumns_[i]);
         lists_[i]->setObjectName(QStringLiteral("setopsList") + letter);
         lists_[i]->setAccessibleName(QStringLiteral("列表") + letter);
         column->addWidget(lists_[i], 1);
@@ -63,10 +64,13 @@ SetOpsTab::SetOpsTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         buttons->addWidget(clear);
         column->addLayout(buttons);
         grid->addWidget(listColumns_[i], 0, i);
-        connect(lists_[i], &QPlainTextEdit::textChanged, this, [this, i] { sources_[i].clear(); });
-        connect_busy(paste, [this, i] { setList(i, context_.code.get_ztb(), {}); });
+        connect(lists_[i], &VbListBox::textChanged, this, [this, i] { sources_[i].clear(); });
+        connect_busy(paste, [this, i] {
+            if (const std::optional<QString> pasted = paste_list(context_, kBetListLimits))
+                setList(i, *pasted, {});
+        });
         connect_busy(load, [this, i] {
-            if (const std::optional<LoadedList> loaded = load_list_file(context_))
+            if (const std::optional<LoadedList> loaded = load_list_file(context_, kBetListLimits))
                 setList(i, loaded->text, loaded->path);
         });
         connect(clear, &QPushButton::clicked, this, [this, i] {
@@ -165,7 +169,7 @@ void SetOpsTab::restore(ToolMemory &memory)
         atLeast_->setValue(k);
     for (int i = 0; i < kLists; ++i) {
         const QString path = memory.value(kSection, fileKey(i));
-        if (const std::optional<QString> text = reload_list_file(path))
+        if (const std::optional<QString> text = reload_list_file(path, kBetListLimits))
             setList(i, *text, path);
     }
 }
@@ -236,5 +240,5 @@ void SetOpsTab::run()
     summary_->setText(QStringLiteral("运算前：") + before.join(QStringLiteral("；")) +
                       QStringLiteral("\n运算后：%1注").arg(r.ordinals.size()));
     result_->publish(p, alternate_halves(p.shape.total(), r.ordinals),
-                     QStringLiteral("大底运算") + p.exportName.toString());
+                     tool_export_name(u"大底运算", chooser_->reading()));
 }

@@ -14,7 +14,7 @@ class QSpinBox;
 class ResultPanel;
 class ToolMemory;
 class VbButton;
-class VbMemoBox;
+class VbListBox;
 
 class SetOpsTab : public QWidget {
     Q_OBJECT
@@ -44,7 +44,7 @@ private:
 
     ToolContext &context_;
     PlayChooser *chooser_;
-    VbMemoBox *lists_[kLists];
+    VbListBox *lists_[kLists];
     QLabel *listCounts_[kLists];
     QWidget *listColumns_[kLists];
     // The file each list was loaded from; empty once it is pasted, typed

@@ -1,5 +1,6 @@
 #include "toolbox/tool_context.h"
 
+#include "common/clipboard_read.h"
 #include "common/file_rules.h"
 #include "lottery/line_big_base.h"
 #include "online/help_text.h"
@@ -8,6 +9,7 @@
 #include "platform/services.h"
 #include "toolbox/tool_memory.h"
 #include "tools/list_file.h"
+#include "tools/list_limits.h"
 #include "tools/list_ops.h"
 #include "widgets/controls.h"
 
@@ -137,7 +139,7 @@ void show_tool_help(ToolContext &context, const QString &name)
     context.services.messages->show(help_message(context.services.helpText, name), QString::fromUtf16(kHelpTitle));
 }
 
-std::optional<LoadedList> load_list_file(ToolContext &context)
+std::optional<LoadedList> load_list_file(ToolContext &context, const ListLimits &limits)
 {
     const QString folder = !context.lastFolder.isEmpty() ? context.lastFolder
                            : context.services.desktop    ? context.services.desktop->path()
@@ -146,7 +148,7 @@ std::optional<LoadedList> load_list_file(ToolContext &context)
     if (path.isEmpty())
         return std::nullopt;
     context.lastFolder = QFileInfo(path).absolutePath();
-    Result<QString> read = read_list_file(path);
+    Result<QString> read = read_list_file(path, limits);
     if (!read) {
         context.services.messages->show(read.failure().reason, QStringLiteral("提示"));
         return std::nullopt;
@@ -154,16 +156,30 @@ std::optional<LoadedList> load_list_file(ToolContext &context)
     return LoadedList{path, std::move(read).value()};
 }
 
-std::optional<QString> reload_list_file(const QString &path)
+std::optional<QString> reload_list_file(const QString &path, const ListLimits &limits)
 {
     if (path.isEmpty())
         return std::nullopt;
-    Result<QString> read = read_list_file(path);
+    Result<QString> read = read_list_file(path, limits);
     if (!read) {
         qCInfo(lcFiles).noquote() << "remembered list file not loaded:" << read.reason();
         return std::nullopt;
     }
     return std::move(read).value();
+}
+
+std::optional<QString> paste_list(ToolContext &context, const ListLimits &limits)
+{
+    PasteRead read = read_paste(*context.services.clipboard, *context.services.loop, limits.maxChars);
+    if (read.state != PasteRead::State::Text) {
+        context.services.messages->show(read.notice, QStringLiteral("提示"));
+        return std::nullopt;
+    }
+    if (const Outcome fits = list_fits(read.text, limits, u"粘贴"); !fits) {
+        context.services.messages->show(fits.reason(), QStringLiteral("提示"));
+        return std::nullopt;
+    }
+    return std::move(read.text);
 }
 
 Outcome page_big_base_fits(const BetShape &shape, const CleanedList &list)

@@ -21,6 +21,7 @@ class QWidget;
 class ToolMemory;
 struct BetShape;
 struct CleanedList;
+struct ListLimits;
 
 struct ToolContext {
     Services &services;
@@ -95,10 +96,16 @@ struct LoadedList {
 // The list file the user picks, starting in the last folder picked from in
 // this run or on the desktop; nothing when none is picked, or when the file
 // cannot be read, and then the user has been told why.
-std::optional<LoadedList> load_list_file(ToolContext &context);
+// The file is held to `limits` before a byte of it reaches a list.
+std::optional<LoadedList> load_list_file(ToolContext &context, const ListLimits &limits);
 // The text of a list file remembered from an earlier run; nothing, and no
 // word to the user, when it is gone or no longer a text.
-std::optional<QString> reload_list_file(const QString &path);
+std::optional<QString> reload_list_file(const QString &path, const ListLimits &limits);
+
+// The clipboard's text for a list held to `limits`: nothing when the
+// clipboard gives no text or too much, and then the user has been told
+// which in one line; the list is left as it was.
+std::optional<QString> paste_list(ToolContext &context, const ListLimits &limits);
 
 // Whether the page big base of the list's lottery takes the cleaned list;
 // if not, the TooLarge failure in the page's words.

@@ -1,7 +1,6 @@
 #include "toolbox/toolbox_window.h"
 
 #include "platform/services.h"
-#include "platform/user_folders.h"
 #include "toolbox/about.h"
 #include "toolbox/chart_tab.h"
 #include "toolbox/check_tab.h"
@@ -52,7 +51,8 @@ std::optional<QRect> readRect(const QString &text)
 } // namespace
 
 ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
-    : QWidget(parent, Qt::Window), historyBook_(user_data_folder()), context_{services, code, {}, {}, &historyBook_},
+    : QWidget(parent, Qt::Window),
+      historyBook_(services.historyFolder), context_{services, code, {}, {}, &historyBook_},
       memory_(services.toolboxStore)
 {
     setObjectName(QStringLiteral("toolbox"));

@@ -195,6 +195,45 @@ const Tables &tables(Lottery lottery, int k)
     return it->second;
 }
 
+// The mean of the longest run of misses among n draws, each a hit with
+// chance q. Up to a few thousand draws exactly: the sum over L of the chance
+// of a run of L or more, that chance from A(m), the chance that m draws hold
+// no such run, built up draw by draw; A(m) = q S(m) (+ (1 - q)^m while m < L)
+// where S(m) sums (1 - q)^j A(m - 1 - j) for j below L. Beyond, where the
+// exact sum costs too much, the long-window approximation, within a few
+// tenths of a draw there: log(n q) / -log(1 - q), plus Euler's constant over
+// -log(1 - q), less a half.
+double expectedLongestRun(int n, double q)
+{
+    if (n <= 0)
+        return 0.0;
+    const double r = 1.0 - q;
+    const double rate = -std::log(r);
+    constexpr int kExactUpTo = 5000;
+    if (n > kExactUpTo) {
+        constexpr double kEuler = 0.5772156649015329;
+        return std::max(0.0, std::log(n * q) / rate + kEuler / rate - 0.5);
+    }
+    std::vector<double> a(std::size_t(n) + 1);
+    double mean = 0.0;
+    for (int length = 1; length <= n; ++length) {
+        const double rL = std::pow(r, length);
+        double s = 0.0;
+        double rm = 1.0; // r^m
+        a[0] = 1.0;
+        for (int m = 1; m <= n; ++m) {
+            rm *= r;
+            s = a[std::size_t(m - 1)] + r * s - (m - 1 - length >= 0 ? rL * a[std::size_t(m - 1 - length)] : 0.0);
+            a[std::size_t(m)] = q * s + (m < length ? rm : 0.0);
+        }
+        const double atLeast = 1.0 - a[std::size_t(n)];
+        mean += atLeast;
+        if (atLeast < 1e-12)
+            break;
+    }
+    return mean;
+}
+
 } // namespace
 
 int lowest_number(Lottery lottery)
@@ -321,17 +360,12 @@ DrawStats draw_stats(Lottery lottery, std::span<const Draw> window, const StatsP
         d.test = chi_square_test(d.observed, d.probabilities);
     }
 
-    // A number comes at a position with chance 1/range each draw: the gaps
-    // between its draws are geometric with mean range - 1; the longest run
-    // of misses among n draws is about log(n q) / -log(1 - q) (q = 1/range),
-    // plus Euler's constant over -log(1 - q), less a half.
+    // A number comes at a position with chance q = 1/range each draw: its
+    // current 遗漏 is at least m with chance (1 - q)^m for m up to n, so it
+    // averages (1 - q)(1 - (1 - q)^n) / q, near range - 1 on a long window.
     const double q = 1.0 / range;
     out.expectedCount = n * q;
-    out.expectedMiss = range - 1;
-    if (n > 0) {
-        const double rate = -std::log(1.0 - q);
-        constexpr double kEuler = 0.5772156649015329;
-        out.expectedLongestMiss = std::max(0.0, std::log(n * q) / rate + kEuler / rate - 0.5);
-    }
+    out.expectedMiss = (1.0 - q) * (1.0 - std::pow(1.0 - q, n)) / q;
+    out.expectedLongestMiss = expectedLongestRun(n, q);
     return out;
 }

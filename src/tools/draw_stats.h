@@ -68,7 +68,8 @@ struct DrawStats {
     std::vector<PositionStats> positions;      // every position of the draw
     std::array<Distribution, 5> distributions; // by DistributionKind
     // Under uniform draws: how often each number comes at a position, the
-    // mean 遗漏 and (approximately) the longest 遗漏 over the window.
+    // mean current 遗漏 at the window's end and the mean longest 遗漏 over
+    // the window (exact up to 5,000 draws, within a few tenths beyond).
     double expectedCount = 0.0;
     double expectedMiss = 0.0;
     double expectedLongestMiss = 0.0;

@@ -3,6 +3,7 @@
 #include "platform/file_write.h"
 #include "platform/log_categories.h"
 #include "tools/list_file.h"
+#include "tools/list_limits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ const std::vector<Draw> &HistoryBook::draws(Lottery lottery)
     const QString file = path(lottery);
     if (file.isEmpty() || !QFileInfo::exists(file))
         return *slot;
-    const Result<QString> text = read_list_file(file);
+    const Result<QString> text = read_list_file(file, kDrawHistoryLimits);
     if (!text) {
         qCWarning(lcFiles).noquote() << "draw history not read:" << text.reason();
         return *slot;

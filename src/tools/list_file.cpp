@@ -1,5 +1,6 @@
 #include "tools/list_file.h"
 
+#include "platform/file_look.h"
 #include "platform/gbk.h"
 
 #include <QFile>
@@ -52,15 +53,30 @@ Result<QString> decode_list_file(const QByteArray &bytes, const QString &fileNam
     return text;
 }
 
-Result<QString> read_list_file(const QString &path)
+Result<QString> read_list_file(const QString &path, const ListLimits &limits)
 {
     QFile file(path);
     const QString fileName = QFileInfo(path).fileName();
+    const FileLook look = look_at_file(path);
+    if (look.type == FileLook::Type::Folder || look.type == FileLook::Type::Special)
+        return failure(Failure::Kind::Refused,
+                       QStringLiteral("“%1”不是普通文件，没有读取。请选择文本文件（.txt）。").arg(fileName));
+    if (look.type == FileLook::Type::Regular && look.size > max_list_bytes(limits))
+        return failure(Failure::Kind::TooLarge, QStringLiteral("文件“%1”有%2字节，超过了列表%3字节的上限，没有读取。")
+                                                    .arg(fileName)
+                                                    .arg(look.size)
+                                                    .arg(max_list_bytes(limits)));
     if (!file.open(QIODevice::ReadOnly)) {
         const Failure::Kind kind = !file.exists()                                  ? Failure::Kind::NotFound
                                    : file.error() == QFileDevice::PermissionsError ? Failure::Kind::NoPermission
                                                                                    : Failure::Kind::Unreadable;
         return failure(kind, QStringLiteral("无法打开文件“%1”：%2").arg(fileName, file.errorString()));
     }
-    return decode_list_file(file.readAll(), fileName);
+    // Never more than the limit, should the file have grown since the look.
+    Result<QString> text = decode_list_file(file.read(max_list_bytes(limits) + 1), fileName);
+    if (!text)
+        return text;
+    if (Outcome fits = list_fits(*text, limits, u"载入"); !fits)
+        return failure(Failure::Kind::TooLarge, QStringLiteral("文件“%1”：").arg(fileName) + fits.reason());
+    return text;
 }

@@ -2,6 +2,7 @@
 // Lists loaded from .txt files: players keep them in GBK (what the program
 // itself exports) or in UTF-8.
 #include "platform/outcome.h"
+#include "tools/list_limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,5 +18,8 @@ Result<QString> decode_list_file(const QByteArray &bytes, const QString &fileNam
 
 // The text of the list file at `path`: decode_list_file of its bytes, or the
 // failure to open it ("无法打开文件" with the file's name and the system's
-// words).
-Result<QString> read_list_file(const QString &path);
+// words). Before it is opened, what is no plain file (a folder, a FIFO, a
+// device) is refused, and so is a file of more than max_list_bytes(limits)
+// bytes (TooLarge), without a byte read; the decoded text is held to
+// `limits` before it goes anywhere.
+Result<QString> read_list_file(const QString &path, const ListLimits &limits);

@@ -39,16 +39,37 @@ CleanedList cleanDigitRuns(const BetShape &shape, QStringView text)
     return out;
 }
 
+// A line of the list as the page cleans it: every character but digits and
+// "," a space, runs of spaces one, none at the ends.
+QString cleanedLine(const char16_t *from, const char16_t *to)
+{
+    QString out;
+    bool gap = false;
+    for (const char16_t *p = from; p < to; ++p) {
+        if (!digit(*p) && *p != u',') {
+            gap = true;
+            continue;
+        }
+        if (gap && !out.isEmpty())
+            out += u' ';
+        gap = false;
+        out += QChar(*p);
+    }
+    return out;
+}
+
 CleanedList cleanLines(const BetShape &shape, QStringView text)
 {
     CleanedList out;
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
-    // One cleaned line at a time; lines of bets are short, so a line longer
-    // than the buffer only needs its length, and it is no bet.
+    // One cleaned line at a time; lines of bets are short. A longer one is
+    // cleaned again whole: commas are kept, so "01,,,…,02,03" may still be
+    // a bet, as the page reads it.
     constexpr int kLine = 64;
     char16_t line[kLine];
     while (p <= end) {
+        const char16_t *const lineStart = p;
         qint64 length = 0;
         bool gap = false;
         for (; p < end && *p != u'\r' && *p != u'\n'; ++p) {
@@ -70,8 +91,8 @@ CleanedList cleanLines(const BetShape &shape, QStringView text)
         if (length >= 5) {
             out.cleanedChars += length + (out.entries > 0 ? 2 : 0);
             ++out.entries;
-            const std::optional<BetNumbers> bet =
-                length <= kLine ? parse_bet(shape, QStringView(line, length)) : std::nullopt;
+            const std::optional<BetNumbers> bet = length <= kLine ? parse_bet(shape, QStringView(line, length))
+                                                                  : parse_bet(shape, cleanedLine(lineStart, p));
             if (bet)
                 out.ordinals.push_back(std::uint32_t(bet_ordinal(shape, *bet)));
             else

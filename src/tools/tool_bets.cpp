@@ -23,3 +23,12 @@ std::vector<std::uint8_t> alternate_halves(int total, const std::vector<std::uin
     }
     return half;
 }
+
+QString tool_export_name(QStringView tool, const CheckPlay &play)
+{
+    static constexpr QStringView lotteries[] = {u"时时彩", u"11选5", u"PK10"};
+    QString name = tool.toString();
+    name += lotteries[int(play.shape.lottery)];
+    name += play.title;
+    return name;
+}

@@ -17,3 +17,8 @@ PlayBets tool_bet_texts(const PlayType &play, std::vector<std::uint8_t> half, bo
 // Marks the listed ordinals (ascending) alternately 1, 2, 1, ... in list
 // order: the halves a big base is dealt into.
 std::vector<std::uint8_t> alternate_halves(int total, const std::vector<std::uint32_t> &ordinals);
+
+// What a tool's export is named by: the tool, the lottery and the reading of
+// the play chosen ("条件出号" "11选5" "任选二"), so that every export names
+// both, whichever play it is (a play the pages lack has no page name).
+QString tool_export_name(QStringView tool, const CheckPlay &play);

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWidget>
 
 BusyCursor::BusyCursor()
 {
@@ -36,9 +37,18 @@ void connect_busy(QAbstractButton *button, std::function<void()> action)
     QObject::connect(button, &QAbstractButton::clicked, button, [button, action = std::move(action)] {
         const BusyCursor busy;
         const QPointer<QAbstractButton> guard(button);
+        const QPointer<QWidget> window(button->window());
+        const bool pressedHadFocus = window->focusWidget() == button;
         button->setEnabled(false);
+        // Turning the focused button off hands the focus on to the next
+        // control; it comes back when the action is over, unless the user
+        // put it somewhere else meanwhile and is typing there.
+        const QPointer<QWidget> handedTo(window->focusWidget());
         action();
-        if (guard)
-            guard->setEnabled(true);
+        if (!guard)
+            return;
+        guard->setEnabled(true);
+        if (pressedHadFocus && window && window->focusWidget() == handedTo && guard->isVisible())
+            guard->setFocus(Qt::OtherFocusReason);
     });
 }

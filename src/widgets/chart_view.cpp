@@ -164,8 +164,7 @@ void ChartView::paint(QPainter &painter, QSize size) const
     }
 
     // Bars: when there are more categories than pixels, a pixel column
-    // shows the largest value of its categories, so no single tall bar (a
-    // hit among thousands of draws) disappears.
+    // shows one bar for all of its categories, as the series merges them.
     const int columns = std::max(1, std::min(n, plot.width()));
     const double columnWidth = double(plot.width()) / columns;
     for (const ChartSeries &s : model_.series) {
@@ -174,9 +173,14 @@ void ChartView::paint(QPainter &painter, QSize size) const
         for (int c = 0; c < columns; ++c) {
             const int from = int(qint64(c) * n / columns);
             const int to = std::max(from + 1, int(qint64(c + 1) * n / columns));
-            double v = 0.0;
-            for (int i = from; i < to && i < int(s.values.size()); ++i)
-                v = std::max(v, s.values[std::size_t(i)]);
+            ChartBar bar{0.0, s.color};
+            if (s.merge) {
+                bar = s.merge(from, to);
+            } else {
+                for (int i = from; i < to && i < int(s.values.size()); ++i)
+                    bar.value = std::max(bar.value, s.values[std::size_t(i)]);
+            }
+            const double v = bar.value;
             if (v <= 0.0)
                 continue;
             const double left = plot.left() + c * columnWidth;
@@ -184,7 +188,7 @@ void ChartView::paint(QPainter &painter, QSize size) const
             const int x0 = int(std::floor(left + gap));
             const int x1 = std::max(x0 + 1, int(std::floor(left + columnWidth - gap)));
             const int y0 = int(std::lround(yOf(v)));
-            painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1 - 1, plot.bottom())), s.color);
+            painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1 - 1, plot.bottom())), bar.color);
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -12,7 +12,17 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
+
+// What one pixel column of bars shows for the categories [from, to) it
+// stands for when there are more categories than pixels: its height and
+// colour.
+struct ChartBar {
+    double value = 0.0;
+    QColor color;
+};
+using ChartMerge = std::function<ChartBar(int from, int to)>;
 
 struct ChartSeries {
     enum class Style { Bars, Line };
@@ -20,6 +30,10 @@ struct ChartSeries {
     Style style = Style::Bars;
     QColor color;
     std::vector<double> values; // one a category; bars start at 0
+    // Bars only: how categories sharing a pixel column make one bar. Unset:
+    // the largest of their values, in `color`, so that no single tall bar
+    // disappears.
+    ChartMerge merge = {};
 };
 
 struct ChartModel {

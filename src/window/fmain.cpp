@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -28,11 +29,53 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 const char *const kSelectorCaption[] = {"时时彩号码随机出号", "11选5号码随机出号", "幸运飞~北京PK10号码随机出号"};
 const int kSelectorLeft[] = {1470, 3540, 5610};
 const int kSelectorWidth[] = {2055, 2055, 2745};
+
+// While an action runs the focus is parked on Cf; what the user types
+// meanwhile (the action yields to the window now and then) goes on to the
+// box they were typing in, not into the parked focus.
+class TypedOnTo : public QObject {
+public:
+    TypedOnTo(QWidget *parked, QWidget *box) : parked_(parked), box_(box)
+    {
+        if (box_)
+            parked_->installEventFilter(this);
+    }
+    ~TypedOnTo() override
+    {
+        if (parked_)
+            parked_->removeEventFilter(this);
+    }
+    TypedOnTo(const TypedOnTo &) = delete;
+    TypedOnTo &operator=(const TypedOnTo &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            if (box_ && box_->isEnabled()) {
+                const std::unique_ptr<QEvent> copy(event->clone());
+                QCoreApplication::sendEvent(box_, copy.get());
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> parked_;
+    QPointer<QWidget> box_;
+};
 } // namespace
 
 fmain::fmain(Services &services, QWidget *parent, PageBuild build)
@@ -321,12 +364,20 @@ void fmain::button_entry(QWidget *element, const std::function<void()> &action)
     // pressed in) gets the focus back once the action is over.
     QPointer<QWidget> before(QApplication::focusWidget());
     cf_->setFocus(Qt::OtherFocusReason);
+    // Only a box one types into takes the keys; a pressed button is off.
+    const TypedOnTo typed(
+        cf_, before && before != element && before->testAttribute(Qt::WA_InputMethodEnabled) ? before.data() : nullptr);
     QPointer<QWidget> guard(element);
     if (element)
         element->setEnabled(false);
     action();
     if (guard)
         guard->setEnabled(true);
+    // A click or Tab while the action yielded put the focus where the user
+    // now types; taking it back would send the keys still on their way to
+    // the pressed button. Only a focus still parked (or lost) goes back.
+    if (QWidget *now = focusWidget(); now && now != cf_)
+        return;
     for (QWidget *back : {before.data(), guard.data()}) {
         if (back && back != cf_ && back->isVisible() && back->isEnabled() && back->window() == window()) {
             back->setFocus(Qt::OtherFocusReason);

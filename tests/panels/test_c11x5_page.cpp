@@ -441,10 +441,6 @@ private Q_SLOTS:
                                             << ""
                                             << ""
                                             << "";
-        QTest::addRow("empty clipboard") << "" << false << ""
-                                         << ""
-                                         << ""
-                                         << "";
     }
     void bigBaseSplit()
     {

@@ -942,6 +942,58 @@ private Q_SLOTS:
         QCOMPARE(f.messages.shown.size(), 2 * notices);
     }
 
+    // A paste that reads no text (a picture, white space, a clipboard that
+    // fails or is never let go) leaves the big base the user had, and says
+    // so once.
+    void bigBaseKeptWhenThePasteReadsNoText_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("hasText");
+        QTest::addColumn<bool>("failReads");
+        QTest::addColumn<int>("busyReads");
+        const QString c11x5 = QStringLiteral("01 02 03\r\n04 05 06\r\n07 08 09");
+        const QString pk10 = QStringLiteral("01 02\r\n03 04\r\n05 06\r\n07 08");
+        for (const auto &[lottery, before] : {std::pair{1, c11x5}, std::pair{2, pk10}}) {
+            const char *name = lottery == 1 ? "11x5" : "PK10";
+            QTest::addRow("%s picture", name) << lottery << before << "01 02" << false << false << 0;
+            QTest::addRow("%s white space", name) << lottery << before << " \r\n " << true << false << 0;
+            QTest::addRow("%s read fails", name) << lottery << before << "01 02" << true << true << 0;
+            QTest::addRow("%s held for ever", name) << lottery << before << "01 02" << true << false << -1;
+        }
+    }
+    void bigBaseKeptWhenThePasteReadsNoText()
+    {
+        QFETCH(int, lottery);
+        QFETCH(QString, before);
+        QFETCH(QString, content);
+        QFETCH(bool, hasText);
+        QFETCH(bool, failReads);
+        QFETCH(int, busyReads);
+        PageFixture f(lottery);
+        const BigBaseControls big = f.bigBase();
+        f.clipboard.content = before;
+        big.paste->click();
+        const QString all = big.box->text();
+        const QString first = big.first->text();
+        const int count = f.bigBaseState().count;
+        QVERIFY(count > 1);
+        QVERIFY(f.messages.shown.isEmpty());
+
+        f.clipboard.content = content;
+        f.clipboard.hasText = hasText;
+        f.clipboard.failReads = failReads;
+        f.clipboard.busyReads = busyReads;
+        big.paste->click();
+        QCOMPARE(big.box->text(), all);
+        QCOMPARE(big.first->text(), first);
+        QCOMPARE(big.count->text(), QString::number(count));
+        QCOMPARE(f.bigBaseState().count, count);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(!f.messages.shown[0].text.isEmpty());
+    }
+
     // A paste with too many entries, or so long that laying it out would
     // freeze the window, is refused whole with a notice: the big base, its
     // halves and their counts are left empty.

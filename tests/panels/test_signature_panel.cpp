@@ -7,13 +7,20 @@
 #include "platform/private_profile.h"
 
 #include <QClipboard>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 QByteArray fileBytes(const QString &path)
@@ -262,6 +269,58 @@ private Q_SLOTS:
         QVERIFY(f.messages.shown[1].text.startsWith(QStringLiteral("保存失败")));
         QVERIFY(f.messages.shown[1].text.contains(reason));
         QCOMPARE(QFileInfo(f.services.settingsPath).size(), big.size());
+    }
+
+    // A FIFO (or a device) in place of the settings file would hold every
+    // start for ever waiting for a writer: it is refused by its look, the
+    // defaults stay and a save leaves it alone.
+    void settingsPathThatIsNoFileIsRefused()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("FIFOs are a Unix matter");
+#else
+        WindowFixture f(false);
+        QCOMPARE(::mkfifo(QFile::encodeName(f.services.settingsPath).constData(), 0600), 0);
+        SignaturePanel *p = f.signature();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings not read from ")));
+        p->settings_load();
+        QCOMPARE(p->T_canshu()->text(), SignaturePanel::defaultSignature);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown[0].text.contains(QStringLiteral("不是普通文件")),
+                 qPrintable(f.messages.shown[0].text));
+        p->cgn_dispatch(1);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QVERIFY(f.messages.shown[1].text.startsWith(QStringLiteral("保存失败")));
+        QVERIFY(!QFileInfo(f.services.settingsPath).isFile());
+#endif
+    }
+
+    // A save killed mid-way leaves "mydata.ini.XXXXXX" beside the settings;
+    // the next start removes such files once no save can still be writing
+    // them, and nothing else.
+    void staleSaveFilesGoAtTheNextStart()
+    {
+        WindowFixture f(false);
+        const QString ini = f.services.settingsPath;
+        const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const auto make = [](const QString &path, const QDateTime &when) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[qianming]\r\nqm=cut");
+            // Written out first: a later flush would date the file anew.
+            QVERIFY(file.flush());
+            QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+        };
+        make(ini + QStringLiteral(".aB3xY9"), old);
+        make(ini + QStringLiteral(".Qz0000"), old);
+        make(ini + QStringLiteral(".fresh1"), QDateTime::currentDateTimeUtc());
+        make(ini + QStringLiteral(".bak"), old);
+        make(ini + QStringLiteral(".ab-cd1"), old);
+        f.signature()->settings_load();
+        QStringList left = QDir(QFileInfo(ini).absolutePath()).entryList({QFileInfo(ini).fileName() + u".*"});
+        left.sort();
+        const QString name = QFileInfo(ini).fileName();
+        QCOMPARE(left, (QStringList{name + u".ab-cd1", name + u".bak", name + u".fresh1"}));
     }
 
     void loadCases_data()

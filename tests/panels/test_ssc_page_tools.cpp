@@ -211,9 +211,6 @@ private Q_SLOTS:
         QTest::addRow("letters only") << "abc xyz" << false << "" << 0 << ""
                                       << ""
                                       << "";
-        QTest::addRow("empty") << "" << false << "" << 0 << ""
-                               << ""
-                               << "";
         QTest::addRow("line ends, full-width digits, Chinese punctuation")
             << "11111\r22222\n33333\r\n44444，55555。６６" << false << "11111 22222 33333 44444 55555" << 5
             << "11111 33333 55555"
@@ -331,32 +328,52 @@ private Q_SLOTS:
 
     void bigBaseUnreadableClipboard_data()
     {
+        QTest::addColumn<QString>("content");
         QTest::addColumn<int>("busyReads");
         QTest::addColumn<bool>("failReads");
         QTest::addColumn<bool>("hasText");
-        QTest::addColumn<QString>("all");
-        QTest::addRow("no text on it") << 0 << false << false << "";
-        QTest::addRow("read fails") << 0 << true << true << "";
-        QTest::addRow("held for ever") << -1 << false << true << "";
-        QTest::addRow("held a while") << 3 << false << true << "1 2 3";
+        QTest::addColumn<bool>("replaced");
+        QTest::addRow("no text on it") << "1 2 3" << 0 << false << false << false;
+        QTest::addRow("only spaces") << "   " << 0 << false << true << false;
+        QTest::addRow("read fails") << "1 2 3" << 0 << true << true << false;
+        QTest::addRow("held for ever") << "1 2 3" << -1 << false << true << false;
+        QTest::addRow("held a while") << "1 2 3" << 3 << false << true << true;
     }
     void bigBaseUnreadableClipboard()
     {
+        // A paste that reads no text leaves the big base the user had and
+        // says why; only a text replaces it.
+        QFETCH(QString, content);
         QFETCH(int, busyReads);
         QFETCH(bool, failReads);
         QFETCH(bool, hasText);
-        QFETCH(QString, all);
+        QFETCH(bool, replaced);
         PageFixture f(0);
         const BigBaseControls b = f.bigBase();
-        f.clipboard.content = QStringLiteral("1 2 3");
+        f.clipboard.content = QStringLiteral("11111 22222 33333 44444");
+        b.paste->click();
+        const QString before = b.box->text();
+        const QString firstHalf = b.first->text();
+        QCOMPARE(f.bigBaseState().count, 4);
+        f.messages.shown.clear();
+
+        f.clipboard.content = content;
         f.clipboard.busyReads = busyReads;
         f.clipboard.failReads = failReads;
         f.clipboard.hasText = hasText;
+        f.clipboard.readAttempts = 0;
         b.paste->click();
-        QCOMPARE(b.box->text(), all);
-        QCOMPARE(b.count->text(), QString::number(betsOf(all).size()));
-        QCOMPARE(f.bigBaseState().count, int(betsOf(all).size()));
-        QVERIFY(f.messages.shown.isEmpty());
+        if (replaced) {
+            QCOMPARE(b.box->text(), QStringLiteral("1 2 3"));
+            QCOMPARE(f.bigBaseState().count, 3);
+            QVERIFY(f.messages.shown.isEmpty());
+        } else {
+            QCOMPARE(b.box->text(), before);
+            QCOMPARE(b.first->text(), firstHalf);
+            QCOMPARE(b.count->text(), QStringLiteral("4"));
+            QCOMPARE(f.bigBaseState().count, 4);
+            QCOMPARE(f.messages.shown.size(), 1);
+        }
         // A clipboard held for ever is given up after a bounded number of reads.
         QVERIFY(f.clipboard.readAttempts <= 101);
     }

@@ -37,6 +37,16 @@ private Q_SLOTS:
         QTest::newRow("Korean") << u"한"_s << QByteArray("?") << false;
         QTest::newRow("emoji is one character") << u"a😀b"_s << QByteArray("a?b") << false;
         QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + u"x"_s << QByteArray("?x") << false;
+        // Long texts go a block of 64 characters at a time: what straddles
+        // or ends a block is encoded like anything else.
+        const QString a63(63, u'a');
+        const QByteArray a63Bytes(63, 'a');
+        QTest::newRow("pair across a block end")
+            << a63 + u"😀"_s + QString(100, u'b') << a63Bytes + '?' + QByteArray(100, 'b') << false;
+        QTest::newRow("Chinese closing a block")
+            << a63 + u"五"_s + QString(64, u'c') + u"星"_s
+            << a63Bytes + QByteArray::fromHex("cee5") + QByteArray(64, 'c') + QByteArray::fromHex("d0c7") << true;
+        QTest::newRow("lone surrogate ending a block") << a63 + QChar(0xD83D) << a63Bytes + '?' << false;
     }
 
     void encodes()

@@ -86,6 +86,31 @@ private Q_SLOTS:
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
     }
+
+    // A server notice of a million characters without a break is laid out
+    // wrapping anywhere, which takes time in proportion to its length; a
+    // notice of words keeps wrapping between them.
+    void unbreakableNoticeWrapsAnywhere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("wrap");
+        QTest::addRow("one line of a million letters")
+            << QString(1000000, QLatin1Char('x')) << int(QTextOption::WrapAnywhere);
+        QTest::addRow("a long run after words")
+            << QStringLiteral("公告 ") + QString(3000, QLatin1Char('7')) << int(QTextOption::WrapAnywhere);
+        QTest::addRow("words") << QStringLiteral("word ").repeated(1000)
+                               << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    void unbreakableNoticeWrapsAnywhere()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, wrap);
+        const std::unique_ptr<QDialog> dialog = message_dialog(text, QStringLiteral("温馨提示"), nullptr);
+        auto *view = dialog->findChild<QPlainTextEdit *>();
+        QVERIFY(view);
+        QCOMPARE(int(view->wordWrapMode()), wrap);
+        QCOMPARE(view->toPlainText().size(), text.size());
+    }
 };
 
 QTEST_MAIN(TestMessageDialog)

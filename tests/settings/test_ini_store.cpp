@@ -278,6 +278,22 @@ private Q_SLOTS:
         QCOMPARE(is_system_location(dir, {u"/usr"_s, u"/opt"_s, u"C:/Program Files"_s}), system);
     }
 
+    void installRootsOfThisSystem()
+    {
+#ifdef Q_OS_WIN
+        // The installer's per-user folder counts as installed; the user's
+        // desktop, where the zip is unpacked, does not.
+        const QString local = qEnvironmentVariable("LOCALAPPDATA");
+        QVERIFY(!local.isEmpty());
+        QVERIFY(is_system_location(local + u"/Programs/Qimora"_s, system_install_roots()));
+        QVERIFY(!is_system_location(local + u"/Qimora"_s, system_install_roots()));
+        QVERIFY(is_system_location(qEnvironmentVariable("ProgramFiles") + u"/Qimora"_s, system_install_roots()));
+#else
+        QVERIFY(is_system_location(u"/usr/bin"_s, system_install_roots()));
+        QVERIFY(!is_system_location(QDir::homePath() + u"/qimora"_s, system_install_roots()));
+#endif
+    }
+
     void ownFiles()
     {
         const QString mine = path(u"mine"_s);

@@ -12,7 +12,8 @@
 class FakeClipboard : public Clipboard {
 public:
     QString content;
-    bool hasText = true;
+    bool hasText = true;     // false: it holds something else (a picture)
+    bool answers = true;     // false: the program holding it does not answer
     int busyWrites = 0;      // the next this-many writes find the clipboard held by another program
     int busyReads = 0;       // likewise for reads; -1 keeps it held for ever
     bool failWrites = false; // the system refuses every write (once no longer busy)
@@ -34,7 +35,7 @@ public:
         hasText = true;
         return {};
     }
-    Result<QString> text() override
+    Result<QString> text(qsizetype maxChars = kAnyLength) override
     {
         ++readAttempts;
         if (busyReads != 0) {
@@ -44,7 +45,13 @@ public:
         }
         if (failReads)
             return refused();
-        return hasText ? content : QString();
+        if (!answers)
+            return noAnswer();
+        if (!hasText)
+            return notText();
+        if (content.size() > maxChars)
+            return tooLong();
+        return content;
     }
 };
 
@@ -193,6 +200,7 @@ struct FakeServiceSet {
         services.store = &store;
         services.toolboxStore = &toolboxStore;
         services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+        services.historyFolder = dir.filePath(QStringLiteral("history"));
         desktop.folder = dir.path();
     }
     FakeServiceSet(const FakeServiceSet &) = delete;

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "panels/mycode.h"
-#include "platform/user_folders.h"
+#include "platform/gbk.h"
 #include "toolbox/chart_tab.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
@@ -10,17 +10,16 @@
 #include "toolbox/tool_context.h"
 #include "toolbox/toolbox_window.h"
 #include "tools/draw_stats.h"
+#include "tools/list_limits.h"
 #include "widgets/chart_view.h"
 #include "widgets/controls.h"
+#include "widgets/list_box.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -46,15 +45,20 @@ const QString kFour = QStringLiteral("20240101-004 01234\n"
 class TestHistoryTabs : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void pastedDrawsAreKeptAndBadLinesListed();
     void aHistoryThatCannotBeSavedIsNotTaken();
+    void aFileInGbkOrUtf8IsMerged_data();
+    void aFileInGbkOrUtf8IsMerged();
+    void aHistoryPastTheLimitsIsRefusedWhole_data();
+    void aHistoryPastTheLimitsIsRefusedWhole();
     void statisticsStandBesideTheirExpectation();
     void conditionsComeFromTheHistory_data();
     void conditionsComeFromTheHistory();
     void chartsShowTheStatisticsAndExport();
+    void everyChartExportsAPicture_data();
+    void everyChartExportsAPicture();
     void theCheckReadsTheKeptHistory();
 
 private:
@@ -65,17 +69,9 @@ private:
     std::unique_ptr<ToolboxWindow> tools_;
 };
 
-void TestHistoryTabs::initTestCase()
-{
-    // The histories go to the test's own data folder, emptied before each case.
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TestHistoryTabs::init()
 {
-    // A case may leave a file where the folder goes.
-    QFile::remove(user_data_folder());
-    QVERIFY(QDir(user_data_folder()).removeRecursively() || !QFileInfo::exists(user_data_folder()));
+    // Each case keeps its histories in the fixture's own fresh folder.
     f_ = std::make_unique<WindowFixture>();
 }
 
@@ -115,8 +111,7 @@ void TestHistoryTabs::pastedDrawsAreKeptAndBadLinesListed()
     const QString merged = child<QLabel>(tools_.get(), QStringLiteral("historyMerged"))->text();
     QVERIFY2(merged.contains(QStringLiteral("新增3期")) && merged.contains(QStringLiteral("第6行")),
              qPrintable(merged));
-    const QStringList problems =
-        child<QPlainTextEdit>(tools_.get(), QStringLiteral("historyProblems"))->toPlainText().split(u'\n');
+    const QStringList problems = child<VbListBox>(tools_.get(), QStringLiteral("historyProblems"))->text().split(u'\n');
     QCOMPARE(problems.size(), qsizetype(4));
     QVERIFY(problems[0].startsWith(QStringLiteral("第4行")) && problems[0].contains(QStringLiteral("12345")));
     QVERIFY(problems[1].startsWith(QStringLiteral("第5行")));
@@ -134,8 +129,7 @@ void TestHistoryTabs::pastedDrawsAreKeptAndBadLinesListed()
 void TestHistoryTabs::aHistoryThatCannotBeSavedIsNotTaken()
 {
     // A file stands where the folder should be made.
-    QVERIFY(QDir().mkpath(QFileInfo(user_data_folder()).absolutePath()));
-    QFile blocker(user_data_folder());
+    QFile blocker(f_->services.historyFolder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     open();
@@ -143,6 +137,88 @@ void TestHistoryTabs::aHistoryThatCannotBeSavedIsNotTaken()
     QCOMPARE(f_->messages.shown.size(), qsizetype(1));
     QCOMPARE(child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"))->rowCount(), 0);
     QVERIFY(child<QLabel>(tools_.get(), QStringLiteral("historyMerged"))->text().isEmpty());
+}
+
+void TestHistoryTabs::aFileInGbkOrUtf8IsMerged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = QStringLiteral("第20240101024期 6,7,8,9,0\r\n第20240101023期 1,2,3,4,5\r\n");
+    QTest::addRow("GBK") << gbk::encode(text);
+    QTest::addRow("UTF-8") << text.toUtf8();
+    QTest::addRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF" + text.toUtf8());
+}
+
+// Sites' draw lists as players save them, in either encoding, load alike.
+void TestHistoryTabs::aFileInGbkOrUtf8IsMerged()
+{
+    QFETCH(QByteArray, bytes);
+    open();
+    const QString path = f_->dir.filePath(QStringLiteral("draws.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    tools_->setFilePicker([path](const QString &) { return path; });
+    child<VbButton>(tools_.get(), QStringLiteral("historyLoad"))->click();
+    QVERIFY2(f_->messages.shown.isEmpty(), qPrintable(f_->messages.shown.value(0).text));
+    auto *table = child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("67890"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("12345"));
+    QVERIFY(child<VbListBox>(tools_.get(), QStringLiteral("historyProblems"))->text().isEmpty());
+}
+
+void TestHistoryTabs::aHistoryPastTheLimitsIsRefusedWhole_data()
+{
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("said");
+    const QString tooLong = QStringLiteral("20240102-001 12345") + QString(100, u' ') + QStringLiteral("\n");
+    QString tooMany;
+    tooMany.reserve(2 * (kDrawHistoryLimits.maxLines + 1));
+    for (qint64 i = 0; i <= kDrawHistoryLimits.maxLines; ++i)
+        tooMany += QStringLiteral("1\n");
+    for (bool load : {false, true}) {
+        const char *how = load ? "load" : "paste";
+        QTest::addRow("%s: a line too long", how)
+            << load << tooLong + QStringLiteral("20240102-002 54321")
+            << QStringLiteral("每行%1个字符的上限").arg(kDrawHistoryLimits.maxLineChars);
+        QTest::addRow("%s: a line too many", how) << load << tooMany << QStringLiteral("行的上限");
+    }
+}
+
+// A paste or a file past the history's limits is refused before a line of
+// it is read: one message, no draw of it merged, the kept history and its
+// file as they were.
+void TestHistoryTabs::aHistoryPastTheLimitsIsRefusedWhole()
+{
+    QFETCH(bool, load);
+    QFETCH(QString, text);
+    QFETCH(QString, said);
+    open();
+    paste(kFour);
+    const QString kept = QDir(f_->services.historyFolder).filePath(QStringLiteral("history_ssc.txt"));
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    const QByteArray before = keptFile.readAll();
+    keptFile.close();
+    f_->messages.shown.clear();
+    if (load) {
+        const QString path = f_->dir.filePath(QStringLiteral("draws.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        tools_->setFilePicker([path](const QString &) { return path; });
+        child<VbButton>(tools_.get(), QStringLiteral("historyLoad"))->click();
+    } else {
+        paste(text);
+    }
+    QCOMPARE(f_->messages.shown.size(), qsizetype(1));
+    QVERIFY2(f_->messages.shown[0].text.contains(said), qPrintable(f_->messages.shown[0].text));
+    QCOMPARE(child<QTableWidget>(tools_.get(), QStringLiteral("historyTable"))->rowCount(), 4);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), before);
 }
 
 void TestHistoryTabs::statisticsStandBesideTheirExpectation()
@@ -232,6 +308,17 @@ void TestHistoryTabs::chartsShowTheStatisticsAndExport()
     QCOMPARE(counts.series[0].values, (std::vector<double>{1, 1, 0, 1, 0, 0, 0, 0, 0, 1}));
     QCOMPARE(counts.series[1].values, std::vector<double>(10, 0.4));
 
+    // The 个位's 遗漏: the longest run behind the current one, beside
+    // what uniform draws give.
+    kind->setCurrentIndex(kind->findText(QStringLiteral("个位遗漏")));
+    const ChartModel &misses = charts->chart()->model();
+    QCOMPARE(misses.series.size(), std::size_t(4));
+    QCOMPARE(misses.series[0].values, (std::vector<double>{4, 2, 4, 4, 3, 3, 4, 4, 2, 4}));
+    QCOMPARE(misses.series[1].values, (std::vector<double>{4, 2, 4, 4, 0, 3, 4, 4, 1, 4}));
+    // Four draws at one chance in ten: 0.9 + 0.81 + 0.729 + 0.6561 on average.
+    QVERIFY(std::fabs(misses.series[2].values[0] - 3.0951) < 1e-9);
+
+    kind->setCurrentIndex(kind->findText(QStringLiteral("万位号码次数")));
     child<VbButton>(charts, QStringLiteral("chartExport"))->click();
     QCOMPARE(f_->messages.shown.size(), qsizetype(1));
     QVERIFY(f_->messages.shown[0].text.startsWith(QStringLiteral("导出成功")));
@@ -242,13 +329,60 @@ void TestHistoryTabs::chartsShowTheStatisticsAndExport()
     QVERIFY(!image.isNull() && image.width() >= 640);
 }
 
+void TestHistoryTabs::everyChartExportsAPicture_data()
+{
+    QTest::addColumn<int>("lottery");
+    QTest::addColumn<QString>("draws");
+    QTest::addRow("ssc") << int(Lottery::Ssc) << kFour;
+    QTest::addRow("11x5") << int(Lottery::C11x5) << QStringLiteral("24010101 01 02 03 04 05\n24010102 11 07 03 09 06");
+    QTest::addRow("pk10") << int(Lottery::Pk10) << QStringLiteral("1001 01 02 03 04 05 06 07 08 09 10");
+}
+
+// Every chart of every lottery, each part's distributions included, is
+// written as a PNG of its own on the desktop, showing what is on screen.
+void TestHistoryTabs::everyChartExportsAPicture()
+{
+    QFETCH(int, lottery);
+    QFETCH(QString, draws);
+    open();
+    tools_->historyTab()->setLottery(Lottery(lottery));
+    paste(draws);
+    ChartTab *charts = tools_->chartTab();
+    charts->bar().lottery->setCurrentIndex(lottery);
+    tools_->tabs()->setCurrentWidget(charts);
+    auto *kind = child<QComboBox>(charts, QStringLiteral("chartKind"));
+    const QDir desktop(f_->desktop.folder);
+    int exported = 0;
+    for (int part = 0; part < charts->bar().part->count(); ++part) {
+        charts->bar().part->setCurrentIndex(part);
+        for (int k = 0; k < kind->count(); ++k) {
+            kind->setCurrentIndex(k);
+            QVERIFY(!charts->chart()->model().series.empty());
+            QVERIFY(!charts->chart()->model().categories.isEmpty());
+            f_->messages.shown.clear();
+            child<VbButton>(charts, QStringLiteral("chartExport"))->click();
+            QCOMPARE(f_->messages.shown.size(), qsizetype(1));
+            QVERIFY2(f_->messages.shown[0].text.startsWith(QStringLiteral("导出成功")),
+                     qPrintable(f_->messages.shown[0].text));
+            const QStringList files = desktop.entryList({kind->currentText() + QStringLiteral(" *.png")});
+            QVERIFY2(!files.isEmpty(), qPrintable(kind->currentText()));
+            ++exported;
+            QCOMPARE(desktop.entryList({QStringLiteral("*.png")}).size(), qsizetype(exported));
+        }
+    }
+    for (const QString &name : desktop.entryList({QStringLiteral("*.png")})) {
+        const QImage image(desktop.filePath(name));
+        QVERIFY2(!image.isNull() && image.width() >= 640 && image.height() >= 360, qPrintable(name));
+    }
+}
+
 void TestHistoryTabs::theCheckReadsTheKeptHistory()
 {
     open();
     paste(kFour);
     CheckTab *check = tools_->checkTab();
     child<VbButton>(check, QStringLiteral("checkStoredHistory"))->click();
-    const QString text = child<QPlainTextEdit>(check, QStringLiteral("checkHistory"))->toPlainText();
+    const QString text = child<VbListBox>(check, QStringLiteral("checkHistory"))->text();
     QStringList lines;
     for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
         if (!line.trimmed().isEmpty())

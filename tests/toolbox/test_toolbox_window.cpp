@@ -12,12 +12,14 @@
 #include "toolbox/toolbox_window.h"
 #include "tools/bet_filter.h"
 #include "tools/list_ops.h"
+#include "widgets/list_box.h"
 #include "widgets/program_font.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -27,7 +29,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 class TestToolboxWindow : public QObject {
@@ -64,6 +66,10 @@ private Q_SLOTS:
     void aboutShowsTheVersionAndTheNotices();
     void listsWithoutBetsAreNotHandedOut_data();
     void listsWithoutBetsAreNotHandedOut();
+    void textAreasAreThePagesListBox_data();
+    void textAreasAreThePagesListBox();
+    void listsAreEditedFromTheKeyboardAsOnThePages();
+    void focusComesBackToThePressedButtonUnlessMoved();
 
 private:
     ToolboxWindow *open();
@@ -203,7 +209,7 @@ void TestToolboxWindow::filterDrawClampsAndHandsOutLikeAPage()
     f_->click(QStringLiteral("filterExport"));
     QCOMPARE(f_->messages.shown.size(), 1);
     QVERIFY(f_->messages.shown[0].text.startsWith(QStringLiteral("导出成功")));
-    const QStringList files = QDir(f_->dir.path()).entryList({QStringLiteral("三星直选10注*.txt")});
+    const QStringList files = QDir(f_->dir.path()).entryList({QStringLiteral("条件出号时时彩前三直选10注*.txt")});
     QCOMPARE(files.size(), 1);
 }
 
@@ -309,17 +315,22 @@ void TestToolboxWindow::checkTabulatesDraws()
              QStringLiteral("001 12345\r\n002 1234\r\n003 98700\r\n004 5 5 5 4 5\r\n005 11111"));
     f_->type(QStringLiteral("checkList"), QStringLiteral("45 00"));
     f_->click(QStringLiteral("checkRun"));
-    QTableWidget *table = f_->find<QTableWidget>(QStringLiteral("checkTable"));
+    const QAbstractItemModel *table = f_->find<QTableView>(QStringLiteral("checkTable"))->model();
+    const auto cell = [table](int row, int column) { return table->index(row, column).data().toString(); };
     QCOMPARE(table->rowCount(), 4);
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("003"));
-    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("00"));
-    QCOMPARE(table->item(3, 2)->text(), QStringLiteral("不中"));
+    QCOMPARE(table->columnCount(), 4);
+    QCOMPARE(table->headerData(3, Qt::Horizontal).toString(), QStringLiteral("中奖号码"));
+    QCOMPARE(cell(1, 0), QStringLiteral("003"));
+    QCOMPARE(cell(1, 3), QStringLiteral("00"));
+    QCOMPARE(cell(3, 2), QStringLiteral("不中"));
+    // A hit is shown in green, a miss in the table's own colour.
+    QCOMPARE(table->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(0x00, 0x80, 0x00));
+    QVERIFY(!table->index(3, 2).data(Qt::ForegroundRole).isValid());
     QVERIFY(f_->find<QLabel>(QStringLiteral("checkSummary"))
                 ->text()
                 .startsWith(QStringLiteral("共4期，中3期，中奖率75.00%，最长连续不中1期")));
-    QVERIFY(f_->find<QPlainTextEdit>(QStringLiteral("checkProblems"))
-                ->toPlainText()
-                .startsWith(QStringLiteral("第2行 002 1234：号码个数不对")));
+    QVERIFY(
+        f_->box(QStringLiteral("checkProblems"))->text().startsWith(QStringLiteral("第2行 002 1234：号码个数不对")));
     QCOMPARE(f_->find<HitPlot>(QStringLiteral("checkPlot"))->hits(), (std::vector<bool>{true, true, true, false}));
 
     f_->click(QStringLiteral("checkCopy"));
@@ -629,7 +640,7 @@ void TestToolboxWindow::choicesSurviveARestart()
         combo(QStringLiteral("setopsOperation"))->setCurrentIndex(int(SetOperation::AtLeast));
         child<QSpinBox>(w.get(), QStringLiteral("setopsAtLeast"))->setValue(3);
         child<VbButton>(w.get(), QStringLiteral("setopsLoadA"))->click();
-        child<VbMemoBox>(w.get(), QStringLiteral("setopsListB"))->setText(QStringLiteral("789"));
+        child<VbListBox>(w.get(), QStringLiteral("setopsListB"))->setText(QStringLiteral("789"));
 
         combo(QStringLiteral("checkLottery"))->setCurrentIndex(2);
         combo(QStringLiteral("checkPlay"))->setCurrentText(QStringLiteral("前三直选"));
@@ -659,12 +670,12 @@ void TestToolboxWindow::choicesSurviveARestart()
     QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("setopsOperation"))->currentIndex(), int(SetOperation::AtLeast));
     QCOMPARE(child<QSpinBox>(w.get(), QStringLiteral("setopsAtLeast"))->value(), 3);
     // The loaded file comes back from the file; the typed list does not.
-    QCOMPARE(child<VbMemoBox>(w.get(), QStringLiteral("setopsListA"))->text(), QStringLiteral("123 456"));
-    QVERIFY(child<VbMemoBox>(w.get(), QStringLiteral("setopsListB"))->text().isEmpty());
+    QCOMPARE(child<VbListBox>(w.get(), QStringLiteral("setopsListA"))->text(), QStringLiteral("123 456"));
+    QVERIFY(child<VbListBox>(w.get(), QStringLiteral("setopsListB"))->text().isEmpty());
 
     QCOMPARE(combo(QStringLiteral("checkLottery")), QStringLiteral("PK10"));
     QCOMPARE(combo(QStringLiteral("checkPlay")), QStringLiteral("前三直选"));
-    QCOMPARE(child<VbMemoBox>(w.get(), QStringLiteral("checkHistory"))->text(),
+    QCOMPARE(child<VbListBox>(w.get(), QStringLiteral("checkHistory"))->text(),
              QStringLiteral("001 0102030405060708091"));
     QCOMPARE(w->tabs()->currentIndex(), 2);
     QCOMPARE(w->geometry(), place);
@@ -677,7 +688,7 @@ void TestToolboxWindow::choicesSurviveARestart()
     QVERIFY(!QFile::exists(f_->services.settingsPath));
 
     // A list typed over a loaded file is no longer that file's.
-    child<VbMemoBox>(w.get(), QStringLiteral("setopsListA"))->setText(QStringLiteral("111"));
+    child<VbListBox>(w.get(), QStringLiteral("setopsListA"))->setText(QStringLiteral("111"));
     w->remember();
     QCOMPARE(f_->toolboxStore.values[QStringLiteral("qimora_toolbox/setops/fileA")], QString());
 }
@@ -726,7 +737,7 @@ void TestToolboxWindow::storedValuesThatNoLongerFitAreIgnored()
     QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterOddEven"))->currentIndex(), 0);
     QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("setopsOperation"))->currentIndex(), 0);
     QCOMPARE(child<QSpinBox>(w.get(), QStringLiteral("setopsAtLeast"))->value(), 2);
-    QVERIFY(child<VbMemoBox>(w.get(), QStringLiteral("setopsListA"))->text().isEmpty());
+    QVERIFY(child<VbListBox>(w.get(), QStringLiteral("setopsListA"))->text().isEmpty());
     QCOMPARE(w->tabs()->currentIndex(), 0);
     const QRect room = w->screen()->availableGeometry();
     QVERIFY(room.intersects(w->geometry()));
@@ -928,3 +939,105 @@ void TestToolboxWindow::aboutShowsTheVersionAndTheNotices()
 
 QTEST_MAIN(TestToolboxWindow)
 #include "test_toolbox_window.moc"
+
+void TestToolboxWindow::textAreasAreThePagesListBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("filter result") << QStringLiteral("filterResult") << QStringLiteral("结果") << true;
+    QTest::newRow("set-operation list A") << QStringLiteral("setopsListA") << QStringLiteral("列表A") << false;
+    QTest::newRow("set-operation list E") << QStringLiteral("setopsListE") << QStringLiteral("列表E") << false;
+    QTest::newRow("set-operation result") << QStringLiteral("setopsResult") << QStringLiteral("结果") << true;
+    QTest::newRow("draw history") << QStringLiteral("checkHistory") << QStringLiteral("开奖历史") << false;
+    QTest::newRow("checked list") << QStringLiteral("checkList") << QStringLiteral("号码列表") << false;
+    QTest::newRow("skipped lines") << QStringLiteral("checkProblems") << QStringLiteral("跳过的行") << true;
+}
+
+// A list of 200,000 entries is shown, pasted and scrolled in the toolbox as
+// fast as on a page only in the pages' own list box; a text document under
+// it would freeze the window for as long again as the work.
+void TestToolboxWindow::textAreasAreThePagesListBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(bool, readOnly);
+    ToolboxWindow *tools = open();
+    QVERIFY(tools->findChildren<QPlainTextEdit *>().isEmpty());
+    auto *box = f_->find<VbListBox>(name);
+    QVERIFY2(box, qPrintable(name));
+    QCOMPARE(box->isReadOnly(), readOnly);
+    QCOMPARE(box->accessibleName(), spoken);
+}
+
+// The keyboard works in the toolbox's lists as in a page's boxes: Ctrl+V
+// pastes into a list (and forgets the file it came from), a read-only
+// result takes no keys, and Ctrl+A, Ctrl+C copy the result with plain line
+// breaks.
+void TestToolboxWindow::listsAreEditedFromTheKeyboardAsOnThePages()
+{
+    ToolboxWindow *tools = open();
+    tools->activateWindow();
+    // The window system reports it active before the application does.
+    QTRY_COMPARE(QApplication::activeWindow(), tools);
+    tools->tabs()->setCurrentIndex(1);
+    choose(QStringLiteral("setopsLottery"), 0);
+    choose(QStringLiteral("setopsPlay"), QStringLiteral("后二直选"));
+    auto *listA = f_->find<VbListBox>(QStringLiteral("setopsListA"));
+    auto *listB = f_->find<VbListBox>(QStringLiteral("setopsListB"));
+    QVERIFY(listA && listB);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 34\n56"));
+    listA->setFocus();
+    QTest::keyClick(listA, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(listA->text(), QStringLiteral("12 34\r\n56"));
+    listB->setFocus();
+    QTest::keyClicks(listB, QStringLiteral("34 56 78"));
+    choose(QStringLiteral("setopsOperation"), int(SetOperation::Intersection));
+    f_->click(QStringLiteral("setopsRun"));
+    auto *result = f_->find<VbListBox>(QStringLiteral("setopsResult"));
+    QCOMPARE(result->text(), QStringLiteral("34 56"));
+
+    result->setFocus();
+    QTest::keyClicks(result, QStringLiteral("99"));
+    QTest::keyClick(result, Qt::Key_Delete);
+    QCOMPARE(result->text(), QStringLiteral("34 56"));
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("34 56"));
+}
+
+// A button pressed from the keyboard has the focus again once its action is
+// over, ready for the next key; a box the user clicked while the action
+// waited on the clipboard keeps it, with what was typed there.
+void TestToolboxWindow::focusComesBackToThePressedButtonUnlessMoved()
+{
+    ToolboxWindow *tools = open();
+    tools->activateWindow();
+    // The window system reports it active before the application does.
+    QTRY_COMPARE(QApplication::activeWindow(), tools);
+    tools->tabs()->setCurrentIndex(1);
+    auto *paste = f_->find<VbButton>(QStringLiteral("setopsPasteA"));
+    auto *listB = f_->find<VbListBox>(QStringLiteral("setopsListB"));
+    QVERIFY(paste && listB);
+    f_->clipboard.content = QStringLiteral("12345");
+
+    paste->setFocus();
+    QTest::keyClick(paste, Qt::Key_Return);
+
+    QCOMPARE(f_->box(QStringLiteral("setopsListA"))->text(), QStringLiteral("12345"));
+    QCOMPARE(QApplication::focusWidget(), paste);
+
+    // Another program holds the clipboard for a moment: the paste waits.
+    f_->clipboard.busyReads = 1;
+    bool yielded = false;
+    f_->loop.onYield = [&] {
+        yielded = true;
+        listB->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    };
+    QTest::keyClick(paste, Qt::Key_Return);
+    QVERIFY(yielded);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), listB);
+    QCOMPARE(listB->text(), QStringLiteral("12"));
+}

@@ -1,6 +1,8 @@
 #include "tools/draw_history.h"
 #include "tools/history_book.h"
 
+#include "system_limits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void theFileReadsBackAsWritten_data();
     void theFileReadsBackAsWritten();
     void theBookKeepsItsFileAndSurvivesAFailedWrite();
+    void aReadOnlyFolderKeepsTheOldFile();
 };
 
 void TestDrawHistory::issuesSortPartByPart_data()
@@ -227,16 +230,25 @@ void TestDrawHistory::theBookKeepsItsFileAndSurvivesAFailedWrite()
     QVERIFY(!refused);
     QVERIFY(blocked.draws(Lottery::Pk10).empty());
 
-    // A read-only file is not replaced; the one on disk still holds the old draws.
-    if (QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner) &&
-        !QFile(QDir(folder).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly)) {
-        QVERIFY(!again.merge(Lottery::Ssc, QStringLiteral("3 33333")));
-        QCOMPARE(again.draws(Lottery::Ssc).size(), std::size_t(2));
-        QCOMPARE(HistoryBook(folder).draws(Lottery::Ssc).size(), std::size_t(2));
-    }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(again.merge(Lottery::Ssc, QStringLiteral("3 33333")));
     QCOMPARE(HistoryBook(folder).draws(Lottery::Ssc).size(), std::size_t(3));
+}
+
+void TestDrawHistory::aReadOnlyFolderKeepsTheOldFile()
+{
+    if (const QString reason = read_only_folder_skip_reason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("history"));
+    HistoryBook book(folder);
+    QVERIFY(book.merge(Lottery::Ssc, QStringLiteral("2 22222\n1 11111")));
+    // The file is not replaced; the one on disk still holds the old draws,
+    // and so does the book.
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(!book.merge(Lottery::Ssc, QStringLiteral("3 33333")));
+    QCOMPARE(book.draws(Lottery::Ssc).size(), std::size_t(2));
+    QCOMPARE(HistoryBook(folder).draws(Lottery::Ssc).size(), std::size_t(2));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestDrawHistory)

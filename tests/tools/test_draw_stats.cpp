@@ -153,6 +153,8 @@ private Q_SLOTS:
     void expectationsMatchAllOutcomes();
     void uniformHistoriesPassAtTheStatedRate_data();
     void uniformHistoriesPassAtTheStatedRate();
+    void missExpectationsMatchUniformHistories_data();
+    void missExpectationsMatchUniformHistories();
     void aLoadedPositionIsCaught();
     void conditionsFromHistory();
 };
@@ -306,6 +308,51 @@ void TestDrawStats::uniformHistoriesPassAtTheStatedRate()
         QStringLiteral("%1 %2 %3").arg(rejectedPosition).arg(rejectedSum).arg(rejectedForm).toLatin1();
     for (int r : {rejectedPosition, rejectedSum, rejectedForm})
         QVERIFY2(r >= 2 && r <= 22, counts.constData());
+}
+
+void TestDrawStats::missExpectationsMatchUniformHistories_data()
+{
+    QTest::addColumn<int>("lottery");
+    QTest::addColumn<int>("draws");
+    for (Lottery l : kAllLotteries) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 short").arg(int(l)))) << int(l) << 8;
+        QTest::newRow(qPrintable(QStringLiteral("%1 long").arg(int(l)))) << int(l) << 300;
+        QTest::newRow(qPrintable(QStringLiteral("%1 longer than exact").arg(int(l)))) << int(l) << 6000;
+    }
+}
+
+// What the tables put beside 遗漏 is what uniform histories give on
+// average, a short window (which cuts every 遗漏 short) as a long one.
+void TestDrawStats::missExpectationsMatchUniformHistories()
+{
+    QFETCH(int, lottery);
+    QFETCH(int, draws);
+    const Lottery l = Lottery(lottery);
+    const StatsPart sp = stats_parts(l).front();
+    const int histories = draws > 1000 ? 40 : 400;
+    double current = 0, longest = 0, samples = 0;
+    DrawStats s;
+    for (int i = 0; i < histories; ++i) {
+        s = draw_stats(l, uniformHistory(l, draws, 5000 + std::uint64_t(i)), sp);
+        for (const PositionStats &p : s.positions) {
+            for (const NumberStats &n : p.numbers) {
+                current += n.currentMiss;
+                longest += n.longestMiss;
+                samples += 1;
+            }
+        }
+    }
+    const auto close = [](double seen, double expected, double within) {
+        return std::fabs(seen - expected) <= within * std::max(1.0, expected);
+    };
+    const QByteArray seen = QStringLiteral("current %1/%2 longest %3/%4")
+                                .arg(current / samples)
+                                .arg(s.expectedMiss)
+                                .arg(longest / samples)
+                                .arg(s.expectedLongestMiss)
+                                .toUtf8();
+    QVERIFY2(close(current / samples, s.expectedMiss, 0.04), seen.constData());
+    QVERIFY2(close(longest / samples, s.expectedLongestMiss, 0.04), seen.constData());
 }
 
 void TestDrawStats::aLoadedPositionIsCaught()

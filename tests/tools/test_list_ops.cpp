@@ -74,6 +74,7 @@ private Q_SLOTS:
     void sscCleaningFollowsThePage();
     void lineCleaningFollowsThePage_data();
     void lineCleaningFollowsThePage();
+    void longLinesAreReadLikeThePage();
     void anyLineEndEndsALine();
     void operationsMatchNaiveSets();
     void operationsOnASmallCase_data();
@@ -148,6 +149,24 @@ void TestListOps::lineCleaningFollowsThePage()
         bets += int(expected.size());
     }
     QVERIFY(bets > 100);
+}
+
+void TestListOps::longLinesAreReadLikeThePage()
+{
+    // Commas stay in a cleaned line: a bet may be written with many of them,
+    // past any short buffer, and the page reads it as a bet all the same.
+    const BetShape shape{Lottery::C11x5, ShapeKind::Arrangement, 2, 1, 11};
+    const QString longBet = QStringLiteral("01") + QString(80, u',') + QStringLiteral("02");
+    const QString text = longBet + u"\r\n03 04";
+    const Result<LineBigBase> page = line_big_base_split(text, false, std::span(&shape, 1));
+    QVERIFY(page.ok());
+    QCOMPARE(page->kept, 2);
+    const CleanedList list = clean_list(shape, text);
+    QCOMPARE(list.entries, 2);
+    QCOMPARE(list.invalid, 0);
+    QCOMPARE(list.ordinals.size(), std::size_t(2));
+    QCOMPARE(bet_text(shape, bet_numbers(shape, int(list.ordinals[0]))), QStringLiteral("01 02"));
+    QCOMPARE(list.cleanedChars, qint64(text.size()));
 }
 
 void TestListOps::anyLineEndEndsALine()

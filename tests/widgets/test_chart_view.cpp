@@ -98,32 +98,34 @@ void TestChartView::theScaleEndsOnAStep()
 
 void TestChartView::aHitAmongThousandsOfDrawsStaysInSight()
 {
-    // 10,000 draws on a strip of a few hundred pixels: one hit must not
-    // be averaged away.
+    // 10,000 draws on a strip of a few hundred pixels: one hit must not be
+    // averaged away. Its column stands above the misses, tinted green.
     HitPlot plot(nullptr);
     std::vector<bool> hits(10000, false);
     hits[5003] = true;
     plot.setHits(hits);
     const QSize size(300, 60);
     const QImage image = plot.image(size);
-    const QColor green(0x00, 0xA0, 0x00);
-    const int high = int(plot.point(size, 5003, 0.9).y());
-    int greenColumns = 0;
+    const QColor miss(0xB0, 0xB0, 0xB0);
+    const int high = int(plot.point(size, 5003, 0.3).y());
+    int standing = 0;
     int hitX = -1;
-    for (int x = 0; x < size.width(); ++x) {
-        if (near(image.pixelColor(x, high), green)) {
-            ++greenColumns;
+    for (int x = 4; x < size.width() - 4; ++x) {
+        if (image.pixelColor(x, high) != QColor(Qt::white)) {
+            ++standing;
             hitX = x;
         }
     }
-    QCOMPARE(greenColumns, 1);
+    QCOMPARE(standing, 1);
     QVERIFY(std::abs(hitX - int(plot.point(size, 5003, 0).x())) <= 1);
-    // Misses are short: nothing stands that high without the hit.
+    const QColor tint = image.pixelColor(hitX, high);
+    QVERIFY2(tint.green() > tint.red() + 20 && tint.green() > tint.blue() + 20, qPrintable(tint.name()));
+    // Misses are short and grey: nothing stands that high without the hit.
     plot.setHits(std::vector<bool>(10000, false));
     const QImage none = plot.image(size);
     for (int x = 4; x < size.width() - 4; ++x)
         QVERIFY(none.pixelColor(x, high) == QColor(Qt::white));
-    QVERIFY(near(none.pixelColor(size.width() / 2, size.height() - 4), QColor(0xB0, 0xB0, 0xB0)));
+    QVERIFY(near(none.pixelColor(size.width() / 2, size.height() - 4), miss));
 }
 
 void TestChartView::exportsAPicture()

@@ -136,6 +136,57 @@ private Q_SLOTS:
         QCOMPARE(betsOf(c.result->text()).size(), 5);
     }
 
+    // Keys typed while a column works (it yields to the window once before
+    // its lists are built) reach the box they were typed into: the one the
+    // user clicked meanwhile, or the count box the column was started from.
+    // The focus goes back to where the action started only if the user left
+    // it where the window parked it.
+    void keysTypedDuringAnActionAreKept_data()
+    {
+        QTest::addColumn<bool>("fromCountBox"); // started by Enter in its count box, else by the focused button
+        QTest::addColumn<bool>("moveFocus");    // the user clicks another column's count box meanwhile
+        QTest::addRow("button, then another box") << false << true;
+        QTest::addRow("count box, typing on") << true << false;
+        QTest::addRow("count box, then another box") << true << true;
+    }
+
+    void keysTypedDuringAnActionAreKept()
+    {
+        QFETCH(bool, fromCountBox);
+        QFETCH(bool, moveFocus);
+        PageFixture f(0);
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        const ColumnControls c = f.column(0);
+        auto *count = qobject_cast<QLineEdit *>(c.count->widget());
+        auto *other = qobject_cast<QLineEdit *>(f.column(1).count->widget());
+        QVERIFY(count && other && count != other);
+        count->setText(QStringLiteral("5"));
+        other->clear();
+        bool yielded = false;
+        f.loop.onYield = [&] {
+            if (yielded)
+                return;
+            yielded = true;
+            if (moveFocus)
+                other->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+        };
+        QWidget *from = fromCountBox ? static_cast<QWidget *>(count) : c.start;
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        QVERIFY(yielded);
+        QCOMPARE(betsOf(c.result->text()).size(), 5);
+        // The keys still on their way when the action ends.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+
+        QLineEdit *typedInto = moveFocus ? other : count;
+        QCOMPARE(QApplication::focusWidget(), typedInto);
+        QCOMPARE(typedInto->text(), moveFocus ? QStringLiteral("42") : QStringLiteral("542"));
+        if (moveFocus)
+            QCOMPARE(count->text(), QStringLiteral("5"));
+    }
+
     void tabFollowsTheReadingOrder_data()
     {
         QTest::addColumn<int>("lottery");

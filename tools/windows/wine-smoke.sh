@@ -3,7 +3,8 @@
 # with a Chinese locale: unzips it into a fresh wine prefix, starts
 # qimora.exe, checks the window caption, generates five-star bets, copies them
 # to the X clipboard, exports them to the wine user's desktop as GBK, closes
-# the program, then installs and uninstalls the installer silently.
+# the program, then installs and uninstalls the installer silently, for the
+# signed-in user and for all users.
 # Screenshots go to docs/.
 #   wine-smoke.sh <zip> <setup.exe> <version> <Windows build folder> <Qt prefix>
 set -euo pipefail
@@ -27,6 +28,14 @@ mkdir -p "$work/home"
 unzip -q "$zip" -d "$work"
 app=$work/qimora-$version
 [ -f "$app/qimora.exe" ] || fail "qimora.exe is not in the zip"
+# The licences travel with the package: the program's, Qt's with where its
+# source is, and the MinGW runtime's notices.
+for f in Qimora.txt LGPL-3.0.txt GPL-3.0.txt README.txt libstdc++-6-copyright.txt \
+         libgcc_s_seh-1-copyright.txt libwinpthread-1-copyright.txt; do
+  [ -s "$app/LICENSES/$f" ] || fail "the zip lacks LICENSES/$f"
+done
+grep -q 'source' "$app/LICENSES/README.txt" || fail "LICENSES/README.txt does not say where Qt's source is"
+echo "licence notices in the zip: $(ls "$app/LICENSES" | wc -l) files"
 
 # A fresh wine with no access to the build's Qt: the package must carry
 # everything it needs.
@@ -129,19 +138,67 @@ step_run_program() { # <folder holding qimora.exe> <screenshot prefix or empty>
 echo "-- the unzipped package"
 step_run_program "$app" wine
 
-echo "-- the installer, silently"
+# Both install modes, silently: for the signed-in user (the default, no
+# administrator rights) and for all users; each uninstall is checked for what
+# it leaves: the program gone, the user's data kept unless asked for.
+users_dir="$WINEPREFIX/drive_c/users"
+user_data() { find "$users_dir" -maxdepth 4 -path '*/AppData/Roaming/Qimora' -type d | head -1; }
+reg_value() { # <key> <value name>
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1==n { $1=""; $2=""; sub(/^ +/, ""); print }'
+}
+check_uninstall_entry() { # <root key> <install folder, Windows form>
+  local key="$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Qimora" v
+  v=$(reg_value "$key" DisplayIcon); [ "$v" = "$2\\qimora.exe,0" ] || fail "$1 DisplayIcon is '$v'"
+  v=$(reg_value "$key" DisplayVersion); [ "$v" = "$version" ] || fail "$1 DisplayVersion is '$v', not $version"
+  v=$(reg_value "$key" Publisher); [ -n "$v" ] || fail "$1 has no Publisher"
+  v=$(reg_value "$key" HelpLink); case $v in http*) ;; *) fail "$1 HelpLink is '$v'" ;; esac
+  v=$(reg_value "$key" EstimatedSize); [ $((v)) -gt 10000 ] || fail "$1 EstimatedSize is '$v' KB"
+  echo "uninstall entry in $1: icon, version $version, publisher, help link, $((v)) KB"
+}
+wait_gone() { # <file>
+  for _ in $(seq 100); do [ -e "$1" ] || return 0; sleep 0.2; done
+  return 1
+}
+
+echo "-- the installer, silently, for the signed-in user"
 wine "$setup" /S
 wineserver -w
-installed="$WINEPREFIX/drive_c/Program Files/Qimora"
-[ -f "$installed/qimora.exe" ] || fail "the installer put no qimora.exe under Program Files"
-find "$WINEPREFIX/drive_c" -name 'Qimora随机出号软件.lnk' | grep -q 'Start Menu' || fail "no Start-menu shortcut"
-find "$WINEPREFIX/drive_c" -name 'Qimora随机出号软件.lnk' | grep -q 'Desktop' || fail "no desktop shortcut"
-echo "installed with Start-menu and desktop shortcuts"
+installed=$(dirname "$(find "$users_dir" -path '*/AppData/Local/Programs/Qimora/qimora.exe' | head -1)")
+[ -f "$installed/qimora.exe" ] || fail "the installer put no qimora.exe under the user's AppData\\Local\\Programs"
+[ -s "$installed/LICENSES/LGPL-3.0.txt" ] || fail "the installer did not install the licence notices"
+[ ! -e "$WINEPREFIX/drive_c/Program Files/Qimora" ] || fail "a per-user install wrote into Program Files"
+find "$users_dir" -name 'Qimora随机出号软件.lnk' | grep -q 'Start Menu' || fail "no Start-menu shortcut"
+find -L "$users_dir" -name 'Qimora随机出号软件.lnk' | grep -q 'Desktop' || fail "no desktop shortcut"
+win_installed=$(winepath -w "$installed" | tr -d '\r')
+check_uninstall_entry HKCU "$win_installed"
 step_run_program "$installed" ""
-wine "C:\\Program Files\\Qimora\\uninstall.exe" /S
+data=$(user_data)
+[ -n "$data" ] && [ -f "$data/mydata.ini" ] || fail "the installed program kept no settings in the user's AppData"
+[ ! -f "$installed/mydata.ini" ] || fail "the installed program saved its settings beside itself"
+wine "$win_installed\\uninstall.exe" /S
 wineserver -w
-for _ in $(seq 50); do [ -f "$installed/qimora.exe" ] || break; sleep 0.2; done
-[ ! -f "$installed/qimora.exe" ] || fail "the uninstaller left qimora.exe behind"
-! find "$WINEPREFIX/drive_c" -name 'Qimora随机出号软件.lnk' | grep -q . || fail "the uninstaller left a shortcut"
-echo "uninstalled silently"
+wait_gone "$installed/uninstall.exe" || fail "the uninstaller left itself behind"
+[ ! -e "$installed" ] || fail "the uninstaller left $installed"
+! find -L "$users_dir" -name 'Qimora随机出号软件.lnk' | grep -q . || fail "the uninstaller left a shortcut"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qimora' >/dev/null 2>&1 \
+  && fail "the uninstall entry stayed"
+[ -f "$data/mydata.ini" ] || fail "the uninstaller removed the user's settings unasked"
+echo "uninstalled silently; the user's settings kept"
+
+echo "-- the installer, silently, for all users"
+wine "$setup" /S /AllUsers
+wineserver -w
+installed="$WINEPREFIX/drive_c/Program Files/Qimora"
+[ -f "$installed/qimora.exe" ] || fail "the all-users installer put no qimora.exe under Program Files"
+find "$WINEPREFIX/drive_c/ProgramData" -name 'Qimora随机出号软件.lnk' | grep -q 'Start Menu' \
+  || fail "no all-users Start-menu shortcut"
+check_uninstall_entry HKLM 'C:\Program Files\Qimora'
+step_run_program "$installed" ""
+[ ! -f "$installed/mydata.ini" ] || fail "the program saved its settings into Program Files"
+wine "C:\\Program Files\\Qimora\\uninstall.exe" /S /RemoveUserData
+wineserver -w
+wait_gone "$installed" || fail "the uninstaller left $installed"
+! find -L "$WINEPREFIX/drive_c" -name 'Qimora随机出号软件.lnk' | grep -q . || fail "the uninstaller left a shortcut"
+[ ! -e "$data" ] || fail "/RemoveUserData left the user's data in $data"
+echo "uninstalled silently with the user's data, as asked"
 echo "wine-smoke: all checks passed"
