@@ -45,7 +45,7 @@ QString lotteryName(Lottery lottery)
 std::vector<Draw> uniformHistory(Lottery lottery, int n, std::uint64_t seed)
 {
     Rng rng(seed);
-    std::vector<Draw> out(std::size_t(n));
+    std::vector<Draw> out(static_cast<std::size_t>(n));
     const int size = draw_size(lottery);
     const int high = highest_number(lottery);
     for (int i = 0; i < n; ++i) {
@@ -56,7 +56,7 @@ std::vector<Draw> uniformHistory(Lottery lottery, int n, std::uint64_t seed)
                 d.numbers[std::size_t(p)] = int(rng.below(10));
             continue;
         }
-        std::vector<int> pool(std::size_t(high));
+        std::vector<int> pool(static_cast<std::size_t>(high));
         std::iota(pool.begin(), pool.end(), 1);
         for (int p = 0; p < size; ++p) {
             std::swap(pool[std::size_t(p)], pool[std::size_t(p) + rng.below(std::uint32_t(high - p))]);

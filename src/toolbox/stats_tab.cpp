@@ -175,7 +175,7 @@ StatsTab::StatsTab(ToolContext &context, FilterTab *filter, std::function<void()
     kindVerdict_->setObjectName(QStringLiteral("statsKindVerdict"));
     kindVerdict_->setWordWrap(true);
     right->addWidget(kindVerdict_);
-    distribution_ = table(this, QStringLiteral("statsDistribution"), QStringLiteral("分布"),
+    distribution_ = table(this, QStringLiteral("statsDistribution"), QStringLiteral("分布次数"),
                           {QStringLiteral("类别"), QStringLiteral("出现次数"), QStringLiteral("占比"),
                            QStringLiteral("期望次数"), QStringLiteral("期望占比")});
     right->addWidget(distribution_, 1);

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +76,11 @@ ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
     tabs_->addTab(history_, QStringLiteral("开奖历史"));
     tabs_->addTab(stats_, QStringLiteral("统计"));
     tabs_->addTab(chart_, QStringLiteral("走势图"));
+#if QT_CONFIG(accessibility)
+    // 大底验证's own box is spoken as 开奖历史: the tab of the kept draws is
+    // told apart by what it holds.
+    tabs_->tabBar()->setAccessibleTabName(tabs_->indexOf(history_), QStringLiteral("保存的开奖历史"));
+#endif
     // The statistics and charts follow the history as it grows.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (tabs_->widget(index) == stats_)
