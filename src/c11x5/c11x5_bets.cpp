@@ -18,7 +18,7 @@ struct TableShape {
 
 // Appends, in enumeration order, every bet whose positions from `depth` on
 // are still open. `picked` holds the numbers of the positions before it.
-void enumerate(const TableShape &play, std::array<int, 5> &picked, int depth, QList<QString> &out)
+void enumerate(const TableShape &play, std::array<int, 8> &picked, int depth, QList<QString> &out)
 {
     if (depth == play.numbers) {
         QString bet(qsizetype(play.numbers) * 3 - 1, Qt::Uninitialized);
@@ -45,10 +45,11 @@ void enumerate(const TableShape &play, std::array<int, 5> &picked, int depth, QL
 
 QList<QString> c11x5_bet_table(int numbers, bool ordered)
 {
-    if (numbers < 1 || numbers > 5)
+    // Direct selection reads the five drawn positions; sets run to 任选八.
+    if (numbers < 1 || numbers > (ordered ? 5 : 8))
         return {};
     QList<QString> bets;
-    std::array<int, 5> picked{};
+    std::array<int, 8> picked{};
     enumerate({numbers, ordered}, picked, 0, bets);
     return bets;
 }

@@ -18,7 +18,8 @@ class Rng;
 // any-N) as ascending sets. The first number runs outermost from 01 to 11,
 // each later one innermost; direct selection skips tuples that repeat a
 // number, sets take only strictly increasing tuples. Numbers are two digits
-// joined by single spaces ("02 01 03"). Empty for numbers outside 1..5.
+// joined by single spaces ("02 01 03"). Empty for numbers outside 1..5
+// (ordered) or 1..8 (sets, up to 任选八).
 QList<QString> c11x5_bet_table(int numbers, bool ordered);
 
 struct C11x5Bets {

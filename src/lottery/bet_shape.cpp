@@ -71,7 +71,50 @@ bool readDigits(QStringView entry, ReadNumbers &out)
     return true;
 }
 
+// 组三's 90 bets, ascending: the three digits sorted, exactly two the same.
+struct PairTable {
+    std::array<int, 90> code{};  // bet ordinal -> 100a + 10b + c
+    std::array<int, 1000> bet{}; // 100a + 10b + c -> ordinal, -1 for no bet
+    PairTable()
+    {
+        bet.fill(-1);
+        int n = 0;
+        for (int a = 0; a < 10; ++a) {
+            for (int b = a; b < 10; ++b) {
+                for (int c = b; c < 10; ++c) {
+                    if ((a == b) != (b == c)) {
+                        code[std::size_t(n)] = a * 100 + b * 10 + c;
+                        bet[std::size_t(a * 100 + b * 10 + c)] = n++;
+                    }
+                }
+            }
+        }
+    }
+};
+
+const PairTable &pairTable()
+{
+    static const PairTable table;
+    return table;
+}
+
 } // namespace
+
+QStringView position_name(Lottery lottery, int position)
+{
+    static constexpr QStringView ssc[] = {u"万位", u"千位", u"百位", u"十位", u"个位"};
+    static constexpr QStringView c11x5[] = {u"第一位", u"第二位", u"第三位", u"第四位", u"第五位"};
+    static constexpr QStringView pk10[] = {u"冠军",   u"亚军",   u"第三名", u"第四名", u"第五名",
+                                           u"第六名", u"第七名", u"第八名", u"第九名", u"第十名"};
+    if (position < 0)
+        return {};
+    switch (lottery) {
+    case Lottery::Ssc: return position < 5 ? ssc[position] : QStringView();
+    case Lottery::C11x5: return position < 5 ? c11x5[position] : QStringView();
+    case Lottery::Pk10: return position < 10 ? pk10[position] : QStringView();
+    }
+    return {};
+}
 
 int bet_arrangements(int n, int r)
 {
@@ -102,6 +145,9 @@ int BetShape::total() const
     }
     case ShapeKind::Arrangement: return bet_arrangements(range(), k);
     case ShapeKind::Combination: return bet_combinations(range(), k);
+    case ShapeKind::Pair: return 90;
+    case ShapeKind::Positional: return positions() * range();
+    case ShapeKind::Sum: return range();
     }
     return 0;
 }
@@ -109,6 +155,20 @@ int BetShape::total() const
 int bet_ordinal(const BetShape &shape, const BetNumbers &numbers)
 {
     const int n = shape.range();
+    const auto inRange = [&](int v) { return v >= shape.low && v <= shape.high; };
+    switch (shape.kind) {
+    case ShapeKind::Pair: {
+        if (!inRange(numbers[0]) || !inRange(numbers[1]) || !inRange(numbers[2]))
+            return -1;
+        return pairTable().bet[std::size_t(numbers[0] * 100 + numbers[1] * 10 + numbers[2])];
+    }
+    case ShapeKind::Positional:
+        if (!inRange(numbers[0]) || numbers[1] < 0 || numbers[1] >= shape.positions())
+            return -1;
+        return numbers[1] * n + numbers[0] - shape.low;
+    case ShapeKind::Sum: return inRange(numbers[0]) ? numbers[0] - shape.low : -1;
+    default: break;
+    }
     int ordinal = 0;
     std::uint32_t used = 0;
     int previous = -1;
@@ -140,6 +200,7 @@ int bet_ordinal(const BetShape &shape, const BetNumbers &numbers)
                 ordinal += bet_combinations(n - 1 - u, shape.k - 1 - i);
             previous = a;
             break;
+        default: return -1; // read whole above
         }
     }
     return ordinal;
@@ -150,6 +211,18 @@ BetNumbers bet_numbers(const BetShape &shape, int ordinal)
     BetNumbers out{};
     const int n = shape.range();
     switch (shape.kind) {
+    case ShapeKind::Pair: {
+        const int code = pairTable().code[std::size_t(ordinal)];
+        out[0] = code / 100;
+        out[1] = code / 10 % 10;
+        out[2] = code % 10;
+        break;
+    }
+    case ShapeKind::Positional:
+        out[0] = ordinal % n + shape.low;
+        out[1] = ordinal / n;
+        break;
+    case ShapeKind::Sum: out[0] = ordinal + shape.low; break;
     case ShapeKind::Digits:
         for (int i = shape.k - 1; i >= 0; --i) {
             out[std::size_t(i)] = ordinal % 10;
@@ -195,7 +268,16 @@ BetNumbers bet_numbers(const BetShape &shape, int ordinal)
 QString bet_text(const BetShape &shape, const BetNumbers &numbers)
 {
     QString out;
-    if (shape.kind == ShapeKind::Digits) {
+    if (shape.kind == ShapeKind::Positional) {
+        out = position_name(shape.lottery, numbers[1]).toString() + u' ';
+        const int v = numbers[0];
+        if (shape.lottery != Lottery::Ssc)
+            out += QChar(u'0' + v / 10);
+        out += QChar(u'0' + v % 10);
+        return out;
+    }
+    // SSC bets of every shape are digits side by side, as the sites take them.
+    if (shape.lottery == Lottery::Ssc) {
         for (int i = 0; i < shape.k; ++i)
             out += QChar(u'0' + numbers[std::size_t(i)]);
         return out;
@@ -212,7 +294,7 @@ QString bet_text(const BetShape &shape, const BetNumbers &numbers)
 
 void sort_numbers(BetNumbers &numbers, int k)
 {
-    // At most six numbers: an insertion sort.
+    // At most kMaxPositions numbers: an insertion sort.
     for (int i = 1; i < k; ++i) {
         for (int j = i; j > 0 && numbers[std::size_t(j - 1)] > numbers[std::size_t(j)]; --j)
             std::swap(numbers[std::size_t(j - 1)], numbers[std::size_t(j)]);
@@ -221,8 +303,26 @@ void sort_numbers(BetNumbers &numbers, int k)
 
 std::optional<BetNumbers> parse_bet(const BetShape &shape, QStringView entry)
 {
+    int position = 0;
+    if (shape.kind == ShapeKind::Positional) {
+        // The position's name leads; a colon may follow it.
+        entry = entry.trimmed();
+        position = -1;
+        for (int p = 0; p < shape.positions(); ++p) {
+            const QStringView name = position_name(shape.lottery, p);
+            if (entry.startsWith(name)) {
+                position = p;
+                entry = entry.sliced(name.size()).trimmed();
+                break;
+            }
+        }
+        if (position < 0)
+            return std::nullopt;
+        if (entry.startsWith(u':') || entry.startsWith(u'：'))
+            entry = entry.sliced(1);
+    }
     ReadNumbers values;
-    const bool read = shape.kind == ShapeKind::Digits ? readDigits(entry, values) : readNumbers(entry, values);
+    const bool read = shape.lottery == Lottery::Ssc ? readDigits(entry, values) : readNumbers(entry, values);
     if (!read || values.count != shape.k)
         return std::nullopt;
     BetNumbers out{};
@@ -231,22 +331,27 @@ std::optional<BetNumbers> parse_bet(const BetShape &shape, QStringView entry)
         const int v = values.v[std::size_t(i)];
         if (v < shape.low || v > shape.high)
             return std::nullopt;
-        if (shape.kind != ShapeKind::Digits) {
+        if (shape.kind == ShapeKind::Arrangement || shape.kind == ShapeKind::Combination) {
             if (seen & (1u << v))
                 return std::nullopt;
             seen |= 1u << v;
         }
         out[std::size_t(i)] = v;
     }
-    if (shape.kind == ShapeKind::Combination)
+    if (shape.kind == ShapeKind::Combination || shape.kind == ShapeKind::Pair)
         sort_numbers(out, shape.k);
+    if (shape.kind == ShapeKind::Positional)
+        out[1] = position;
+    // 组三 takes exactly one pair: a bet of three like or three different digits is no 组三.
+    if (shape.kind == ShapeKind::Pair && bet_ordinal(shape, out) < 0)
+        return std::nullopt;
     return out;
 }
 
 std::optional<std::uint32_t> parse_number_set(const BetShape &shape, QStringView field)
 {
     ReadNumbers values;
-    const bool read = shape.kind == ShapeKind::Digits ? readDigits(field, values) : readNumbers(field, values);
+    const bool read = shape.lottery == Lottery::Ssc ? readDigits(field, values) : readNumbers(field, values);
     if (!read)
         return std::nullopt;
     std::uint32_t mask = 0;

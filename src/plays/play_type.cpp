@@ -3,6 +3,7 @@
 #include "c11x5/c11x5_bets.h"
 #include "pk10/pk10_bets.h"
 #include "pk10/pk10_win.h"
+#include "plays/plain_writer.h"
 #include "ssc/ssc_bets.h"
 #include "ssc/ssc_win.h"
 
@@ -89,6 +90,20 @@ const PlayType kPlays[] = {
      .checks = {{HitRule::Direct, 0, u"五星直选"}},
      .pageType = 5, .columnTitle = u"五星直选随机号码", .exportName = u"五星直选", .maxCount = 99998,
      .write = sscFourPerLine, .winCheck = sscWin},
+    // The toolbox's alone: group selection over three or two digits and
+    // 定位胆, a bet per position and digit.
+    {.shape = ssc_pair_shape(), .name = u"组三",
+     .checks = {{HitRule::Group, 0, u"前三组三"}, {HitRule::Group, 1, u"中三组三"}, {HitRule::Group, 2, u"后三组三"}},
+     .exportName = u"组三", .maxCount = 89, .write = plain_bet_lines},
+    {.shape = ssc_set_shape(3), .name = u"组六",
+     .checks = {{HitRule::Group, 0, u"前三组六"}, {HitRule::Group, 1, u"中三组六"}, {HitRule::Group, 2, u"后三组六"}},
+     .exportName = u"组六", .maxCount = 119, .write = plain_bet_lines},
+    {.shape = ssc_set_shape(2), .name = u"二星组选",
+     .checks = {{HitRule::Group, 0, u"前二组选"}, {HitRule::Group, 3, u"后二组选"}},
+     .exportName = u"二星组选", .maxCount = 44, .write = plain_bet_lines},
+    {.shape = positional_shape(Lottery::Ssc), .name = u"定位胆",
+     .checks = {{HitRule::Position, 0, u"定位胆"}},
+     .exportName = u"定位胆", .maxCount = 49, .write = plain_bet_lines},
 
     // 11x5: direct selection keeps the numbers in position order, group and
     // any-N list ascending sets. A generation leaves one bet undrawn.
@@ -112,10 +127,25 @@ const PlayType kPlays[] = {
      .checks = {{HitRule::AnyOf, 0, u"任选五"}},
      .pageType = 6, .columnTitle = u"任选五随机出号", .exportName = u"11x5任五星组选",
      .helpEntry = u"11选5任选五说明", .maxCount = 461, .write = c11x5Lines},
-    // Not on the page: the toolbox's alone.
+    // Not on the page: the toolbox's alone, 任选 running on from 任选二.
     {.shape = set11x5(2), .name = u"任选二",
      .checks = {{HitRule::AnyOf, 0, u"任选二"}},
      .exportName = u"11x5任二星组选", .maxCount = 54, .write = c11x5Lines},
+    {.shape = set11x5(6), .name = u"任选六",
+     .checks = {{HitRule::AnyOf, 0, u"任选六"}},
+     .exportName = u"11x5任选六", .maxCount = 461, .write = plain_bet_lines},
+    {.shape = set11x5(7), .name = u"任选七",
+     .checks = {{HitRule::AnyOf, 0, u"任选七"}},
+     .exportName = u"11x5任选七", .maxCount = 329, .write = plain_bet_lines},
+    {.shape = set11x5(8), .name = u"任选八",
+     .checks = {{HitRule::AnyOf, 0, u"任选八"}},
+     .exportName = u"11x5任选八", .maxCount = 164, .write = plain_bet_lines},
+    {.shape = set11x5(2), .name = u"前二组选",
+     .checks = {{HitRule::Group, 0, u"前二组选"}},
+     .exportName = u"11x5前二组选", .maxCount = 54, .write = plain_bet_lines},
+    {.shape = positional_shape(Lottery::C11x5), .name = u"定位胆",
+     .checks = {{HitRule::Position, 0, u"定位胆"}},
+     .exportName = u"11x5定位胆", .maxCount = 54, .write = plain_bet_lines},
 
     // PK10: 前k直选, the numbers of the first k positions in order. A
     // generation leaves one bet undrawn.
@@ -139,6 +169,16 @@ const PlayType kPlays[] = {
      .checks = {{HitRule::Direct, 0, u"前六直选"}},
      .pageType = 6, .columnTitle = u"前六直选随机出号", .exportName = u"前六直选",
      .helpEntry = u"PK10前六直选中奖查询", .maxCount = 151199, .write = pk10Lines, .winCheck = pk10Win},
+    // The toolbox's alone: 冠军 (前一), 定位胆 over the ten positions and 冠亚和.
+    {.shape = pk10_shape(1), .name = u"冠军",
+     .checks = {{HitRule::Direct, 0, u"冠军"}},
+     .exportName = u"PK10冠军", .maxCount = 9, .write = plain_bet_lines},
+    {.shape = positional_shape(Lottery::Pk10), .name = u"定位胆",
+     .checks = {{HitRule::Position, 0, u"定位胆"}},
+     .exportName = u"PK10定位胆", .maxCount = 99, .write = plain_bet_lines},
+    {.shape = pk10_sum_shape(), .name = u"冠亚和",
+     .checks = {{HitRule::Sum, 0, u"冠亚和"}},
+     .exportName = u"PK10冠亚和", .maxCount = 16, .write = plain_bet_lines},
 };
 // clang-format on
 

@@ -21,8 +21,14 @@
 // How a draw pays a bet of the play type in the batch check.
 enum class HitRule {
     Direct, // the numbers at positions from .. from + k - 1, in order
-    Group,  // the same numbers in any order (11x5 前三组选)
-    AnyOf,  // every number of the bet among the five drawn (11x5 任选)
+    // The same numbers in any order (11x5 前三组选); for SSC 组三, 组六 and
+    // 二星组选 the drawn digits must also have the bet's form.
+    Group,
+    // 11x5 任选k: for k up to 5 every number of the bet among the five drawn,
+    // from k = 5 on the five drawn all among the bet's.
+    AnyOf,
+    Position, // 定位胆: a bet per position, the number drawn there
+    Sum,      // 冠亚和: the sum of the numbers at from and from + 1
 };
 
 // One way the batch check reads a draw for the play type's bets: SSC

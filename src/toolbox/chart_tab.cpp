@@ -53,9 +53,9 @@ std::vector<Kind> kinds(Lottery lottery)
 QString kindName(Lottery lottery, const Kind &k, const QString &part)
 {
     switch (k.what) {
-    case Kind::Trend: return position_name(lottery, k.index) + QStringLiteral("走势图");
-    case Kind::Counts: return position_name(lottery, k.index) + QStringLiteral("号码次数");
-    case Kind::Misses: return position_name(lottery, k.index) + QStringLiteral("遗漏");
+    case Kind::Trend: return position_name(lottery, k.index).toString() + QStringLiteral("走势图");
+    case Kind::Counts: return position_name(lottery, k.index).toString() + QStringLiteral("号码次数");
+    case Kind::Misses: return position_name(lottery, k.index).toString() + QStringLiteral("遗漏");
     case Kind::Spread: return part + distribution_name(DistributionKind(k.index)) + QStringLiteral("分布");
     }
     return {};

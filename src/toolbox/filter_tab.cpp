@@ -4,6 +4,7 @@
 #include "lottery/bet_text.h"
 #include "platform/services.h"
 #include "toolbox/result_panel.h"
+#include "toolbox/scheme_bar.h"
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
 #include "tools/condition_fields.h"
@@ -17,8 +18,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -111,15 +114,26 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     noConsecutive_ = new QCheckBox(QStringLiteral("不含连号"), group);
     noConsecutive_->setObjectName(QStringLiteral("filterNoConsecutive"));
     formsRow->addWidget(noConsecutive_);
+    // 容错: at least this many of the set conditions; "全部" for every one.
+    formsRow->addWidget(new QLabel(QStringLiteral("容错：至少满足"), group));
+    atLeast_ = new QSpinBox(group);
+    atLeast_->setObjectName(QStringLiteral("filterAtLeast"));
+    atLeast_->setAccessibleName(QStringLiteral("容错：至少满足的条件数"));
+    atLeast_->setRange(0, 3 * kMaxPositions + 9);
+    atLeast_->setSpecialValueText(QStringLiteral("全部"));
+    formsRow->addWidget(atLeast_);
+    formsRow->addWidget(new QLabel(QStringLiteral("个条件"), group));
     formsRow->addStretch();
-    grid->addLayout(formsRow, 8, 0, 1, 7);
+    // Below the rows of the positions, however many a play has.
+    const int below = std::max(8, kMaxPositions + 1);
+    grid->addLayout(formsRow, below, 0, 1, 7);
 
     count_ = new QLabel(group);
     count_->setObjectName(QStringLiteral("filterCount"));
     // What is shown here may run long (a condition's mistake): it wraps
     // rather than widen the window.
     count_->setWordWrap(true);
-    grid->addWidget(count_, 9, 0, 1, 7);
+    grid->addWidget(count_, below + 1, 0, 1, 7);
 
     auto *startRow = new QHBoxLayout;
     startRow->addWidget(new QLabel(QStringLiteral("出号注数"), this));
@@ -138,8 +152,19 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
 
     result_ = new ResultPanel(context_, QStringLiteral("filter"), this);
 
+    schemes_ = new SchemeBar(
+        context_,
+        [this] {
+            FilterScheme scheme;
+            scheme.play = &chooser_->reading();
+            scheme.fields = fields();
+            return scheme;
+        },
+        [this](const FilterScheme &scheme) { applyScheme(scheme); }, this);
+
     auto *left = new QVBoxLayout;
     left->addLayout(top);
+    left->addWidget(schemes_);
     left->addWidget(group);
     left->addLayout(startRow);
     left->addStretch();
@@ -148,7 +173,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
     layout->addWidget(result_, 2);
 
     connect(chooser_, &PlayChooser::changed, this, [this] { playChanged(); });
-    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+    for (QLineEdit *e : group->findChildren<QLineEdit *>()) {
         if (e != wanted_)
             connect(e, &QLineEdit::textChanged, this, [this] { recount(); });
     }
@@ -156,6 +181,7 @@ FilterTab::FilterTab(ToolContext &context, QWidget *parent) : QWidget(parent), c
         connect(c, &QComboBox::currentIndexChanged, this, [this] { recount(); });
     for (QCheckBox *c : findChildren<QCheckBox *>())
         connect(c, &QCheckBox::toggled, this, [this] { recount(); });
+    connect(atLeast_, &QSpinBox::valueChanged, this, [this] { recount(); });
     playChanged();
 }
 
@@ -176,10 +202,11 @@ void FilterTab::playChanged()
         for (int first = k; first >= 0; --first)
             c->addItem(QStringLiteral("%1:%2").arg(first).arg(k - first));
     }
+    // 定位胆 names every position of the draw, other plays their own numbers'.
     for (int i = 0; i < kMaxPositions; ++i) {
-        positionLabels_[i]->setVisible(i < k);
-        positionDans_[i]->setVisible(i < k);
-        positionKills_[i]->setVisible(i < k);
+        positionLabels_[i]->setVisible(i < shape.positions());
+        positionDans_[i]->setVisible(i < shape.positions());
+        positionKills_[i]->setVisible(i < shape.positions());
     }
     showFormats(shape);
     const bool threeDigits = shape.kind == ShapeKind::Digits && k == 3;
@@ -194,9 +221,10 @@ void FilterTab::showFormats(const BetShape &shape)
 {
     // The numbers as parse_number_set reads them: SSC digits, the others
     // numbers of two digits; an example in the play's own range.
-    const QString numbers = shape.kind == ShapeKind::Digits ? QStringLiteral("如 0 3 7")
-                            : shape.high == 10              ? QStringLiteral("如 01 05 10")
-                                                            : QStringLiteral("如 01 05 09");
+    const QString numbers = shape.lottery == Lottery::Ssc  ? QStringLiteral("如 0 3 7")
+                            : shape.kind == ShapeKind::Sum ? QStringLiteral("如 03 11 19")
+                            : shape.high == 10             ? QStringLiteral("如 01 05 10")
+                                                           : QStringLiteral("如 01 05 09");
     for (QLineEdit *e : {anyDans_, anyKills_})
         e->setPlaceholderText(numbers);
     for (int i = 0; i < kMaxPositions; ++i) {
@@ -245,6 +273,8 @@ void FilterTab::restore(ToolMemory &memory)
     for (int i = 0; i < 3; ++i)
         forms_[i]->setChecked(memory.value(kSection, QStringLiteral("form%1").arg(i)) == u"1");
     noConsecutive_->setChecked(memory.value(kSection, QStringLiteral("noConsecutive")) == u"1");
+    atLeast_->setValue(memory.value(kSection, QStringLiteral("atLeast")).toInt());
+    schemes_->attach(memory);
 }
 
 void FilterTab::remember(ToolMemory &memory) const
@@ -260,57 +290,67 @@ void FilterTab::remember(ToolMemory &memory) const
     for (int i = 0; i < 3; ++i)
         memory.setValue(kSection, QStringLiteral("form%1").arg(i), flag(forms_[i]->isChecked()));
     memory.setValue(kSection, QStringLiteral("noConsecutive"), flag(noConsecutive_->isChecked()));
+    memory.setValue(kSection, QStringLiteral("atLeast"), QString::number(atLeast_->value()));
+}
+
+ConditionFields FilterTab::fields() const
+{
+    ConditionFields out;
+    for (const auto &[key, box] : textBoxes()) {
+        if (box != wanted_ && !box->text().trimmed().isEmpty())
+            out[key] = box->text();
+    }
+    // Positions the play does not have are not its conditions.
+    for (int i = play().shape.positions(); i < kMaxPositions; ++i) {
+        out.erase(QStringLiteral("positionDans%1").arg(i + 1));
+        out.erase(QStringLiteral("positionKills%1").arg(i + 1));
+    }
+    if (oddEven_->currentIndex() > 0)
+        out[QStringLiteral("oddEven")] = oddEven_->currentText();
+    if (bigSmall_->currentIndex() > 0)
+        out[QStringLiteral("bigSmall")] = bigSmall_->currentText();
+    const BetShape &shape = play().shape;
+    if (shape.kind == ShapeKind::Digits && shape.k == 3) {
+        for (int i = 0; i < 3; ++i) {
+            if (forms_[i]->isChecked())
+                out[QStringLiteral("form%1").arg(i)] = QStringLiteral("1");
+        }
+    }
+    if (noConsecutive_->isChecked())
+        out[QStringLiteral("noConsecutive")] = QStringLiteral("1");
+    if (atLeast_->value() > 0)
+        out[QStringLiteral("atLeast")] = QString::number(atLeast_->value());
+    return out;
+}
+
+void FilterTab::applyScheme(const FilterScheme &scheme)
+{
+    if (scheme.play)
+        chooser_->choose(*scheme.play);
+    const auto value = [&](const QString &key) {
+        const auto it = scheme.fields.find(key);
+        return it == scheme.fields.end() ? QString() : it->second;
+    };
+    // Every box the scheme does not set is emptied: a scheme is the whole set.
+    for (const auto &[key, box] : textBoxes()) {
+        if (box != wanted_)
+            box->setText(value(key));
+    }
+    for (const auto &[key, box] :
+         {std::pair{QStringLiteral("oddEven"), oddEven_}, std::pair{QStringLiteral("bigSmall"), bigSmall_}}) {
+        const int at = box->findText(value(key));
+        box->setCurrentIndex(at > 0 ? at : 0);
+    }
+    for (int i = 0; i < 3; ++i)
+        forms_[i]->setChecked(value(QStringLiteral("form%1").arg(i)) == u"1");
+    noConsecutive_->setChecked(value(QStringLiteral("noConsecutive")) == u"1");
+    atLeast_->setValue(value(QStringLiteral("atLeast")).toInt());
+    recount();
 }
 
 Result<BetConditions> FilterTab::conditions() const
 {
-    const BetShape &shape = play().shape;
-    BetConditions c;
-    const auto sum = read_range_fields(sumFrom_->text(), sumTo_->text(), u"和值", sum_range(shape));
-    if (!sum)
-        return sum.failure();
-    c.sum = *sum;
-    const auto span = read_range_fields(spanFrom_->text(), spanTo_->text(), u"跨度", span_range(shape));
-    if (!span)
-        return span.failure();
-    c.span = *span;
-    const int k = shape.k;
-    if (oddEven_->currentIndex() > 0)
-        c.odd = k - (oddEven_->currentIndex() - 1);
-    if (bigSmall_->currentIndex() > 0)
-        c.big = k - (bigSmall_->currentIndex() - 1);
-    const auto route = parse_route(route_->text().trimmed(), k);
-    if (!route)
-        return failure(Failure::Kind::Unreadable, QStringLiteral("012路请按位填写%1个字符：0、1、2或*").arg(k));
-    c.route = *route;
-    // The number boxes in the order they are checked, each with the mask it fills.
-    struct NumberBox {
-        const QLineEdit *box;
-        QString what;
-        std::uint32_t *mask;
-    };
-    std::vector<NumberBox> boxes{{anyDans_, QStringLiteral("胆码"), &c.anyDans},
-                                 {anyKills_, QStringLiteral("杀号"), &c.anyKills}};
-    for (int i = 0; i < k; ++i) {
-        boxes.push_back({positionDans_[i], QStringLiteral("第%1位定位胆").arg(i + 1), &c.positionDans[std::size_t(i)]});
-        boxes.push_back(
-            {positionKills_[i], QStringLiteral("第%1位定位杀号").arg(i + 1), &c.positionKills[std::size_t(i)]});
-    }
-    for (const NumberBox &b : boxes) {
-        const Result<std::uint32_t> mask = read_number_field(shape, b.box->text(), b.what);
-        if (!mask)
-            return mask.failure();
-        *b.mask = *mask;
-    }
-    if (shape.kind == ShapeKind::Digits && k == 3) {
-        const SscForm bits[] = {FormLeopard, FormPair, FormSix};
-        for (int i = 0; i < 3; ++i) {
-            if (forms_[i]->isChecked())
-                c.forms |= bits[i];
-        }
-    }
-    c.noConsecutive = noConsecutive_->isChecked();
-    return c;
+    return read_conditions(play().shape, fields());
 }
 
 void FilterTab::recount()
@@ -322,8 +362,12 @@ void FilterTab::recount()
     }
     const int total = play().shape.total();
     const int passing = filtered_count(play().shape, *c);
-    count_->setText(passing == 0 ? QStringLiteral("符合条件：0注（条件互相矛盾，没有号码可出）")
-                                 : QStringLiteral("符合条件：%1注（全部%2注）").arg(passing).arg(total));
+    QString text = passing == 0 ? QStringLiteral("符合条件：0注（条件互相矛盾，没有号码可出）")
+                                : QStringLiteral("符合条件：%1注（全部%2注）").arg(passing).arg(total);
+    const int set = set_conditions(play().shape, *c);
+    if (c->atLeast > 0 && c->atLeast < set)
+        text += QStringLiteral("；容错：已设%1个条件，至少满足%2个").arg(set).arg(c->atLeast);
+    count_->setText(text);
 }
 
 void FilterTab::start()

@@ -4,6 +4,7 @@
 #include "platform/outcome.h"
 #include "plays/play_type.h"
 #include "tools/bet_filter.h"
+#include "tools/filter_scheme.h"
 #include "tools/history_conditions.h"
 
 #include <QWidget>
@@ -18,7 +19,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class ResultPanel;
+class SchemeBar;
 class VbButton;
 
 class FilterTab : public QWidget {
@@ -42,6 +45,11 @@ public:
     void restore(ToolMemory &memory);
     void remember(ToolMemory &memory) const;
 
+    // The boxes by their keys (what a 方案 keeps), and a scheme shown in them.
+    ConditionFields fields() const;
+    void applyScheme(const FilterScheme &scheme);
+    SchemeBar *schemes() const { return schemes_; }
+
 private:
     void playChanged();
     // The format of every number box as its placeholder, for the play's shape.
@@ -59,6 +67,8 @@ private:
     QLabel *positionLabels_[kMaxPositions];
     QCheckBox *forms_[3];
     QCheckBox *noConsecutive_;
+    QSpinBox *atLeast_; // 容错: 0 for every condition
+    SchemeBar *schemes_;
     QLabel *count_;
     QLineEdit *wanted_;
     QLabel *clamp_;

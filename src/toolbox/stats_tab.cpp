@@ -247,7 +247,7 @@ void StatsTab::refresh()
         const QSignalBlocker block(position_);
         position_->clear();
         for (int p = 0; p < draw_size(l); ++p)
-            position_->addItem(position_name(l, p));
+            position_->addItem(position_name(l, p).toString());
     }
     // How many of the tests came out significant: among uniform draws about
     // one in twenty does, so a few are expected.
@@ -284,7 +284,7 @@ void StatsTab::showNumbers()
     if (p >= int(stats_.positions.size()))
         return;
     const PositionStats &ps = stats_.positions[std::size_t(p)];
-    positionVerdict_->setText(position_name(l, p) + QStringLiteral("号码频率：") + verdict_text(ps.test));
+    positionVerdict_->setText(position_name(l, p).toString() + QStringLiteral("号码频率：") + verdict_text(ps.test));
     numbers_->setRowCount(int(ps.numbers.size()));
     const int low = lowest_number(l);
     for (int i = 0; i < int(ps.numbers.size()); ++i) {

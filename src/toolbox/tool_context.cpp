@@ -66,6 +66,19 @@ void PlayChooser::setLottery(Lottery lottery)
     lotteryBox_->setCurrentIndex(int(lottery));
 }
 
+void PlayChooser::choose(const CheckPlay &reading)
+{
+    const Lottery lottery = reading.shape.lottery;
+    const std::vector<const CheckPlay *> plays = check_plays(lottery);
+    reading_[int(lottery)] = int(std::find(plays.begin(), plays.end(), &reading) - plays.begin());
+    if (lottery != lottery_) {
+        setLottery(lottery);
+    } else {
+        showPlay();
+        Q_EMIT changed();
+    }
+}
+
 void PlayChooser::fillPlays()
 {
     const QSignalBlocker block(playBox_);

@@ -55,6 +55,8 @@ public:
     // Its play-type row.
     const PlayType &play() const { return *reading().play; }
     void setLottery(Lottery lottery);
+    // Chooses the reading and its lottery (a scheme being loaded).
+    void choose(const CheckPlay &reading);
 
     // The lottery and each lottery's play from `section` of the memory; a
     // stored name no play carries any more is passed over.

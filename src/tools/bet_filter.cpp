@@ -1,6 +1,7 @@
 #include "tools/bet_filter.h"
 
 #include "common/rng.h"
+#include "tools/condition_count.h"
 
 #include <algorithm>
 #include <bit>
@@ -76,7 +77,7 @@ std::array<std::uint32_t, kMaxPositions> positionMasks(const BetShape &shape, co
     for (int v = shape.low; v <= shape.high; ++v)
         all |= 1u << v;
     std::array<std::uint32_t, kMaxPositions> masks{};
-    for (int i = 0; i < shape.k; ++i) {
+    for (int i = 0; i < shape.positions(); ++i) {
         std::uint32_t m = all & ~c.anyKills & ~c.positionKills[std::size_t(i)];
         if (c.positionDans[std::size_t(i)])
             m &= c.positionDans[std::size_t(i)];
@@ -150,6 +151,7 @@ public:
                 }
                 break;
             }
+            default: break; // walked by condition_count, never here
             }
         }
     }
@@ -186,6 +188,7 @@ private:
                 at += skip_[d][std::size_t(a)] - skip_[d][std::size_t(from)];
                 break;
             }
+            default: break;
             }
             const int nextSum = sum + v;
             const std::uint32_t nextMask = mask | (1u << v);
@@ -274,7 +277,7 @@ template <class Visit> void walk(const BetShape &shape, const BetConditions &c, 
 
 std::optional<std::array<int, kMaxPositions>> parse_route(QStringView text, int k)
 {
-    std::array<int, kMaxPositions> route{-1, -1, -1, -1, -1, -1};
+    std::array<int, kMaxPositions> route = kAnyRoute;
     if (text.isEmpty())
         return route;
     if (text.size() != k)
@@ -292,6 +295,8 @@ std::optional<std::array<int, kMaxPositions>> parse_route(QStringView text, int 
 
 bool bet_passes(const BetShape &shape, const BetConditions &conditions, const BetNumbers &numbers)
 {
+    if (shape.kind == ShapeKind::Positional || allowed_failures(shape, conditions) > 0)
+        return failed_conditions(shape, conditions, numbers) <= allowed_failures(shape, conditions);
     const auto masks = positionMasks(shape, conditions);
     int sum = 0, odd = 0, big = 0;
     std::uint32_t mask = 0;
@@ -315,11 +320,20 @@ bool passesEverything(const BetShape &shape, const BetConditions &c)
 {
     const auto masks = positionMasks(shape, c);
     const std::uint32_t all = ((2u << shape.high) - 1u) & ~((1u << shape.low) - 1u);
-    for (int i = 0; i < shape.k; ++i) {
+    for (int i = 0; i < shape.positions(); ++i) {
         if (masks[std::size_t(i)] != all)
             return false;
     }
     return wholeBet(shape, c).none();
+}
+
+// The position walk covers digits, arrangements and sets under every
+// condition at once; 容错 and the other shapes count conditions one by one.
+bool countedWalk(const BetShape &shape, const BetConditions &c)
+{
+    const bool positionWalk =
+        shape.kind == ShapeKind::Digits || shape.kind == ShapeKind::Arrangement || shape.kind == ShapeKind::Combination;
+    return !positionWalk || allowed_failures(shape, c) > 0;
 }
 
 } // namespace
@@ -328,6 +342,8 @@ int filtered_count(const BetShape &shape, const BetConditions &conditions)
 {
     if (passesEverything(shape, conditions))
         return shape.total();
+    if (countedWalk(shape, conditions))
+        return counted_filter_count(shape, conditions);
     int count = 0;
     walk(shape, conditions, [&count](std::uint32_t) { ++count; });
     return count;
@@ -341,6 +357,8 @@ std::vector<std::uint32_t> filtered_ordinals(const BetShape &shape, const BetCon
         std::iota(out.begin(), out.end(), std::uint32_t(0));
         return out;
     }
+    if (countedWalk(shape, conditions))
+        return counted_filter_ordinals(shape, conditions);
     out.reserve(std::size_t(shape.total()));
     walk(shape, conditions, [&out](std::uint32_t o) { out.push_back(o); });
     return out;

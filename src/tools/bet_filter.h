@@ -21,6 +21,13 @@ enum SscForm : std::uint8_t {
     FormSix = 4,     // 组六: three different digits
 };
 
+// A 012 路 pattern that leaves every position free.
+inline constexpr std::array<int, kMaxPositions> kAnyRoute = [] {
+    std::array<int, kMaxPositions> route{};
+    route.fill(-1);
+    return route;
+}();
+
 // Every condition is optional; an empty set of conditions passes every bet.
 // Number masks have bit v set for number v.
 struct BetConditions {
@@ -30,7 +37,7 @@ struct BetConditions {
     std::optional<int> big;                  // how many are big (big:small), see BetShape::bigFrom
     // 012 路 per position: the remainder of the number divided by 3, or -1
     // for any.
-    std::array<int, kMaxPositions> route{-1, -1, -1, -1, -1, -1};
+    std::array<int, kMaxPositions> route = kAnyRoute;
     // 定位胆: the position's number must be one of these (0: no condition).
     std::array<std::uint32_t, kMaxPositions> positionDans{};
     // 定位杀号: the position's number must be none of these.
@@ -41,14 +48,23 @@ struct BetConditions {
     std::uint8_t forms = 0;
     // 不含连号: no two numbers of the bet differ by exactly one.
     bool noConsecutive = false;
+    // 容错: a bet passes when at least this many of the set conditions hold
+    // (see set_conditions); 0, or as many as are set, asks for all of them.
+    int atLeast = 0;
 };
+
+// How many conditions are set, each counted once for 容错: the sum, the
+// span, the odd count, the big count, the 012 路 pattern, 胆码, 杀号, each
+// position's 定位胆 and 定位杀号, the forms and 不含连号.
+int set_conditions(const BetShape &shape, const BetConditions &conditions);
 
 // Reads a 012 路 pattern: one character a position, "0", "1" or "2", or "*"
 // for any; an empty text sets no condition. std::nullopt when the length
 // is not k or a character is none of those.
 std::optional<std::array<int, kMaxPositions>> parse_route(QStringView text, int k);
 
-// True when the bet passes every condition.
+// True when the bet passes: every condition holds or, with 容错, at least
+// conditions.atLeast of them.
 bool bet_passes(const BetShape &shape, const BetConditions &conditions, const BetNumbers &numbers);
 
 // The exact number of bets that pass, and their ordinals in ascending order

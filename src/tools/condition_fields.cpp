@@ -13,7 +13,7 @@ bool digit(QChar c)
 
 QString numberText(const BetShape &shape, int v)
 {
-    return shape.kind == ShapeKind::Digits ? QString::number(v) : QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    return shape.lottery == Lottery::Ssc ? QString::number(v) : QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
 // "0到9", "01到11", "01到10".
@@ -27,6 +27,9 @@ QString rangeText(const BetShape &shape)
 WholeRange sum_range(const BetShape &shape)
 {
     const int k = shape.k;
+    // 组三 is a pair and one more digit: 001 and 899 at the ends.
+    if (shape.kind == ShapeKind::Pair)
+        return {3 * shape.low + 1, 3 * shape.high - 1};
     if (shape.kind == ShapeKind::Digits)
         return {k * shape.low, k * shape.high};
     // No number twice: the k smallest and the k largest.
@@ -35,7 +38,10 @@ WholeRange sum_range(const BetShape &shape)
 
 WholeRange span_range(const BetShape &shape)
 {
-    return {shape.kind == ShapeKind::Digits ? 0 : shape.k - 1, shape.high - shape.low};
+    const int high = shape.k == 1 ? 0 : shape.high - shape.low;
+    if (shape.kind == ShapeKind::Pair)
+        return {1, high};
+    return {shape.kind == ShapeKind::Digits ? 0 : shape.k - 1, high};
 }
 
 Result<std::optional<std::pair<int, int>>> read_range_fields(QStringView from, QStringView to, QStringView what,
@@ -108,7 +114,7 @@ Result<std::uint32_t> read_number_field(const BetShape &shape, QStringView field
         while (j < n && digit(field[j]))
             ++j;
         const QStringView run = field.sliced(i, j - i);
-        if (shape.kind == ShapeKind::Digits) {
+        if (shape.lottery == Lottery::Ssc) {
             for (qsizetype t = 0; t < run.size(); ++t) {
                 if (Outcome took = take(run[t].unicode() - u'0', run.sliced(t, 1)); !took)
                     return took.failure();

@@ -36,9 +36,12 @@ struct IssueAndNumbers {
 // "20240101-01", "第20240101023期", followed by any separator or none.
 // A short run joined to a longer one by a dash is the issue's suffix, never
 // a number, unless dashes also part the numbers and the count then fits
-// ("20240101-01-02-03-04-05" is issue 20240101 and five numbers).
+// ("20240101-01-02-03-04-05" is issue 20240101 and five numbers). Where a
+// draw holds every number of the lottery (PK10's ten places), one short
+// run more than a draw, at the start of the line, is the day's draw
+// number ("5 01 02 ... 10"): ten numbers after it leave it no other part.
 IssueAndNumbers splitIssue(const std::vector<QStringView> &runs, const std::vector<QStringView> &gaps, int size,
-                           int width)
+                           int width, bool everyNumber)
 {
     IssueAndNumbers out;
     const std::size_t n = runs.size();
@@ -71,6 +74,10 @@ IssueAndNumbers splitIssue(const std::vector<QStringView> &runs, const std::vect
         --first;
     out.issueRuns = first;
     const std::size_t count = n - first;
+    if (everyNumber && first == 0 && count == std::size_t(size) + 1) {
+        out.issueRuns = 1;
+        return out;
+    }
     if (first > 0 && count > 0 && dashJoined(first)) {
         const bool dashesPartNumbers = first + 1 < n && gaps[first + 1] == u"-";
         if (count == std::size_t(size) + 1 || !(dashesPartNumbers && count == std::size_t(size))) {
@@ -92,6 +99,20 @@ void subsets(const int *numbers, int n, int k, int start, BetNumbers &pick, int 
     for (int i = start; i <= n - (k - depth); ++i) {
         pick[std::size_t(depth)] = numbers[i];
         subsets(numbers, n, k, i + 1, pick, depth + 1, shape, out);
+    }
+}
+
+// Every r-subset of n ascending numbers, in ascending order.
+void collectSubsets(const int *numbers, int n, int r, int start, BetNumbers &pick, int depth,
+                    std::vector<BetNumbers> &out)
+{
+    if (depth == r) {
+        out.push_back(pick);
+        return;
+    }
+    for (int i = start; i <= n - (r - depth); ++i) {
+        pick[std::size_t(depth)] = numbers[i];
+        collectSubsets(numbers, n, r, i + 1, pick, depth + 1, out);
     }
 }
 
@@ -176,7 +197,7 @@ DrawHistory parse_draw_history(Lottery lottery, QStringView text)
 
         std::vector<int> numbers;
         QStringList issueParts;
-        const IssueAndNumbers read = splitIssue(runs, gaps, size, width);
+        const IssueAndNumbers read = splitIssue(runs, gaps, size, width, high - low + 1 == size);
         for (std::size_t i = 0; i < read.issueRuns; ++i)
             issueParts << runs[i].toString();
         if (!read.suffix.isEmpty())
@@ -245,17 +266,58 @@ std::vector<std::uint32_t> winning_bets(const CheckPlay &play, const Draw &draw)
             bet[std::size_t(i)] = draw.numbers[std::size_t(play.from + i)];
         out.push_back(std::uint32_t(bet_ordinal(play.shape, bet)));
         break;
-    case HitRule::Group:
+    case HitRule::Group: {
         for (int i = 0; i < k; ++i)
             bet[std::size_t(i)] = draw.numbers[std::size_t(play.from + i)];
         sort_numbers(bet, k);
-        out.push_back(std::uint32_t(bet_ordinal(play.shape, bet)));
+        // Digits of another form are no bet of the shape: a pair pays no
+        // 组六 or 二星组选, three different digits no 组三.
+        const int o = bet_ordinal(play.shape, bet);
+        if (o >= 0)
+            out.push_back(std::uint32_t(o));
         break;
+    }
     case HitRule::AnyOf: {
         std::array<int, 10> sorted = draw.numbers;
         const int n = draw_size(play.shape.lottery);
         std::sort(sorted.begin(), sorted.begin() + n);
-        subsets(sorted.data(), n, k, 0, bet, 0, play.shape, out);
+        if (k <= n) {
+            subsets(sorted.data(), n, k, 0, bet, 0, play.shape, out);
+            break;
+        }
+        // 任选六 to 任选八: the five drawn and any k - 5 of the others.
+        std::array<int, 16> others{};
+        int m = 0;
+        for (int v = play.shape.low; v <= play.shape.high; ++v) {
+            if (std::find(sorted.begin(), sorted.begin() + n, v) == sorted.begin() + n)
+                others[std::size_t(m++)] = v;
+        }
+        BetNumbers extra{};
+        std::vector<BetNumbers> sets;
+        collectSubsets(others.data(), m, k - n, 0, extra, 0, sets);
+        for (BetNumbers s : sets) {
+            for (int i = 0; i < n; ++i)
+                s[std::size_t(k - n + i)] = sorted[std::size_t(i)];
+            sort_numbers(s, k);
+            out.push_back(std::uint32_t(bet_ordinal(play.shape, s)));
+        }
+        std::sort(out.begin(), out.end());
+        break;
+    }
+    case HitRule::Position:
+        for (int p = 0; p < draw_size(play.shape.lottery); ++p) {
+            bet[0] = draw.numbers[std::size_t(p)];
+            bet[1] = p;
+            const int o = bet_ordinal(play.shape, bet);
+            if (o >= 0)
+                out.push_back(std::uint32_t(o));
+        }
+        break;
+    case HitRule::Sum: {
+        bet[0] = draw.numbers[std::size_t(play.from)] + draw.numbers[std::size_t(play.from + 1)];
+        const int o = bet_ordinal(play.shape, bet);
+        if (o >= 0)
+            out.push_back(std::uint32_t(o));
         break;
     }
     }

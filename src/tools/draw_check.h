@@ -13,9 +13,11 @@
 #include <vector>
 
 // The readings the check offers for a lottery are check_plays(lottery):
-// each play type's PlayCheck rows (SSC 前二, 后二, 前三, 中三, 后三, 四星 (the
-// last four), 五星; 11x5 前二直选, 前三直选, 前三组选, 任选三 to 任选五,
-// 任选二; PK10 前二 to 前六直选).
+// each play type's PlayCheck rows, the pages' first (SSC 前二, 后二, 前三,
+// 中三, 后三, 四星 (the last four), 五星; 11x5 前二直选, 前三直选, 前三组选,
+// 任选三 to 任选五; PK10 前二 to 前六直选), then the toolbox's own (SSC
+// 组三 and 组六 前中后, 前二 and 后二组选, 定位胆; 11x5 任选二, 任选六 to
+// 任选八, 前二组选, 定位胆; PK10 冠军, 定位胆, 冠亚和).
 
 // Numbers in one draw: SSC and 11x5 5, PK10 10.
 int draw_size(Lottery lottery);
@@ -45,7 +47,9 @@ struct DrawHistory {
 // "20240101-023", "20240101-01", "第20240101023期"), with any separator
 // before the numbers or, before a block, none. A short run joined to the
 // issue by a dash is part of the issue, never a number, unless dashes part
-// the numbers as well and the count then fits. Spaces, tabs, , ， 、 ; ； | /
+// the numbers as well and the count then fits. A PK10 draw holds all ten
+// numbers, so a line of eleven short runs starts with the day's draw
+// number ("5 01 02 03 04 05 06 07 08 09 10"). Spaces, tabs, , ， 、 ; ； | /
 // - : ： . and 第 期 may separate. Empty lines are passed over. A line with
 // any other character, or without digits, cannot be read; a line with the
 // wrong count of numbers, a number out of range or (11x5, PK10) a repeated

@@ -260,23 +260,6 @@ std::vector<StatsPart> stats_parts(Lottery lottery)
     return {};
 }
 
-QString position_name(Lottery lottery, int position)
-{
-    static const char16_t *const ssc[] = {u"万位", u"千位", u"百位", u"十位", u"个位"};
-    static const char16_t *const ordinals[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
-    if (position < 0 || position >= draw_size(lottery))
-        return {};
-    if (lottery == Lottery::Ssc)
-        return QString::fromUtf16(ssc[position]);
-    if (lottery == Lottery::C11x5)
-        return QStringLiteral("第%1位").arg(QString::fromUtf16(ordinals[position]));
-    if (position == 0)
-        return QStringLiteral("冠军");
-    if (position == 1)
-        return QStringLiteral("亚军");
-    return QStringLiteral("第%1名").arg(QString::fromUtf16(ordinals[position]));
-}
-
 QString distribution_name(DistributionKind kind)
 {
     switch (kind) {

@@ -4,6 +4,7 @@
 // give, with a chi-square test of the difference. Draws are independent:
 // a number that has not come for long is no more due than any other, and
 // the tests say whether a pattern is more than noise.
+#include "lottery/bet_shape.h"
 #include "tools/chi_square.h"
 #include "tools/draw_check.h"
 
@@ -25,8 +26,7 @@ struct StatsPart {
 // 前三, 前五.
 std::vector<StatsPart> stats_parts(Lottery lottery);
 
-// "万位" .. "个位", "第一位" .. "第五位", "冠军", "亚军", "第三名" .. "第十名".
-QString position_name(Lottery lottery, int position);
+// The positions are named by position_name (lottery/bet_shape.h).
 
 // The smallest and largest number of a lottery.
 int lowest_number(Lottery lottery);

@@ -31,10 +31,18 @@ CleanedList cleanDigitRuns(const BetShape &shape, QStringView text)
         const qint64 length = p - start;
         out.cleanedChars += length + (out.entries > 0 ? 1 : 0);
         ++out.entries;
-        if (length == shape.k)
-            out.ordinals.push_back(std::uint32_t(value));
-        else
+        if (length != shape.k) {
             ++out.invalid;
+        } else if (shape.kind == ShapeKind::Digits) {
+            out.ordinals.push_back(std::uint32_t(value));
+        } else {
+            // 组三, 组六, 二星组选: the digits in any order, of the bet's form.
+            const std::optional<BetNumbers> bet = parse_bet(shape, QStringView(start, length));
+            if (bet)
+                out.ordinals.push_back(std::uint32_t(bet_ordinal(shape, *bet)));
+            else
+                ++out.invalid;
+        }
     }
     return out;
 }
@@ -88,7 +96,9 @@ CleanedList cleanLines(const BetShape &shape, QStringView text)
                 line[length] = c;
             ++length;
         }
-        if (length >= 5) {
+        // The pages take lines of five characters and more; 冠军 and 冠亚和
+        // bets are one number.
+        if (length >= (shape.k == 1 ? 1 : 5)) {
             out.cleanedChars += length + (out.entries > 0 ? 2 : 0);
             ++out.entries;
             const std::optional<BetNumbers> bet = length <= kLine ? parse_bet(shape, QStringView(line, length))
@@ -108,11 +118,37 @@ CleanedList cleanLines(const BetShape &shape, QStringView text)
     return out;
 }
 
+// 定位胆: every line, and every part of a line between commas, is an entry
+// when it holds more than spaces.
+CleanedList cleanPositions(const BetShape &shape, QStringView text)
+{
+    CleanedList out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n' && text[i] != u',' && text[i] != u'，')
+            continue;
+        const QStringView entry = text.sliced(from, i - from).trimmed();
+        from = i + 1;
+        if (entry.isEmpty())
+            continue;
+        out.cleanedChars += entry.size() + (out.entries > 0 ? 2 : 0);
+        ++out.entries;
+        const std::optional<BetNumbers> bet = parse_bet(shape, entry);
+        if (bet)
+            out.ordinals.push_back(std::uint32_t(bet_ordinal(shape, *bet)));
+        else
+            ++out.invalid;
+    }
+    return out;
+}
+
 } // namespace
 
 CleanedList clean_list(const BetShape &shape, QStringView text)
 {
-    return shape.kind == ShapeKind::Digits ? cleanDigitRuns(shape, text) : cleanLines(shape, text);
+    if (shape.kind == ShapeKind::Positional)
+        return cleanPositions(shape, text);
+    return shape.lottery == Lottery::Ssc ? cleanDigitRuns(shape, text) : cleanLines(shape, text);
 }
 
 SetResult set_operation(int total, const std::vector<const std::vector<std::uint32_t> *> &lists, SetOperation operation,

@@ -24,7 +24,9 @@ struct CleanedList {
 // space, each line trimmed of spaces is an entry when at least 5
 // characters long (the page's rule); it is a bet when parse_bet reads it.
 // Unlike the page, a lone LF or CR also ends a line, so that lists saved
-// with any kind of line end read alike.
+// with any kind of line end read alike; a line of a one-number play (PK10
+// 冠军, 冠亚和) is an entry from one character on. 定位胆: each line, or
+// part of a line between commas, is an entry ("万位 7").
 CleanedList clean_list(const BetShape &shape, QStringView text);
 
 enum class SetOperation {

@@ -82,7 +82,8 @@ void TestC11x5Bets::playTable()
     QVERIFY(!page_play(Lottery::C11x5, 1));
     QVERIFY(!page_play(Lottery::C11x5, 7));
     QVERIFY(!page_play(Lottery::C11x5, 0)); // 任选二 has no column
-    QVERIFY(c11x5_bet_table(6, ordered).isEmpty());
+    // Direct selection stops at the five drawn positions, sets at 任选八.
+    QVERIFY(c11x5_bet_table(ordered ? 6 : 9, ordered).isEmpty());
     QVERIFY(c11x5_bet_table(0, ordered).isEmpty());
 }
 
@@ -109,6 +110,10 @@ void TestC11x5Bets::betTable_data()
     QTest::addRow("任选二 0") << 2 << false << 0 << QStringLiteral("01 02");
     QTest::addRow("任选二 10") << 2 << false << 10 << QStringLiteral("02 03");
     QTest::addRow("任选二 54") << 2 << false << 54 << QStringLiteral("10 11");
+    QTest::addRow("任选六 0") << 6 << false << 0 << QStringLiteral("01 02 03 04 05 06");
+    QTest::addRow("任选六 461") << 6 << false << 461 << QStringLiteral("06 07 08 09 10 11");
+    QTest::addRow("任选七 1") << 7 << false << 1 << QStringLiteral("01 02 03 04 05 06 08");
+    QTest::addRow("任选八 164") << 8 << false << 164 << QStringLiteral("04 05 06 07 08 09 10 11");
 }
 
 void TestC11x5Bets::betTable()
@@ -126,6 +131,10 @@ void TestC11x5Bets::betTable()
 void TestC11x5Bets::betTableShape()
 {
     for (const PlayType *p : play_types(Lottery::C11x5)) {
+        // 定位胆 names a position before its number ("第一位 03"): no row of
+        // numbers; test_play_types holds its list against its definition.
+        if (p->shape.kind == ShapeKind::Positional)
+            continue;
         const QList<QString> table = c11x5_bet_table(p->shape.k, isOrdered(*p));
         QCOMPARE(table.size(), p->poolSize());
         for (qsizetype i = 0; i < table.size(); ++i) {
@@ -309,8 +318,9 @@ void TestC11x5Bets::textsOfOneDraw()
 
     Rng again(77);
     QCOMPARE(drawBets(4, false, 9, true, again).all, commas.all);
-    QVERIFY(c11x5_draw(6, false, 3, rng).bets.isEmpty());
-    QVERIFY(c11x5_bet_texts(c11x5_draw(6, false, 3, rng), false).all.isEmpty());
+    // Nine numbers make no bet table (sets stop at 任选八): nothing is drawn.
+    QVERIFY(c11x5_draw(9, false, 3, rng).bets.isEmpty());
+    QVERIFY(c11x5_bet_texts(c11x5_draw(9, false, 3, rng), false).all.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestC11x5Bets)

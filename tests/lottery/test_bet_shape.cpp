@@ -4,6 +4,8 @@
 #include "pk10/pk10_bets.h"
 #include "plays/play_type.h"
 
+#include "play_reference.h"
+
 #include <QTest>
 
 namespace {
@@ -17,6 +19,20 @@ QString pageBet(const PlayType &play, int ordinal, const QList<QString> &c11x5Ta
     case Lottery::Pk10: return pk10_bet_text(play.shape.k, ordinal);
     }
     return {};
+}
+
+// The bets of a play type no page lists (组三, 定位胆, 冠亚和, ...) as players
+// write them, in list order; empty for the pages' own play types.
+QStringList referenceBets(const PlayType &play)
+{
+    QStringList out;
+    for (const RefPlay &r : play_reference::all()) {
+        if (r.lottery == int(play.lottery()) && r.name == play.name) {
+            for (const RefBet &b : r.bets)
+                out << b.text;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -51,14 +67,24 @@ void TestBetShape::ordinalsFollowThePages_data()
         {Lottery::Pk10, u"前四直选", 5040},        {Lottery::Pk10, u"前五直选", 30240},
         {Lottery::Pk10, u"前六直选", 151200},
     };
+    // The toolbox's own play types.
+    const Total toolboxTotals[] = {
+        {Lottery::Ssc, u"组三", 90},      {Lottery::Ssc, u"组六", 120},      {Lottery::Ssc, u"二星组选", 45},
+        {Lottery::Ssc, u"定位胆", 50},    {Lottery::C11x5, u"前二组选", 55}, {Lottery::C11x5, u"任选六", 462},
+        {Lottery::C11x5, u"任选七", 330}, {Lottery::C11x5, u"任选八", 165},  {Lottery::C11x5, u"定位胆", 55},
+        {Lottery::Pk10, u"冠军", 10},     {Lottery::Pk10, u"定位胆", 100},   {Lottery::Pk10, u"冠亚和", 17},
+    };
     const std::span<const PlayType> plays = play_types();
     for (std::size_t i = 0; i < plays.size(); ++i) {
         const PlayType &p = plays[i];
         // A row without a stated total runs with -1 and fails: state it above.
         int total = -1;
-        for (const Total &t : totals) {
-            if (t.lottery == p.lottery() && t.name == p.name)
-                total = t.total;
+        for (const std::span<const Total> table :
+             {std::span<const Total>(totals), std::span<const Total>(toolboxTotals)}) {
+            for (const Total &t : table) {
+                if (t.lottery == p.lottery() && t.name == p.name)
+                    total = t.total;
+            }
         }
         QTest::addRow("%d-%s", int(p.lottery()), qPrintable(p.name.toString())) << int(i) << total;
     }
@@ -68,22 +94,30 @@ void TestBetShape::ordinalsFollowThePages()
 {
     // Every bet's number, text and reading back agree with the list order
     // and the texts of the page that generates the play type (11x5 任选二,
-    // the toolbox's alone, in the form of the page's bet tables).
+    // the toolbox's alone, in the form of the page's bet tables), and for
+    // the other play types the toolbox alone offers, with their bets
+    // written out as players write them (11x5 sets in the page's form too).
     QFETCH(int, row);
     QFETCH(int, total);
     const PlayType *play = &play_types()[std::size_t(row)];
     QCOMPARE(play->poolSize(), total);
     QCOMPARE(play->shape.total(), total);
-    const QList<QString> table = play->lottery() == Lottery::C11x5
-                                     ? c11x5_bet_table(play->shape.k, play->shape.kind == ShapeKind::Arrangement)
-                                     : QList<QString>();
-    if (play->lottery() == Lottery::C11x5)
+    const bool c11x5Numbers = play->lottery() == Lottery::C11x5 && play->shape.kind != ShapeKind::Positional;
+    const QList<QString> table =
+        c11x5Numbers ? c11x5_bet_table(play->shape.k, play->shape.kind == ShapeKind::Arrangement) : QList<QString>();
+    if (c11x5Numbers)
         QCOMPARE(table.size(), total);
+    const QStringList reference = referenceBets(*play);
+    if (!reference.isEmpty())
+        QCOMPARE(reference.size(), total);
     for (int o = 0; o < total; ++o) {
         const BetNumbers numbers = bet_numbers(play->shape, o);
         const QString text = bet_text(play->shape, numbers);
-        if (text != pageBet(*play, o, table))
-            QFAIL(qPrintable(QStringLiteral("ordinal %1: %2 vs page %3").arg(o).arg(text, pageBet(*play, o, table))));
+        const QString expected = reference.isEmpty() ? pageBet(*play, o, table) : reference[o];
+        if (text != expected)
+            QFAIL(qPrintable(QStringLiteral("ordinal %1: %2 vs %3").arg(o).arg(text, expected)));
+        if (c11x5Numbers && text != table[o])
+            QFAIL(qPrintable(QStringLiteral("ordinal %1: %2 vs page table %3").arg(o).arg(text, table[o])));
         if (bet_ordinal(play->shape, numbers) != o)
             QFAIL(qPrintable(
                 QStringLiteral("ordinal %1 reads back as %2").arg(o).arg(bet_ordinal(play->shape, numbers))));

@@ -11,10 +11,13 @@
 #include "tools/list_ops.h"
 #include "tools/tool_bets.h"
 
+#include "play_reference.h"
+
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void pageLookup();
     void everyPlayThroughEveryTool_data();
     void everyPlayThroughEveryTool();
+    void toolboxPlaysMatchTheirDefinition_data();
+    void toolboxPlaysMatchTheirDefinition();
 };
 
 void TestPlayTypes::everyRowIsWhole()
@@ -151,12 +156,118 @@ void TestPlayTypes::everyPlayThroughEveryTool()
         }
         for (int i = 0; i < draw_size(play.lottery()); ++i)
             draw.numbers[std::size_t(i)] = unused[std::size_t(i) % unused.size()];
-        for (int i = 0; i < play.shape.k; ++i)
-            draw.numbers[std::size_t(check->from + i)] = numbers[std::size_t(i)];
+        if (play.shape.kind == ShapeKind::Positional) {
+            // 定位胆: the number at the bet's own position.
+            draw.numbers[std::size_t(numbers[1])] = numbers[0];
+        } else if (play.shape.kind == ShapeKind::Sum) {
+            // 冠亚和: a PK10 draw whose first two numbers make the sum.
+            const int champion = numbers[0] <= 11 ? 1 : numbers[0] - 10;
+            for (int i = 0; i < 10; ++i)
+                draw.numbers[std::size_t(i)] = i + 1;
+            std::swap(draw.numbers[0], draw.numbers[std::size_t(champion - 1)]);
+            std::swap(draw.numbers[1], *std::find(draw.numbers.begin(), draw.numbers.end(), numbers[0] - champion));
+        } else {
+            for (int i = 0; i < play.shape.k; ++i)
+                draw.numbers[std::size_t(check->from + i)] = numbers[std::size_t(i)];
+        }
         const std::vector<std::uint32_t> paid = winning_bets(*check, draw);
         QVERIFY2(std::find(paid.begin(), paid.end(), first) != paid.end(), qPrintable(check->title.toString()));
     }
     QVERIFY(readings >= 1);
+}
+
+void TestPlayTypes::toolboxPlaysMatchTheirDefinition_data()
+{
+    QTest::addColumn<int>("index"); // into play_reference::all()
+    const QList<RefPlay> plays = play_reference::all();
+    for (int i = 0; i < plays.size(); ++i)
+        QTest::addRow("%d-%s", plays[i].lottery, qPrintable(plays[i].name)) << i;
+}
+
+void TestPlayTypes::toolboxPlaysMatchTheirDefinition()
+{
+    // Each play type the toolbox adds against its definition written out
+    // bet by bet: the count, the list order, the bet as the sites take it,
+    // the readings and which bets a draw pays.
+    QFETCH(int, index);
+    const RefPlay ref = play_reference::all()[index];
+    const Lottery lottery = Lottery(ref.lottery);
+    const PlayType *play = nullptr;
+    for (const PlayType *p : play_types(lottery)) {
+        if (p->name == ref.name)
+            play = p;
+    }
+    QVERIFY2(play, "no row of that name");
+    QVERIFY(!play->onPage());
+    const BetShape &shape = play->shape;
+    QCOMPARE(play->poolSize(), int(ref.bets.size()));
+    QCOMPARE(shape.positions(), ref.positions);
+    QCOMPARE(shape.bigFrom(), ref.bigFrom);
+    for (int o = 0; o < ref.bets.size(); ++o) {
+        const RefBet &bet = ref.bets[o];
+        const BetNumbers numbers = bet_numbers(shape, o);
+        QCOMPARE(bet_text(shape, numbers), bet.text);
+        for (int i = 0; i < shape.k; ++i)
+            QCOMPARE(numbers[std::size_t(i)], bet.numbers[i]);
+        const std::optional<BetNumbers> parsed = parse_bet(shape, bet.text);
+        QVERIFY2(parsed && bet_ordinal(shape, *parsed) == o, qPrintable(bet.text));
+    }
+
+    // The whole play drawn, written by the row's writer: the bets one after
+    // another as the sites take a pasted list.
+    HalfMarks marks;
+    marks.half.assign(std::size_t(ref.bets.size()), 1);
+    marks.firstCount = int(ref.bets.size());
+    QString expected;
+    const bool oneLine = ref.lottery == 0 && ref.name != u"定位胆";
+    for (const RefBet &bet : ref.bets)
+        expected += oneLine ? (expected.isEmpty() ? QString() : QStringLiteral(" ")) + bet.text
+                            : bet.text + QStringLiteral("\r\n");
+    QCOMPARE(play->bets(marks, false).all, expected);
+
+    // The readings, and every bet each pays on draws of every form.
+    QList<std::pair<QString, int>> readings;
+    std::vector<const CheckPlay *> checks;
+    for (const CheckPlay *c : check_plays(lottery)) {
+        if (c->play == play) {
+            readings << std::pair{c->title.toString(), c->from};
+            checks.push_back(c);
+        }
+    }
+    QCOMPARE(readings, ref.readings);
+    std::mt19937 gen(2024u + unsigned(index));
+    for (int round = 0; round < 3000; ++round) {
+        Draw draw;
+        if (lottery == Lottery::Ssc) {
+            for (int i = 0; i < 5; ++i)
+                draw.numbers[std::size_t(i)] = int(gen() % 10u);
+        } else {
+            std::array<int, 11> order{};
+            const int n = lottery == Lottery::C11x5 ? 11 : 10;
+            for (int i = 0; i < n; ++i)
+                order[std::size_t(i)] = i + 1;
+            std::shuffle(order.begin(), order.begin() + n, gen);
+            for (int i = 0; i < draw_size(lottery); ++i)
+                draw.numbers[std::size_t(i)] = order[std::size_t(i)];
+        }
+        RefDraw d{};
+        std::copy(draw.numbers.begin(), draw.numbers.end(), d.begin());
+        for (const CheckPlay *c : checks) {
+            std::vector<std::uint32_t> want;
+            for (int o = 0; o < ref.bets.size(); ++o) {
+                if (ref.pays(ref.bets[o], d, c->from))
+                    want.push_back(std::uint32_t(o));
+            }
+            std::vector<std::uint32_t> got = winning_bets(*c, draw);
+            std::sort(got.begin(), got.end());
+            if (got != want)
+                QFAIL(qPrintable(QStringLiteral("%1 on round %2: %3 bets paid, expected %4")
+                                     .arg(c->title.toString())
+                                     .arg(round)
+                                     .arg(got.size())
+                                     .arg(want.size())));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlayTypes)

@@ -11,6 +11,7 @@
 #include "toolbox/set_ops_tab.h"
 #include "toolbox/toolbox_window.h"
 #include "tools/bet_filter.h"
+#include "tools/filter_scheme.h"
 #include "tools/list_ops.h"
 #include "widgets/list_box.h"
 #include "widgets/program_font.h"
@@ -70,6 +71,9 @@ private Q_SLOTS:
     void textAreasAreThePagesListBox();
     void listsAreEditedFromTheKeyboardAsOnThePages();
     void focusComesBackToThePressedButtonUnlessMoved();
+    void toleranceCountsAtLeastKConditions();
+    void schemesAreSavedChosenRenamedAndDeleted();
+    void schemesTravelAsFilesAndComeBackAfterARestart();
 
 private:
     ToolboxWindow *open();
@@ -483,6 +487,16 @@ void TestToolboxWindow::numberBoxesShowTheirFormat_data()
                                  << "如 01 05 09";
     QTest::newRow("pk10 前六直选") << 2 << "前六直选"
                                    << "如 01 05 10";
+    QTest::newRow("ssc 后三组六") << 0 << "后三组六"
+                                  << "如 0 3 7";
+    QTest::newRow("ssc 前三组三") << 0 << "前三组三"
+                                  << "如 0 3 7";
+    QTest::newRow("ssc 定位胆") << 0 << "定位胆"
+                                << "如 0 3 7";
+    QTest::newRow("11x5 任选八") << 1 << "任选八"
+                                 << "如 01 05 09";
+    QTest::newRow("pk10 冠亚和") << 2 << "冠亚和"
+                                 << "如 03 11 19";
 }
 
 void TestToolboxWindow::numberBoxesShowTheirFormat()
@@ -935,6 +949,145 @@ void TestToolboxWindow::aboutShowsTheVersionAndTheNotices()
     const QDir licences(QStringLiteral(QIMORA_SOURCE_ROOT "/LICENSES"));
     for (const QString &file : {QStringLiteral("LGPL-3.0.txt"), QStringLiteral("GPL-3.0.txt")})
         QVERIFY2(QFileInfo(licences.filePath(file)).size() > 1000, qPrintable(file));
+}
+
+void TestToolboxWindow::toleranceCountsAtLeastKConditions()
+{
+    // PK10 定位胆 with three conditions: every one of them, then at least
+    // two; the count is the exact one either way, and the note says so.
+    const std::unique_ptr<ToolboxWindow> w = restart();
+    child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->setCurrentIndex(2);
+    child<QComboBox>(w.get(), QStringLiteral("filterPlay"))->setCurrentText(QStringLiteral("定位胆"));
+    QVERIFY(child<QLineEdit>(w.get(), QStringLiteral("filterPositionDans10"))->isVisibleTo(w.get()));
+    child<QLineEdit>(w.get(), QStringLiteral("filterPositionDans10"))->setText(QStringLiteral("01 02 03"));
+    child<QLineEdit>(w.get(), QStringLiteral("filterKills"))->setText(QStringLiteral("02"));
+    child<QComboBox>(w.get(), QStringLiteral("filterBigSmall"))->setCurrentText(QStringLiteral("0:1"));
+    BetConditions c;
+    c.positionDans[9] = 0b1110;
+    c.anyKills = 1u << 2;
+    c.big = 0;
+    const BetShape shape = positional_shape(Lottery::Pk10);
+    QLabel *count = child<QLabel>(w.get(), QStringLiteral("filterCount"));
+    QCOMPARE(count->text(), QStringLiteral("符合条件：%1注（全部100注）").arg(filtered_count(shape, c)));
+    child<QSpinBox>(w.get(), QStringLiteral("filterAtLeast"))->setValue(2);
+    c.atLeast = 2;
+    const int tolerant = filtered_count(shape, c);
+    BetConditions every = c;
+    every.atLeast = 0;
+    QVERIFY(tolerant > filtered_count(shape, every));
+    QCOMPARE(count->text(),
+             QStringLiteral("符合条件：%1注（全部100注）；容错：已设3个条件，至少满足2个").arg(tolerant));
+
+    // A draw takes only bets that meet two of the three.
+    child<QLineEdit>(w.get(), QStringLiteral("filterWanted"))->setText(QStringLiteral("1000"));
+    child<VbButton>(w.get(), QStringLiteral("filterStart"))->click();
+    QCOMPARE(child<QLabel>(w.get(), QStringLiteral("filterClamp"))->text(),
+             QStringLiteral("符合条件的只有%1注，已出%1注（要求1000注）").arg(tolerant));
+}
+
+void TestToolboxWindow::schemesAreSavedChosenRenamedAndDeleted()
+{
+    const std::unique_ptr<ToolboxWindow> w = restart();
+    const auto edit = [&](const QString &name) { return child<QLineEdit>(w.get(), name); };
+    const auto press = [&](const QString &name) { child<VbButton>(w.get(), name)->click(); };
+    QComboBox *schemes = child<QComboBox>(w.get(), QStringLiteral("filterSchemes"));
+    QComboBox *play = child<QComboBox>(w.get(), QStringLiteral("filterPlay"));
+    QLabel *count = child<QLabel>(w.get(), QStringLiteral("filterCount"));
+
+    // Saving needs a name.
+    press(QStringLiteral("filterSchemeSave"));
+    QCOMPARE(f_->messages.shown.size(), 1);
+    QCOMPARE(f_->messages.shown.last().text, QStringLiteral("请先填写方案名称"));
+    QCOMPARE(schemes->count(), 1);
+
+    play->setCurrentText(QStringLiteral("中三组六"));
+    edit(QStringLiteral("filterSumFrom"))->setText(QStringLiteral("10"));
+    edit(QStringLiteral("filterDans"))->setText(QStringLiteral("3"));
+    const QString countA = count->text();
+    edit(QStringLiteral("filterSchemeName"))->setText(QStringLiteral("甲"));
+    press(QStringLiteral("filterSchemeSave"));
+    child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->setCurrentIndex(2);
+    play->setCurrentText(QStringLiteral("冠亚和"));
+    edit(QStringLiteral("filterSumFrom"))->clear();
+    edit(QStringLiteral("filterDans"))->clear();
+    edit(QStringLiteral("filterKills"))->setText(QStringLiteral("19"));
+    edit(QStringLiteral("filterSchemeName"))->setText(QStringLiteral("乙"));
+    press(QStringLiteral("filterSchemeSave"));
+    QCOMPARE(schemes->count(), 3);
+    QCOMPARE(schemes->currentText(), QStringLiteral("乙"));
+
+    // Choosing 甲 brings its play and every box back, and empties the rest.
+    schemes->setCurrentText(QStringLiteral("甲"));
+    Q_EMIT schemes->activated(schemes->currentIndex());
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->currentIndex(), 0);
+    QCOMPARE(play->currentText(), QStringLiteral("中三组六"));
+    QCOMPARE(edit(QStringLiteral("filterSumFrom"))->text(), QStringLiteral("10"));
+    QCOMPARE(edit(QStringLiteral("filterKills"))->text(), QString());
+    QCOMPARE(count->text(), countA);
+
+    // Renaming to a taken name is refused; to a free one keeps the place.
+    edit(QStringLiteral("filterSchemeName"))->setText(QStringLiteral("乙"));
+    press(QStringLiteral("filterSchemeRename"));
+    QCOMPARE(f_->messages.shown.last().text, QStringLiteral("已有名为“乙”的方案，请换一个名称"));
+    edit(QStringLiteral("filterSchemeName"))->setText(QStringLiteral("丙"));
+    press(QStringLiteral("filterSchemeRename"));
+    QCOMPARE(schemes->itemText(1), QStringLiteral("丙"));
+    QCOMPARE(schemes->currentText(), QStringLiteral("丙"));
+
+    press(QStringLiteral("filterSchemeDelete"));
+    QCOMPARE(schemes->count(), 2);
+    QCOMPARE(schemes->itemText(1), QStringLiteral("乙"));
+    QCOMPARE(schemes->currentIndex(), 0);
+    QCOMPARE(f_->messages.shown.size(), 2);
+}
+
+void TestToolboxWindow::schemesTravelAsFilesAndComeBackAfterARestart()
+{
+    QString exported;
+    {
+        const std::unique_ptr<ToolboxWindow> w = restart();
+        child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->setCurrentIndex(1);
+        child<QComboBox>(w.get(), QStringLiteral("filterPlay"))->setCurrentText(QStringLiteral("任选七"));
+        child<QCheckBox>(w.get(), QStringLiteral("filterNoConsecutive"))->setChecked(true);
+        child<QSpinBox>(w.get(), QStringLiteral("filterAtLeast"))->setValue(1);
+        child<QLineEdit>(w.get(), QStringLiteral("filterSchemeName"))->setText(QStringLiteral("每日"));
+        child<VbButton>(w.get(), QStringLiteral("filterSchemeSave"))->click();
+        child<VbButton>(w.get(), QStringLiteral("filterSchemeExport"))->click();
+        QCOMPARE(f_->messages.shown.size(), 1);
+        exported = QDir(f_->desktop.folder).filePath(QStringLiteral("条件方案_每日.txt"));
+        QCOMPARE(f_->messages.shown.last().text, QStringLiteral("方案已导出到桌面\n文件名称:条件方案_每日.txt"));
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Result<FilterScheme> scheme = parse_scheme_file(gbk::decode(file.readAll()));
+        QVERIFY(scheme);
+        QCOMPARE(scheme->play->title, QStringLiteral("任选七"));
+
+        // Importing it again while the name is taken changes nothing.
+        w->setFilePicker([&](const QString &) { return exported; });
+        child<VbButton>(w.get(), QStringLiteral("filterSchemeImport"))->click();
+        QCOMPARE(f_->messages.shown.last().text,
+                 QStringLiteral("方案未导入：已有名为“每日”的方案，请先将它改名或删除"));
+        child<VbButton>(w.get(), QStringLiteral("filterSchemeDelete"))->click();
+        // A file from another version is refused with the reason, nothing added.
+        const QString other = writeFile(f_->dir.filePath(QStringLiteral("other.txt")),
+                                        QStringLiteral("Qimora条件方案 2\r\n名称=新\r\n").toUtf8());
+        w->setFilePicker([&](const QString &) { return other; });
+        child<VbButton>(w.get(), QStringLiteral("filterSchemeImport"))->click();
+        QCOMPARE(f_->messages.shown.last().text,
+                 QStringLiteral("方案未导入：方案文件的版本是“2”，本程序只能读取版本1的方案"));
+        QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterSchemes"))->count(), 1);
+        // The exported file brings the scheme back, chosen.
+        w->setFilePicker([&](const QString &) { return exported; });
+        child<VbButton>(w.get(), QStringLiteral("filterSchemeImport"))->click();
+        QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterSchemes"))->currentText(), QStringLiteral("每日"));
+        child<QComboBox>(w.get(), QStringLiteral("filterLottery"))->setCurrentIndex(0);
+        w->hide();
+    }
+    // The toolbox reopens with the scheme last used chosen.
+    const std::unique_ptr<ToolboxWindow> w = restart();
+    QCOMPARE(child<QComboBox>(w.get(), QStringLiteral("filterSchemes"))->currentText(), QStringLiteral("每日"));
+    QCOMPARE(child<QLineEdit>(w.get(), QStringLiteral("filterSchemeName"))->text(), QStringLiteral("每日"));
+    QCOMPARE(f_->messages.shown.size(), 3);
 }
 
 QTEST_MAIN(TestToolboxWindow)

@@ -7,11 +7,13 @@
 #include "tools/tool_bets.h"
 
 #include "bet_lists.h"
+#include "play_reference.h"
 
 #include <QSet>
 #include <QStringList>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 
 Q_DECLARE_METATYPE(BetConditions)
@@ -116,7 +118,7 @@ BetConditions randomConditions(Rng &rng, const BetShape &s)
         c.odd = int(rng.below(std::uint32_t(k + 1)));
     if (chance(30))
         c.big = int(rng.below(std::uint32_t(k + 1)));
-    for (int i = 0; i < k; ++i) {
+    for (int i = 0; i < s.positions(); ++i) {
         if (chance(15))
             c.route[std::size_t(i)] = int(rng.below(3));
         if (chance(15))
@@ -134,6 +136,122 @@ BetConditions randomConditions(Rng &rng, const BetShape &s)
     return c;
 }
 
+// Every play with its bets written out: the page's own list for the
+// pages' plays, the definition for the toolbox's alone.
+struct NaivePlay {
+    const PlayType *play = nullptr;
+    QList<RefBet> bets;
+    int bigFrom = 0;
+    int positions = 0;
+};
+
+QList<NaivePlay> naivePlays()
+{
+    QList<NaivePlay> out;
+    const QList<RefPlay> refs = play_reference::all();
+    for (const PlayType &p : play_types()) {
+        NaivePlay n{&p, {}, p.lottery() == Lottery::Ssc ? 5 : 6, p.shape.k};
+        if (p.onPage() || p.name == u"任选二") {
+            for (const QString &b : pageBets(p))
+                n.bets << RefBet{b, numbersOf(b, p.lottery() == Lottery::Ssc)};
+        }
+        for (const RefPlay &r : refs) {
+            if (r.lottery == int(p.lottery()) && r.name == p.name) {
+                n.bets = r.bets;
+                n.bigFrom = r.bigFrom;
+                n.positions = r.positions;
+            }
+        }
+        out << n;
+    }
+    return out;
+}
+
+// How many of the set conditions, each counted once, and how many of them
+// the bet fails, straight from their definitions. A 定位胆 bet has a number
+// at its own position only; the other positions' conditions do not touch it.
+std::pair<int, int> naiveFailures(const BetConditions &c, const NaivePlay &p, const RefBet &bet)
+{
+    const QList<int> &n = bet.numbers;
+    const auto at = [&](int position) -> std::optional<int> {
+        if (bet.position >= 0)
+            return position == bet.position ? std::optional(n[0]) : std::nullopt;
+        return position < n.size() ? std::optional(n[position]) : std::nullopt;
+    };
+    int set = 0, failed = 0;
+    const auto condition = [&](bool isSet, bool holds) {
+        set += isSet;
+        failed += isSet && !holds;
+    };
+    int sum = 0, odd = 0, bigs = 0;
+    for (int v : n) {
+        sum += v;
+        odd += v % 2;
+        bigs += v >= p.bigFrom;
+    }
+    const int span = *std::max_element(n.begin(), n.end()) - *std::min_element(n.begin(), n.end());
+    condition(c.sum.has_value(), c.sum && sum >= c.sum->first && sum <= c.sum->second);
+    condition(c.span.has_value(), c.span && span >= c.span->first && span <= c.span->second);
+    condition(c.odd.has_value(), c.odd && odd == *c.odd);
+    condition(c.big.has_value(), c.big && bigs == *c.big);
+    bool routeSet = false, routeHolds = true;
+    for (int i = 0; i < p.positions; ++i) {
+        const int r = c.route[std::size_t(i)];
+        routeSet = routeSet || r >= 0;
+        if (r >= 0 && at(i) && *at(i) % 3 != r)
+            routeHolds = false;
+        const std::uint32_t dans = c.positionDans[std::size_t(i)];
+        condition(dans != 0, !at(i) || inMask(dans, *at(i)));
+        const std::uint32_t kills = c.positionKills[std::size_t(i)];
+        condition(kills != 0, !at(i) || !inMask(kills, *at(i)));
+    }
+    condition(routeSet, routeHolds);
+    bool allDans = true, noKills = true;
+    for (int v = 0; v < 32; ++v) {
+        if (inMask(c.anyDans, v) && !n.contains(v))
+            allDans = false;
+        if (inMask(c.anyKills, v) && n.contains(v))
+            noKills = false;
+    }
+    condition(c.anyDans != 0, allDans);
+    condition(c.anyKills != 0, noKills);
+    bool consecutive = false;
+    for (int a : n) {
+        for (int b : n)
+            consecutive = consecutive || a - b == 1;
+    }
+    condition(c.noConsecutive, !consecutive);
+    const bool threeDigits = p.play->shape.kind == ShapeKind::Digits && p.play->shape.k == 3;
+    if (threeDigits) {
+        const int distinct = int(QSet<int>(n.begin(), n.end()).size());
+        const std::uint8_t form = distinct == 1 ? FormLeopard : distinct == 2 ? FormPair : FormSix;
+        condition(c.forms != 0, (c.forms & form) != 0);
+    }
+    return {set, failed};
+}
+
+// Pearson's chi-square of counts against equal expectations.
+double chiSquare(const QList<int> &counts)
+{
+    double total = 0;
+    for (int c : counts)
+        total += c;
+    const double expected = total / double(counts.size());
+    double x = 0;
+    for (int c : counts)
+        x += (c - expected) * (c - expected) / expected;
+    return x;
+}
+
+// The chi-square a fair draw stays under 999 times in 1000 (Wilson and
+// Hilferty's approximation, z = 3.09).
+double chiSquareLimit(int degrees)
+{
+    const double d = degrees;
+    const double t = 1.0 - 2.0 / (9.0 * d) + 3.09 * std::sqrt(2.0 / (9.0 * d));
+    return d * t * t * t;
+}
+
 } // namespace
 
 class TestBetFilter : public QObject {
@@ -147,6 +265,10 @@ private Q_SLOTS:
     void parseRoute();
     void drawIsDistinctClampedAndFiltered();
     void drawIsUniformOverThePassingBets();
+    void countedConditionsMatchNaive_data();
+    void countedConditionsMatchNaive();
+    void filteredDrawPassesChiSquare_data();
+    void filteredDrawPassesChiSquare();
     void unfilteredDrawListsAsThePageDoes_data();
     void unfilteredDrawListsAsThePageDoes();
 };
@@ -158,6 +280,9 @@ void TestBetFilter::matchesNaiveFiltering_data()
     const std::span<const PlayType> plays = play_types();
     for (std::size_t i = 0; i < plays.size(); ++i) {
         const PlayType &p = plays[i];
+        // The toolbox's own plays have their definition: countedConditionsMatchNaive.
+        if (!p.onPage() && p.name != u"任选二")
+            continue;
         const int rounds = p.poolSize() > 20000 ? 6 : 40;
         QTest::addRow("%d-%s", int(p.lottery()), qPrintable(p.name.toString())) << int(i) << rounds;
     }
@@ -339,6 +464,142 @@ void TestBetFilter::drawIsUniformOverThePassingBets()
             QVERIFY2(std::abs(hits[o] - 6000) < 400, qPrintable(QString::number(hits[o])));
         }
     }
+}
+
+void TestBetFilter::countedConditionsMatchNaive_data()
+{
+    QTest::addColumn<int>("index"); // into naivePlays()
+    QTest::addColumn<bool>("tolerant");
+    const QList<NaivePlay> plays = naivePlays();
+    for (int i = 0; i < plays.size(); ++i) {
+        const PlayType &p = *plays[i].play;
+        if (p.poolSize() > 20000)
+            continue; // the naive pass would take too long; 容错 walks them all alike
+        const QString name = QStringLiteral("%1-%2").arg(int(p.lottery())).arg(p.name.toString());
+        if (!p.onPage() && p.name != u"任选二")
+            QTest::newRow(qPrintable(name)) << i << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(" 容错"))) << i << true;
+    }
+}
+
+void TestBetFilter::countedConditionsMatchNaive()
+{
+    // Random conditions, with 容错 a random "at least k": exactly the bets a
+    // check of every bet against the definitions finds, in list order, and
+    // the live count the same.
+    QFETCH(int, index);
+    QFETCH(bool, tolerant);
+    const NaivePlay p = naivePlays()[index];
+    const BetShape &shape = p.play->shape;
+    QCOMPARE(int(p.bets.size()), shape.total());
+    Rng rng(std::uint64_t(7000 + index));
+    int cut = 0, looser = 0;
+    const int rounds = shape.total() > 2000 ? 15 : 60;
+    for (int r = 0; r < rounds; ++r) {
+        BetConditions c = randomConditions(rng, shape);
+        int set = 0;
+        if (tolerant) {
+            set = naiveFailures(c, p, p.bets[0]).first;
+            c.atLeast = int(rng.below(std::uint32_t(set + 2)));
+        }
+        std::vector<std::uint32_t> expected;
+        for (int o = 0; o < p.bets.size(); ++o) {
+            const auto [conditions, failed] = naiveFailures(c, p, p.bets[o]);
+            const int holding = conditions - failed;
+            const bool passes = c.atLeast > 0 && c.atLeast < conditions ? holding >= c.atLeast : failed == 0;
+            if (passes)
+                expected.push_back(std::uint32_t(o));
+        }
+        const std::vector<std::uint32_t> got = filtered_ordinals(shape, c);
+        if (got != expected) {
+            QFAIL(qPrintable(QStringLiteral("round %1 (at least %2 of %3): %4 bets pass, expected %5")
+                                 .arg(r)
+                                 .arg(c.atLeast)
+                                 .arg(set)
+                                 .arg(got.size())
+                                 .arg(expected.size())));
+        }
+        QCOMPARE(filtered_count(shape, c), int(expected.size()));
+        QCOMPARE(set_conditions(shape, c), naiveFailures(c, p, p.bets[0]).first);
+        cut += !expected.empty() && int(expected.size()) < shape.total();
+        if (tolerant && c.atLeast > 0 && c.atLeast < set) {
+            BetConditions all = c;
+            all.atLeast = 0;
+            looser += filtered_count(shape, all) < int(expected.size());
+        }
+    }
+    // The conditions must really cut the sets, and 容错 really let more
+    // through, or nothing was shown (任选七 and 八 have few bets to cut,
+    // so most random conditions leave none).
+    QVERIFY2(cut >= 3, qPrintable(QString::number(cut)));
+    if (tolerant)
+        QVERIFY2(looser >= 2, qPrintable(QString::number(looser)));
+}
+
+void TestBetFilter::filteredDrawPassesChiSquare_data()
+{
+    QTest::addColumn<int>("lottery");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<BetConditions>("conditions");
+    BetConditions c;
+    c.sum = std::pair{10, 12};
+    QTest::newRow("ssc 组六 sum 10-12") << 0 << QStringLiteral("组六") << c;
+    c = {};
+    c.big = 1;
+    QTest::newRow("pk10 冠亚和 big") << 2 << QStringLiteral("冠亚和") << c;
+    c = {};
+    c.positionDans[2] = 0b1110;
+    c.anyKills = 1u << 2;
+    c.atLeast = 1;
+    QTest::newRow("pk10 定位胆 at least 1 of 2") << 2 << QStringLiteral("定位胆") << c;
+    c = {};
+    c.anyDans = (1u << 3) | (1u << 4);
+    c.odd = 4;
+    c.noConsecutive = true;
+    c.atLeast = 2;
+    QTest::newRow("11x5 任选七 at least 2 of 3") << 1 << QStringLiteral("任选七") << c;
+    c = {};
+    c.sum = std::pair{13, 13};
+    c.anyDans = 1u << 1;
+    QTest::newRow("pk10 前三直选 sum 13 with 01") << 2 << QStringLiteral("前三直选") << c;
+}
+
+void TestBetFilter::filteredDrawPassesChiSquare()
+{
+    // One bet a draw, many draws with a fixed seed: the counts of the
+    // passing bets must look like equal chances (chi-square under its
+    // 0.1 % limit), and a draw that never picks the last passing bet must
+    // not, or the test could not tell.
+    QFETCH(int, lottery);
+    QFETCH(QString, name);
+    QFETCH(BetConditions, conditions);
+    const PlayType *play = nullptr;
+    for (const PlayType *p : play_types(Lottery(lottery))) {
+        if (p->name == name)
+            play = p;
+    }
+    QVERIFY(play);
+    const std::vector<std::uint32_t> pool = filtered_ordinals(play->shape, conditions);
+    const int cells = int(pool.size());
+    QVERIFY2(cells >= 5 && cells <= 300, qPrintable(QString::number(cells)));
+    const int runs = cells * 300;
+    QList<int> fair(cells, 0), biased(cells, 0);
+    Rng rng(31);
+    for (int r = 0; r < runs; ++r) {
+        const FilteredDraw d = filtered_draw(play->shape, conditions, 1, rng);
+        int drawn = 0;
+        for (int i = 0; i < cells; ++i) {
+            if (d.half[pool[std::size_t(i)]]) {
+                ++fair[i];
+                ++drawn;
+            }
+        }
+        QCOMPARE(drawn, 1); // and never a bet that does not pass
+        ++biased[int(rng.below(std::uint32_t(cells - 1)))];
+    }
+    const double limit = chiSquareLimit(cells - 1);
+    QVERIFY2(chiSquare(fair) < limit, qPrintable(QStringLiteral("%1 >= %2").arg(chiSquare(fair)).arg(limit)));
+    QVERIFY2(chiSquare(biased) > limit, qPrintable(QStringLiteral("%1 <= %2").arg(chiSquare(biased)).arg(limit)));
 }
 
 void TestBetFilter::unfilteredDrawListsAsThePageDoes_data()

@@ -3,6 +3,7 @@
 #include "tools/list_ops.h"
 
 #include "bet_lists.h"
+#include "play_reference.h"
 
 #include <QStringList>
 #include <QTest>
@@ -29,7 +30,17 @@ bool naiveHit(const CheckPlay &play, const QList<int> &draw, const QString &bet)
         std::sort(part.begin(), part.end());
         return part == b;
     }
-    case HitRule::AnyOf: return std::all_of(b.begin(), b.end(), [&](int v) { return draw.contains(v); });
+    case HitRule::AnyOf:
+        // Up to five numbers: all of them drawn; more: all five drawn among them.
+        if (b.size() <= 5)
+            return std::all_of(b.begin(), b.end(), [&](int v) { return draw.contains(v); });
+        return std::all_of(draw.begin(), draw.end(), [&](int v) { return b.contains(v); });
+    case HitRule::Position: {
+        // "万位 7", "冠军 03": the position by its name, then the number.
+        const int pos = int(play_reference::positionNames(int(play.shape.lottery)).indexOf(bet.section(u' ', 0, 0)));
+        return pos >= 0 && !b.isEmpty() && draw.value(pos, -1) == b.last();
+    }
+    case HitRule::Sum: return b.size() == 1 && draw.value(play.from) + draw.value(play.from + 1) == b[0];
     }
     return false;
 }
@@ -55,9 +66,16 @@ void TestDrawCheck::checkListOrder_data()
 {
     QTest::addColumn<int>("lottery");
     QTest::addColumn<QString>("titles");
-    QTest::newRow("ssc") << 0 << "前二直选|后二直选|前三直选|中三直选|后三直选|四星直选|五星直选";
-    QTest::newRow("11x5") << 1 << "前二直选|前三直选|前三组选|任选三|任选四|任选五|任选二";
-    QTest::newRow("pk10") << 2 << "前二直选|前三直选|前四直选|前五直选|前六直选";
+    // The pages' play types first, as they always stood, then the toolbox's
+    // own: group selections over the same digits, 任选 on from 任选二,
+    // 定位胆 last.
+    QTest::newRow("ssc") << 0
+                         << "前二直选|后二直选|前三直选|中三直选|后三直选|四星直选|五星直选|"
+                            "前三组三|中三组三|后三组三|前三组六|中三组六|后三组六|前二组选|后二组选|定位胆";
+    QTest::newRow("11x5") << 1
+                          << "前二直选|前三直选|前三组选|任选三|任选四|任选五|"
+                             "任选二|任选六|任选七|任选八|前二组选|定位胆";
+    QTest::newRow("pk10") << 2 << "前二直选|前三直选|前四直选|前五直选|前六直选|冠军|定位胆|冠亚和";
 }
 
 void TestDrawCheck::checkListOrder()
@@ -192,6 +210,17 @@ void TestDrawCheck::parsesDrawLines_data()
         {2, "第1234567期 10,9,8,7,6,5,4,3,2,1", "1234567", "10 09 08 07 06 05 04 03 02 01", ""},
         {2, "1234567-01020304050607080910", "1234567", "01 02 03 04 05 06 07 08 09 10", ""},
         {2, "20240101-01 02 03 04 05 06 07 08 09 10", "", "", "号码个数不对：应为10个，这里是9个"},
+        // The day's draw number alone, one or two digits: a PK10 draw holds
+        // all ten numbers, so an eleventh in front is the issue.
+        {2, "5 01 02 03 04 05 06 07 08 09 10", "5", "01 02 03 04 05 06 07 08 09 10", ""},
+        {2, "12,3,1,2,4,5,6,7,8,9,10", "12", "03 01 02 04 05 06 07 08 09 10", ""},
+        {2, "07期 10 09 08 07 06 05 04 03 02 01", "07", "10 09 08 07 06 05 04 03 02 01", ""},
+        {2, "5 01 02 03 04 05 06 07 08 09 09", "", "", "号码09重复"},
+        {2, "1 2 3 4 5 6 7 8 9 10 11", "", "", "号码11超出范围"},
+        {2, "5 6 01 02 03 04 05 06 07 08 09 10", "", "", "号码个数不对：应为10个，这里是12个"},
+        {2, "2024010101 5 01 02 03 04 05 06 07 08 09 10", "", "", "号码个数不对：应为10个，这里是11个"},
+        // Five of eleven numbers leave room for a mistyped sixth: no guess.
+        {1, "5 01 02 03 04 05", "", "", "号码个数不对：应为5个，这里是6个"},
     };
     for (const auto &f : forms) {
         QTest::addRow("form %d %s", f.lottery, f.line)
@@ -320,7 +349,12 @@ void TestDrawCheck::batchCheckMatchesNaiveRules()
         QStringList listTexts;
         // About as many draws hit as miss where the list can be that dense.
         const int k = play->shape.k;
-        const int percent = play->rule == HitRule::AnyOf ? (k == 5 ? 40 : k == 4 ? 12 : 7) : (total < 1000 ? 40 : 2);
+        int percent = play->rule == HitRule::AnyOf ? (k == 5 ? 40 : k == 4 ? 12 : 7) : (total < 1000 ? 40 : 2);
+        // 定位胆 pays a bet at every place of a draw (PK10 ten of them): a list
+        // of 40 % of its bets would be hit by every draw, and a run of
+        // misses never tried.
+        if (play->rule == HitRule::Position)
+            percent = draw_size(l) == 10 ? 7 : 13;
         for (int o = 0; o < total; ++o) {
             if (int(rng.below(100)) < percent) {
                 inList[std::size_t(o)] = 1;
