@@ -97,5 +97,8 @@ struct Services {
     // choices, conditions, list files and place on screen).
     SettingsStore *toolboxStore = nullptr;
     QString settingsPath; // the signature settings file
-    QString helpText;     // the embedded help text, once loaded
+    // Where the toolbox keeps the draw histories (the per-user data
+    // folder); empty keeps them for this run only.
+    QString historyFolder;
+    QString helpText; // the embedded help text, once loaded
 };

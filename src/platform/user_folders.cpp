@@ -10,3 +10,8 @@ QString user_settings_folder()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 #endif
 }
+
+QString user_data_folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}

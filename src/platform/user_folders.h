@@ -6,3 +6,8 @@
 // the roaming application data folder on Windows (an install under Program
 // Files), the configuration folder elsewhere.
 QString user_settings_folder();
+
+// Where the program keeps what the user collects with it (the draw
+// histories): the local application data folder on Windows, the data folder
+// (~/.local/share/...) elsewhere.
+QString user_data_folder();

@@ -14,6 +14,7 @@ QtServiceSet::QtServiceSet(const QString &settingsPath) : toolboxStore_(user_set
     services_.store = &store_;
     services_.toolboxStore = &toolboxStore_;
     services_.settingsPath = settingsPath;
+    services_.historyFolder = user_data_folder();
 }
 
 void QtServiceSet::setWindow(QWidget *window)

@@ -6,6 +6,7 @@
 #include "toolbox/hit_plot.h"
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
+#include "tools/history_book.h"
 #include "tools/list_limits.h"
 #include "tools/list_ops.h"
 #include "tools/tool_bets.h"
@@ -75,8 +76,11 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
     auto *runButton = new VbButton(QStringLiteral("开始验证"), this);
     runButton->setObjectName(QStringLiteral("checkRun"));
     runButton->setBackColor(colors::green);
-    const ChoiceBar bar =
-        make_choice_bar(this, context_, QStringLiteral("check"), QStringLiteral("工具箱大底验证说明"), {runButton});
+    // The draws kept in 开奖历史 stand in for a pasted history.
+    auto *stored = new VbButton(QStringLiteral("读入开奖历史"), this);
+    stored->setObjectName(QStringLiteral("checkStoredHistory"));
+    const ChoiceBar bar = make_choice_bar(this, context_, QStringLiteral("check"), QStringLiteral("工具箱大底验证说明"),
+                                          {stored, runButton});
     auto *top = bar.layout;
     chooser_ = bar.chooser;
     connect_busy(runButton, [this] { run(); });
@@ -115,6 +119,7 @@ CheckTab::CheckTab(ToolContext &context, QWidget *parent) : QWidget(parent), con
         });
         return box;
     };
+    connect_busy(stored, [this] { history_->setText(history_text(context_.history->draws(play().shape.lottery))); });
     history_ = inputBox(QStringLiteral("开奖历史（每行一期，期号可有可无）"), QStringLiteral("checkHistory"),
                         historySource_, kDrawHistoryLimits);
     list_ = inputBox(QStringLiteral("号码列表（大底）"), QStringLiteral("checkList"), listSource_, kBetListLimits);

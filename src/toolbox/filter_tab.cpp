@@ -397,3 +397,13 @@ void FilterTab::start()
     }
     result_->publish(play(), std::move(draw.half), tool_export_name(u"条件出号", chooser_->reading()));
 }
+
+void FilterTab::fillFromHistory(const ConditionFill &fill)
+{
+    const std::pair<const std::optional<QString> &, QLineEdit *> boxes[] = {
+        {fill.dans, anyDans_}, {fill.kills, anyKills_}, {fill.sumFrom, sumFrom_}, {fill.sumTo, sumTo_}};
+    for (const auto &[text, box] : boxes) {
+        if (text)
+            box->setText(*text);
+    }
+}

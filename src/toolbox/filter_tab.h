@@ -5,6 +5,7 @@
 #include "plays/play_type.h"
 #include "tools/bet_filter.h"
 #include "tools/filter_scheme.h"
+#include "tools/history_conditions.h"
 
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public:
     // "开始出号".
     void start();
     PlayChooser *chooser() const { return chooser_; }
+    // Writes the boxes the statistics fill from the draw history; the count follows.
+    void fillFromHistory(const ConditionFill &fill);
 
     // The choices and conditions from the memory, and back into it.
     void restore(ToolMemory &memory);

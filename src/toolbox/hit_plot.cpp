@@ -2,51 +2,41 @@
 
 #include "tools/hit_columns.h"
 
-#include <QPainter>
-
 #include <cmath>
 
-HitPlot::HitPlot(QWidget *parent) : QWidget(parent)
+HitPlot::HitPlot(QWidget *parent) : ChartView(parent)
 {
     setMinimumHeight(60);
+    setHits({});
 }
 
 void HitPlot::setHits(std::vector<bool> hits)
 {
     hits_ = std::move(hits);
-    update();
-}
-
-void HitPlot::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const QRect area = rect().adjusted(1, 1, -1, -1);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    painter.drawRect(area);
-    const int n = int(hits_.size());
-    if (n == 0 || area.width() <= 2)
-        return;
-    // Many draws share a pixel column: its height and colour follow its
-    // share of hits, from the short grey of a miss to the tall green of a
-    // column of hits alone.
-    const int width = area.width() - 2;
-    const std::vector<HitColumn> columns = hit_columns(hits_, width);
-    const int count = int(columns.size());
-    const double columnWidth = double(width) / count;
-    const int base = area.bottom() - 1;
-    const int tall = area.height() - 4;
-    const int low = std::max(2, tall / 6);
-    const QColor miss(0xB0, 0xB0, 0xB0);
-    const QColor hit(0x00, 0xA0, 0x00);
-    for (int c = 0; c < count; ++c) {
-        const double strength = hit_strength(columns[std::size_t(c)]);
-        const auto blend = [strength](int from, int to) { return from + int(std::lround((to - from) * strength)); };
-        const int x = area.left() + 1 + int(c * columnWidth);
-        const int w = std::max(1, int((c + 1) * columnWidth) - int(c * columnWidth) - (columnWidth > 3 ? 1 : 0));
-        const int h = blend(low, tall);
-        painter.fillRect(
-            QRect(x, base - h + 1, w, h),
-            QColor(blend(miss.red(), hit.red()), blend(miss.green(), hit.green()), blend(miss.blue(), hit.blue())));
+    ChartModel model;
+    model.axes = false;
+    model.yMax = 1.0;
+    // A miss stands a sixth as tall as a hit. Many draws share a pixel
+    // column on a long history: its height and colour follow its share of
+    // hits, from the short grey of a miss to the tall green of a column of
+    // hits alone.
+    constexpr double kLow = 1.0 / 6.0;
+    ChartSeries bars{QString(), ChartSeries::Style::Bars, QColor(0x00, 0xA0, 0x00), {}};
+    bars.values.reserve(hits_.size());
+    for (bool h : hits_) {
+        model.categories << QString();
+        bars.values.push_back(h ? 1.0 : kLow);
     }
+    bars.merge = [this](int from, int to) {
+        HitColumn column;
+        column.draws = to - from;
+        for (int d = from; d < to && d < int(hits_.size()); ++d)
+            column.hits += hits_[std::size_t(d)] ? 1 : 0;
+        const double strength = hit_strength(column);
+        const auto blend = [strength](int miss, int hit) { return miss + int(std::lround((hit - miss) * strength)); };
+        return ChartBar{kLow + (1.0 - kLow) * strength,
+                        QColor(blend(0xB0, 0x00), blend(0xB0, 0xA0), blend(0xB0, 0x00))};
+    };
+    model.series = {std::move(bars)};
+    setModel(std::move(model));
 }

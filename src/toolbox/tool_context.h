@@ -13,6 +13,7 @@
 #include <optional>
 
 struct Services;
+class HistoryBook;
 class mycode;
 class QComboBox;
 class QHBoxLayout;
@@ -31,6 +32,8 @@ struct ToolContext {
     // The folder of the last list file picked in this run; the next pick
     // starts there (else on the desktop).
     QString lastFolder;
+    // The draw histories the history, statistics, chart and check tabs read.
+    HistoryBook *history = nullptr;
 };
 
 // "时时彩", "11选5", "PK10" into a lottery choice, in Lottery order.

@@ -2,16 +2,21 @@
 
 #include "platform/services.h"
 #include "toolbox/about.h"
+#include "toolbox/chart_tab.h"
 #include "toolbox/check_tab.h"
 #include "toolbox/filter_tab.h"
+#include "toolbox/history_tab.h"
 #include "toolbox/set_ops_tab.h"
+#include "toolbox/stats_tab.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include "widgets/window_fit.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -47,7 +52,9 @@ std::optional<QRect> readRect(const QString &text)
 } // namespace
 
 ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
-    : QWidget(parent, Qt::Window), context_{services, code, {}, {}}, memory_(services.toolboxStore)
+    : QWidget(parent, Qt::Window),
+      historyBook_(services.historyFolder), context_{services, code, {}, {}, &historyBook_},
+      memory_(services.toolboxStore)
 {
     setObjectName(QStringLiteral("toolbox"));
     setWindowTitle(QStringLiteral("工具箱"));
@@ -62,6 +69,25 @@ ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
     tabs_->addTab(filter_, QStringLiteral("条件出号"));
     tabs_->addTab(setOps_, QStringLiteral("大底运算"));
     tabs_->addTab(check_, QStringLiteral("大底验证"));
+    history_ = new HistoryTab(context_, tabs_);
+    stats_ = new StatsTab(
+        context_, filter_, [this] { tabs_->setCurrentWidget(filter_); }, tabs_);
+    chart_ = new ChartTab(context_, tabs_);
+    tabs_->addTab(history_, QStringLiteral("开奖历史"));
+    tabs_->addTab(stats_, QStringLiteral("统计"));
+    tabs_->addTab(chart_, QStringLiteral("走势图"));
+#if QT_CONFIG(accessibility)
+    // 大底验证's own box is spoken as 开奖历史: the tab of the kept draws is
+    // told apart by what it holds.
+    tabs_->tabBar()->setAccessibleTabName(tabs_->indexOf(history_), QStringLiteral("保存的开奖历史"));
+#endif
+    // The statistics and charts follow the history as it grows.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs_->widget(index) == stats_)
+            stats_->refresh();
+        else if (tabs_->widget(index) == chart_)
+            chart_->refresh();
+    });
     // The version and the licence notices, beside the tabs.
     auto *about = new VbButton(QStringLiteral("关于"), tabs_);
     about->setObjectName(QStringLiteral("toolboxAbout"));
@@ -75,6 +101,9 @@ ToolboxWindow::ToolboxWindow(Services &services, mycode &code, QWidget *parent)
     filter_->restore(memory_);
     setOps_->restore(memory_);
     check_->restore(memory_);
+    history_->restore(memory_);
+    stats_->restore(memory_);
+    chart_->restore(memory_);
     bool known = false;
     const int tab = memory_.value(kSection, QStringLiteral("tab")).toInt(&known);
     if (known && tab >= 0 && tab < tabs_->count())
@@ -92,6 +121,9 @@ void ToolboxWindow::showLottery(Lottery lottery)
     filter_->chooser()->setLottery(lottery);
     setOps_->chooser()->setLottery(lottery);
     check_->chooser()->setLottery(lottery);
+    history_->setLottery(lottery);
+    stats_->bar().lottery->setCurrentIndex(int(lottery));
+    chart_->bar().lottery->setCurrentIndex(int(lottery));
 }
 
 void ToolboxWindow::restoreGeometry()
@@ -127,6 +159,9 @@ void ToolboxWindow::remember()
     filter_->remember(memory_);
     setOps_->remember(memory_);
     check_->remember(memory_);
+    history_->remember(memory_);
+    stats_->remember(memory_);
+    chart_->remember(memory_);
     memory_.setValue(kSection, QStringLiteral("tab"), QString::number(tabs_->currentIndex()));
     // The window's own rectangle (without the frame): where it goes back to.
     const QRect r = isMaximized() || isFullScreen() ? normalGeometry() : geometry();

@@ -1,6 +1,6 @@
 #pragma once
-// The toolbox: a window of its own beside the main window, with three tabs,
-// 条件出号, 大底运算 and 大底验证. What the player chose in it (lottery and
+// The toolbox: a window of its own beside the main window, with the tabs
+// 条件出号, 大底运算, 大底验证, 开奖历史, 统计 and 走势图. What the player chose in it (lottery and
 // play of each tab, the conditions, the files the lists came from, the
 // tab in front and the window's place) is remembered between runs in the
 // toolbox's own store (see tool_memory.h), saved whenever the window is
@@ -8,10 +8,14 @@
 #include "plays/play_type.h"
 #include "toolbox/tool_context.h"
 #include "toolbox/tool_memory.h"
+#include "tools/history_book.h"
 
 #include <QWidget>
 
+class ChartTab;
 class CheckTab;
+class HistoryTab;
+class StatsTab;
 class FilterTab;
 class QTabWidget;
 class SetOpsTab;
@@ -31,6 +35,9 @@ public:
     FilterTab *filterTab() const { return filter_; }
     SetOpsTab *setOpsTab() const { return setOps_; }
     CheckTab *checkTab() const { return check_; }
+    HistoryTab *historyTab() const { return history_; }
+    StatsTab *statsTab() const { return stats_; }
+    ChartTab *chartTab() const { return chart_; }
     QTabWidget *tabs() const { return tabs_; }
     // Replaces the file dialog behind "载入文件"; it is handed the folder the
     // dialog would open in.
@@ -47,11 +54,15 @@ protected:
 private:
     void restoreGeometry();
 
+    HistoryBook historyBook_;
     ToolContext context_;
     ToolMemory memory_;
     QTabWidget *tabs_;
     FilterTab *filter_;
     SetOpsTab *setOps_;
     CheckTab *check_;
+    HistoryTab *history_;
+    StatsTab *stats_;
+    ChartTab *chart_;
     bool placed_ = false; // shown at least once: its place is worth remembering
 };

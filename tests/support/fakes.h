@@ -200,6 +200,7 @@ struct FakeServiceSet {
         services.store = &store;
         services.toolboxStore = &toolboxStore;
         services.settingsPath = dir.filePath(QStringLiteral("mydata.ini"));
+        services.historyFolder = dir.filePath(QStringLiteral("history"));
         desktop.folder = dir.path();
     }
     FakeServiceSet(const FakeServiceSet &) = delete;

@@ -151,8 +151,9 @@ void TestToolboxWindow::buttonOpensOneNonModalWindow()
     QVERIFY(tools->isVisible());
     QVERIFY(tools->isWindow());
     QCOMPARE(tools->windowModality(), Qt::NonModal);
-    QCOMPARE(tools->tabs()->count(), 3);
+    QCOMPARE(tools->tabs()->count(), 6);
     QCOMPARE(tools->tabs()->tabText(0), QStringLiteral("条件出号"));
+    QCOMPARE(tools->tabs()->tabText(3), QStringLiteral("开奖历史"));
     tools->hide();
     QCOMPARE(open(), tools);
     QVERIFY(tools->isVisible());

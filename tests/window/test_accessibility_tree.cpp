@@ -8,7 +8,9 @@
 #include "toolbox/toolbox_window.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -179,7 +181,10 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(tree.contains(QStringLiteral("彩种")));
-            QVERIFY(tree.contains(QStringLiteral("玩法")));
+            // Every tab that chooses a play says so; the history tabs choose
+            // a lottery's draws alone.
+            if (!tabs->widget(t)->findChildren<QComboBox *>(QRegularExpression(QStringLiteral("Play$"))).isEmpty())
+                QVERIFY(tree.contains(QStringLiteral("玩法")));
             if (t == 0) {
                 // Each condition field by its condition, not by the group's title.
                 for (const QString &field :
