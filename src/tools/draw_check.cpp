@@ -136,6 +136,7 @@ QString drawText(Lottery lottery, const std::array<int, 10> &numbers)
 {
     QString out;
     const int n = draw_size(lottery);
+    out.reserve(lottery == Lottery::Ssc ? n : 3 * n - 1);
     for (int i = 0; i < n; ++i) {
         const int v = numbers[std::size_t(i)];
         if (lottery == Lottery::Ssc) {
@@ -160,6 +161,9 @@ int draw_size(Lottery lottery)
 DrawHistory parse_draw_history(Lottery lottery, QStringView text)
 {
     DrawHistory out;
+    // A draw a line: room for as many as the text has lines, so that a kept
+    // history of a hundred thousand draws is not moved as it grows.
+    out.draws.reserve(std::size_t(text.count(u'\n') + 1));
     const int size = draw_size(lottery);
     const int low = lottery == Lottery::Ssc ? 0 : 1;
     const int high = lottery == Lottery::Ssc ? 9 : lottery == Lottery::C11x5 ? 11 : 10;

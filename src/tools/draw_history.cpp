@@ -84,31 +84,46 @@ Result<HistoryMerge> merge_draw_history(Lottery lottery, const std::vector<Draw>
     for (const Draw &d : pasted.draws)
         numbered = numbered || !d.issue.isEmpty();
 
-    // The text's own draws by issue: the first line of each, and whether a
-    // later line gave that issue other numbers.
-    struct Seen {
-        std::size_t first;
-        bool conflict = false;
-    };
-    QHash<QByteArray, Seen> inText;
-    inText.reserve(qsizetype(pasted.draws.size()));
-    std::vector<QByteArray> keys(pasted.draws.size());
-    for (std::size_t i = 0; i < pasted.draws.size(); ++i) {
-        const Draw &d = pasted.draws[i];
-        if (d.issue.isEmpty())
+    // The text's own draws by issue: for each draw the first of its issue,
+    // and for that first whether a later line gave the issue other numbers.
+    // A kept history is written oldest first, so its equal issues stand
+    // together and a look at the neighbour does what a table would.
+    const std::size_t n = pasted.draws.size();
+    std::vector<QByteArray> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!pasted.draws[i].issue.isEmpty())
+            keys[i] = issueKey(pasted.draws[i].issue);
+    }
+    const bool inOrder = std::is_sorted(keys.begin(), keys.end());
+    std::vector<std::size_t> first(n);
+    std::vector<char> conflict(n, 0);
+    std::vector<int> lineOf(n);
+    QHash<QByteArray, std::size_t> firstByKey;
+    if (!inOrder)
+        firstByKey.reserve(qsizetype(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        lineOf[i] = pasted.draws[i].line;
+        first[i] = i;
+        if (keys[i].isEmpty())
             continue;
-        keys[i] = issueKey(d.issue);
-        auto it = inText.find(keys[i]);
-        if (it == inText.end())
-            inText.insert(keys[i], Seen{i});
-        else if (!sameNumbers(pasted.draws[it->first], d))
-            it->conflict = true;
+        if (inOrder) {
+            if (i > 0 && keys[i] == keys[i - 1])
+                first[i] = first[i - 1];
+        } else if (const auto it = firstByKey.constFind(keys[i]); it != firstByKey.constEnd()) {
+            first[i] = *it;
+        } else {
+            firstByKey.insert(keys[i], i);
+        }
+        if (first[i] != i && !sameNumbers(pasted.draws[first[i]], pasted.draws[i]))
+            conflict[first[i]] = 1;
     }
 
-    std::vector<Draw> fresh;
-    fresh.reserve(pasted.draws.size());
-    for (std::size_t i = 0; i < pasted.draws.size(); ++i) {
-        Draw &d = pasted.draws[i];
+    // The draws taken are moved to the front of the parsed ones, their keys
+    // with them: a kept history of a million draws is not copied again.
+    std::vector<Draw> &fresh = pasted.draws;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Draw &d = fresh[i];
         const auto skip = [&](const QString &reason) {
             out.problems.push_back({d.line, d.issue.isEmpty() ? d.text : d.issue + u' ' + d.text, reason});
         };
@@ -117,50 +132,50 @@ Result<HistoryMerge> merge_draw_history(Lottery lottery, const std::vector<Draw>
                 skip(QStringLiteral("没有期号，无法与有期号的历史合并"));
                 continue;
             }
-            fresh.push_back(std::move(d));
-            continue;
-        }
-        if (const auto s = stored.constFind(keys[i]); s != stored.constEnd()) {
+        } else if (const auto s = stored.constFind(keys[i]); s != stored.constEnd()) {
             const Draw &old = history[*s];
             if (sameNumbers(old, d))
                 out.duplicates.push_back({d.line, d.issue + u' ' + d.text, QStringLiteral("历史中已有")});
             else
                 skip(QStringLiteral("与历史中第%1期的号码%2不同，未合并").arg(old.issue, old.text));
             continue;
-        }
-        const Seen &seen = inText[keys[i]];
-        if (seen.conflict) {
+        } else if (conflict[first[i]]) {
             skip(QStringLiteral("期号%1在这段文字里出现了不同的号码，未合并").arg(d.issue));
             continue;
-        }
-        if (seen.first != i) {
+        } else if (first[i] != i) {
             out.duplicates.push_back(
-                {d.line, d.issue + u' ' + d.text, QStringLiteral("与第%1行相同").arg(pasted.draws[seen.first].line)});
+                {d.line, d.issue + u' ' + d.text, QStringLiteral("与第%1行相同").arg(lineOf[first[i]])});
             continue;
         }
-        fresh.push_back(std::move(d));
+        if (kept != i) {
+            fresh[kept] = std::move(d);
+            keys[kept] = std::move(keys[i]);
+        }
+        ++kept;
     }
+    fresh.resize(kept);
+    keys.resize(kept);
     std::sort(out.problems.begin(), out.problems.end(),
               [](const DrawProblem &a, const DrawProblem &b) { return a.line < b.line; });
 
     if (history.size() + fresh.size() > std::size_t(limit))
         return tooLarge(limit);
     out.added = int(fresh.size());
+    const bool freshInOrder = !numbered || std::is_sorted(keys.begin(), keys.end());
+    if (history.empty() && freshInOrder) {
+        out.draws = std::move(fresh);
+        return out;
+    }
     out.draws.reserve(history.size() + fresh.size());
     out.draws.insert(out.draws.end(), history.begin(), history.end());
     if (numbered) {
         // Oldest first by issue; the history is in that order already, so
         // only the new draws need sorting before the two runs are merged.
-        std::vector<QByteArray> freshKeys;
-        freshKeys.reserve(fresh.size());
-        for (const Draw &d : fresh)
-            freshKeys.push_back(issueKey(d.issue));
         std::vector<std::size_t> order(fresh.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
-        if (!std::is_sorted(freshKeys.begin(), freshKeys.end())) {
+        if (!freshInOrder)
             std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t a, std::size_t b) { return freshKeys[a] < freshKeys[b]; });
-        }
+                             [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
         const std::size_t mid = out.draws.size();
         for (std::size_t i : order)
             out.draws.push_back(std::move(fresh[i]));

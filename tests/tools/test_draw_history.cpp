@@ -99,6 +99,17 @@ void TestDrawHistory::badLinesAreListedAndSkipped_data()
         << QList<int>{2}
         << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890"),
                        QStringLiteral("20240101-003 11111")};
+    // Without a stored history: a text in issue order is read by neighbours,
+    // one out of order through a table; both must name the same lines.
+    QTest::newRow("in order: conflict and repeat, nothing stored")
+        << int(Lottery::Ssc) << QString()
+        << QStringLiteral("13579\n2024003 11111\n2024003 11112\n2024004 22222\n2024004 22222\n2024005 33333")
+        << QList<int>{1, 2, 3} << QList<int>{5}
+        << QStringList{QStringLiteral("2024004 22222"), QStringLiteral("2024005 33333")};
+    QTest::newRow("out of order: repeat after another draw, nothing stored")
+        << int(Lottery::Ssc) << QString() << QStringLiteral("13579\n2024007 11111\n2024006 22222\n2024007 11111")
+        << QList<int>{1} << QList<int>{4}
+        << QStringList{QStringLiteral("2024006 22222"), QStringLiteral("2024007 11111")};
     QTest::newRow("no issue among numbered draws")
         << int(Lottery::Ssc) << stored << QStringLiteral("13579\n20240101-003 24680") << QList<int>{1} << QList<int>{}
         << QStringList{QStringLiteral("20240101-001 12345"), QStringLiteral("20240101-002 67890"),
@@ -133,6 +144,13 @@ void TestDrawHistory::badLinesAreListedAndSkipped()
         QVERIFY2(!p.reason.isEmpty() && !p.text.isEmpty(), qPrintable(p.text));
     QCOMPARE(issuesOf(merged->draws), after);
     QCOMPARE(merged->added, int(after.size() - history.size()));
+    // A repeat names the line it repeats, however the text was ordered.
+    for (const DrawProblem &d : merged->duplicates) {
+        if (d.reason.startsWith(u"与第")) {
+            const int firstLine = text.left(text.indexOf(d.text.section(u' ', 0, 0))).count(u'\n') + 1;
+            QCOMPARE(d.reason, QStringLiteral("与第%1行相同").arg(firstLine));
+        }
+    }
 }
 
 void TestDrawHistory::mergeKeepsIssueOrder()
