@@ -35,13 +35,22 @@ constexpr FormName kSscForms[] = {
 
 int sscFormIndex(const int *numbers, int k)
 {
+    // How many digits came once, twice, ... up to five times, kept as the
+    // digits are counted: the repeats largest first, without sorting.
     std::array<int, 10> seen{};
-    for (int i = 0; i < k; ++i)
-        ++seen[std::size_t(numbers[i])];
-    // Zeros (digits not drawn) sort last.
-    std::sort(seen.begin(), seen.end(), std::greater<int>());
+    std::array<int, 6> times{};
+    for (int i = 0; i < k; ++i) {
+        int &c = seen[std::size_t(numbers[i])];
+        --times[std::size_t(c)];
+        ++c;
+        ++times[std::size_t(c)];
+    }
     std::array<int, 5> repeats{};
-    std::copy(seen.begin(), seen.begin() + 5, repeats.begin());
+    std::size_t at = 0;
+    for (int c = 5; c >= 1; --c) {
+        for (int j = 0; j < times[std::size_t(c)]; ++j)
+            repeats[at++] = c;
+    }
     int index = 0;
     for (const FormName &f : kSscForms) {
         if (f.k != k)
