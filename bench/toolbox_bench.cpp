@@ -15,7 +15,16 @@
 //    2,000 draws into 大底验证 and the check itself; each against the PK10
 //    page's own "开始出号" of the same count (the page's largest, 151,199,
 //    where the toolbox's count is larger), click to repainted, in turns in
-//    the same run.
+//    the same run;
+//  - the same for the later plays and tabs: the filtered draw of the whole
+//    set of SSC 组六, 11x5 任选八 and PK10 定位胆, without and with 容错; a
+//    set operation on five 任选八 lists of 200,000 entries; 大底验证 of the
+//    whole 任选八 set against 2,000 draws; pastes of 100,000 and 1,000,000
+//    draws into 开奖历史 (SSC and PK10) and the toolbox opening on a kept
+//    history of 1,000,000; 统计 over 100,000 draws and over all of them, and
+//    a keystroke in its window field; every kind of 走势图 over 100,000 draws
+//    and its PNG export; the history's fills of the conditions; a scheme
+//    saved and loaded.
 // Prints medians in milliseconds and the ratios.
 //
 //   build/bench/toolbox_bench [--ui-only]
@@ -27,6 +36,10 @@
 #include "plays/play_type.h"
 #include "ssc/ssc_bets.h"
 #include "test_screen.h"
+#include "toolbox/chart_tab.h"
+#include "toolbox/filter_tab.h"
+#include "toolbox/history_tab.h"
+#include "toolbox/stats_tab.h"
 #include "toolbox/toolbox_window.h"
 #include "tools/bet_filter.h"
 #include "tools/draw_check.h"
@@ -36,8 +49,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -48,6 +64,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 #ifdef __GLIBC__
@@ -318,7 +335,22 @@ struct ToolboxUi : BenchWindow {
     void choose(const QString &combo, const QString &text) const
     {
         auto *box = tool<QComboBox>(combo);
-        box->setCurrentIndex(box->findText(text));
+        const int at = box->findText(text);
+        if (at < 0) {
+            std::fprintf(stderr, "%s has no %s\n", qPrintable(combo), qPrintable(text));
+            std::exit(2);
+        }
+        box->setCurrentIndex(at);
+    }
+    // Closes the toolbox and opens it afresh on the kept histories in
+    // `folder`, as the next start of the program does.
+    void reopen(const QString &folder)
+    {
+        delete tools;
+        QApplication::processEvents();
+        services.historyFolder = folder;
+        button(QStringLiteral("Cgjx"))->click();
+        tools = window->findChild<ToolboxWindow *>(QStringLiteral("toolbox"));
     }
     // The PK10 page's 前六直选 column.
     ColumnControls front6() const
@@ -412,6 +444,8 @@ QString pk10History(Rng &rng, int draws)
     return history;
 }
 
+void laterToolbox(ToolboxUi &ui, int runs);
+
 void toolboxWindow(int runs)
 {
     ToolboxUi ui;
@@ -482,6 +516,359 @@ void toolboxWindow(int runs)
             [&] { ui.tool<VbButton>(QStringLiteral("checkRun"))->click(); },
             [&] { return ui.tool<QWidget>(QStringLiteral("checkTable")); }},
            runs);
+
+    laterToolbox(ui, runs);
+}
+
+// ---- the later plays and tabs ----
+
+const PlayType &namedPlay(Lottery lottery, QStringView name)
+{
+    for (const PlayType *p : play_types(lottery)) {
+        if (p->name == name)
+            return *p;
+    }
+    std::fprintf(stderr, "no play %s\n", qPrintable(name.toString()));
+    std::exit(2);
+}
+
+const char *lotteryName(Lottery lottery)
+{
+    return lottery == Lottery::Ssc ? "时时彩" : lottery == Lottery::C11x5 ? "11选5" : "PK10";
+}
+
+// Every bet of the play, one a line.
+QString everyBet(const PlayType &play)
+{
+    QStringList texts;
+    for (int o = 0; o < play.shape.total(); ++o)
+        texts << bet_text(play.shape, bet_numbers(play.shape, o));
+    return texts.join(QStringLiteral("\r\n"));
+}
+
+// One draw's numbers as the draw sites print them.
+QString drawNumbers(Lottery lottery, Rng &rng)
+{
+    QStringList numbers;
+    if (lottery == Lottery::Ssc) {
+        for (int i = 0; i < 5; ++i)
+            numbers << QString::number(rng.below(10));
+        return numbers.join(QLatin1Char(','));
+    }
+    const int n = lottery == Lottery::Pk10 ? 10 : 11;
+    const int take = lottery == Lottery::Pk10 ? 10 : 5;
+    QList<int> order;
+    for (int v = 1; v <= n; ++v)
+        order << v;
+    for (int i = 0; i < take; ++i)
+        std::swap(order[i], order[i + int(rng.below(std::uint32_t(n - i)))]);
+    for (int i = 0; i < take; ++i)
+        numbers << QStringLiteral("%1").arg(order[i], 2, 10, QLatin1Char('0'));
+    return numbers.join(QLatin1Char(','));
+}
+
+QString drawHistory(Lottery lottery, Rng &rng, int draws)
+{
+    QString history;
+    history.reserve(qsizetype(draws) * (lottery == Lottery::Pk10 ? 44 : 26));
+    for (int d = 0; d < draws; ++d)
+        history += QStringLiteral("2024%1 ").arg(d, 7, 10, QLatin1Char('0')) + drawNumbers(lottery, rng) +
+                   QStringLiteral("\r\n");
+    return history;
+}
+
+// The first item of the box whose text holds `text`.
+void chooseLike(const ToolboxUi &ui, const QString &combo, const QString &text)
+{
+    auto *box = ui.tool<QComboBox>(combo);
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).contains(text)) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+    std::fprintf(stderr, "%s has no %s\n", qPrintable(combo), qPrintable(text));
+    std::exit(2);
+}
+
+QString labelText(const ToolboxUi &ui, const QString &name)
+{
+    return ui.tool<QLabel>(name)->text();
+}
+
+void laterToolbox(ToolboxUi &ui, int runs)
+{
+    QTabWidget *tabs = ui.tools->tabs();
+    Rng rng(11);
+    std::printf("the later plays and tabs, medians of %d runs (3 for a million draws), each against the page in the "
+                "same run\n",
+                runs);
+
+    // 条件出号: the whole set of the largest later plays, then with 容错
+    // (at least 2 of a sum range, kills and dans).
+    tabs->setCurrentIndex(0);
+    struct Filtered {
+        Lottery lottery;
+        QString play;
+    };
+    const QString conditionFields[] = {QStringLiteral("filterSumFrom"), QStringLiteral("filterSumTo"),
+                                       QStringLiteral("filterKills"), QStringLiteral("filterDans")};
+    for (const Filtered &f :
+         {Filtered{Lottery::Ssc, QStringLiteral("组六")}, Filtered{Lottery::C11x5, QStringLiteral("任选八")},
+          Filtered{Lottery::Pk10, QStringLiteral("定位胆")}}) {
+        const PlayType &play = namedPlay(f.lottery, f.play);
+        ui.choose(QStringLiteral("filterLottery"), QString::fromUtf8(lotteryName(f.lottery)));
+        chooseLike(ui, QStringLiteral("filterPlay"), f.play);
+        ui.tool<QLineEdit>(QStringLiteral("filterWanted"))->setText(QString::number(play.shape.total()));
+        for (bool tolerant : {false, true}) {
+            const BetShape &s = play.shape;
+            const int mid = s.k * (s.low + s.high) / 2;
+            const QString values[] = {QString::number(mid - 2), QString::number(mid + 2), QString::number(s.high),
+                                      QString::number(s.low)};
+            for (int i = 0; i < 4; ++i)
+                ui.tool<QLineEdit>(conditionFields[i])->setText(tolerant ? values[i] : QString());
+            ui.tool<QSpinBox>(QStringLiteral("filterAtLeast"))->setValue(tolerant ? 2 : 0);
+            const std::string what = QStringLiteral("filtered draw, %1 %2, every bet%3 [%4]")
+                                         .arg(QString::fromUtf8(lotteryName(f.lottery)), f.play,
+                                              tolerant ? QStringLiteral(", 容错 2 of sum, kill, dan") : QString(),
+                                              labelText(ui, QStringLiteral("filterCount")).simplified())
+                                         .toStdString();
+            uiCase(ui,
+                   {what.c_str(),
+                    s.total(),
+                    {},
+                    [&] { ui.tool<VbButton>(QStringLiteral("filterStart"))->click(); },
+                    [&] { return ui.tool<QWidget>(QStringLiteral("filterResult")); }},
+                   runs);
+        }
+    }
+    for (const QString &name : conditionFields)
+        ui.tool<QLineEdit>(name)->clear();
+    ui.tool<QSpinBox>(QStringLiteral("filterAtLeast"))->setValue(0);
+
+    // 大底运算: five 11x5 任选八 lists as long as a list may be: 95,000
+    // entries of 25 characters fill its 2,400,000.
+    {
+        tabs->setCurrentIndex(1);
+        const PlayType &play = namedPlay(Lottery::C11x5, u"任选八");
+        ui.choose(QStringLiteral("setopsLottery"), QStringLiteral("11选5"));
+        chooseLike(ui, QStringLiteral("setopsPlay"), QStringLiteral("任选八"));
+        const QString letters = QStringLiteral("ABCDE");
+        for (int i = 0; i < 5; ++i) {
+            ui.clipboard.content = pk10List(rng, 95000, play);
+            ui.tool<VbButton>(QStringLiteral("setopsPaste") + letters.mid(i, 1))->click();
+        }
+        ui.tool<QComboBox>(QStringLiteral("setopsOperation"))->setCurrentIndex(int(SetOperation::AtLeast));
+        ui.tool<QSpinBox>(QStringLiteral("setopsAtLeast"))->setValue(2);
+        uiCase(ui,
+               {"set operation, five 11x5 任选八 lists of 95,000 (their character limit), in >= 2",
+                95000,
+                {},
+                [&] { ui.tool<VbButton>(QStringLiteral("setopsRun"))->click(); },
+                [&] { return ui.tool<QWidget>(QStringLiteral("setopsResult")); }},
+               runs);
+    }
+
+    // 大底验证: the whole set of a later play against 2,000 draws.
+    tabs->setCurrentIndex(2);
+    for (const Filtered &f :
+         {Filtered{Lottery::C11x5, QStringLiteral("任选八")}, Filtered{Lottery::Ssc, QStringLiteral("组六")},
+          Filtered{Lottery::Pk10, QStringLiteral("定位胆")}}) {
+        const PlayType &play = namedPlay(f.lottery, f.play);
+        ui.choose(QStringLiteral("checkLottery"), QString::fromUtf8(lotteryName(f.lottery)));
+        chooseLike(ui, QStringLiteral("checkPlay"), f.play);
+        ui.clipboard.content = everyBet(play);
+        ui.tool<VbButton>(QStringLiteral("checkListPaste"))->click();
+        ui.clipboard.content = drawHistory(f.lottery, rng, 2000);
+        ui.tool<VbButton>(QStringLiteral("checkHistoryPaste"))->click();
+        const std::string what = QStringLiteral("batch check, 2,000 draws against every %1 %2 bet")
+                                     .arg(QString::fromUtf8(lotteryName(f.lottery)), f.play)
+                                     .toStdString();
+        uiCase(ui,
+               {what.c_str(),
+                play.shape.total(),
+                {},
+                [&] { ui.tool<VbButton>(QStringLiteral("checkRun"))->click(); },
+                [&] { return ui.tool<QWidget>(QStringLiteral("checkTable")); }},
+               runs);
+    }
+
+    // 开奖历史: a paste into an empty history, each run into a toolbox opened
+    // afresh on an empty folder.
+    int folders = 0;
+    QString kept; // the last folder, holding a million PK10 draws
+    for (Lottery lottery : {Lottery::Ssc, Lottery::Pk10}) {
+        for (int draws : {100000, 1000000}) {
+            const QString text = drawHistory(lottery, rng, draws);
+            const std::string what = QStringLiteral("paste of %1 %2 draws into 开奖历史")
+                                         .arg(QString::fromUtf8(lotteryName(lottery)), QString::number(draws))
+                                         .toStdString();
+            uiCase(ui,
+                   {what.c_str(), draws,
+                    [&] {
+                        if (!kept.isEmpty())
+                            QDir(kept).removeRecursively();
+                        kept = ui.dir.filePath(QStringLiteral("history%1").arg(++folders));
+                        ui.reopen(kept);
+                        ui.tools->tabs()->setCurrentWidget(ui.tools->historyTab());
+                        ui.choose(QStringLiteral("historyLottery"), QString::fromUtf8(lotteryName(lottery)));
+                        ui.clipboard.content = text;
+                    },
+                    [&] { ui.tool<VbButton>(QStringLiteral("historyPaste"))->click(); },
+                    [&] { return ui.tool<QWidget>(QStringLiteral("historyTable")); }},
+                   draws > 100000 ? 3 : runs);
+            std::printf("  %s\n", qPrintable(labelText(ui, QStringLiteral("historySummary"))));
+        }
+    }
+    // The toolbox opened on the kept million, on the tab it was left on.
+    const QString keptTab = ui.tools->tabs()->tabText(ui.tools->tabs()->currentIndex());
+    uiCase(ui,
+           {"toolbox opened on a kept history of 1,000,000 PK10 draws", 1000000,
+            [&] {
+                delete ui.tools;
+                ui.tools = nullptr;
+                QApplication::processEvents();
+                ui.services.historyFolder = kept;
+            },
+            [&] { ui.button(QStringLiteral("Cgjx"))->click(); },
+            [&] {
+                ui.tools = ui.window->findChild<ToolboxWindow *>(QStringLiteral("toolbox"));
+                return static_cast<QWidget *>(ui.tools);
+            }},
+           3);
+    std::printf("  (opened on %s: %s)\n", qPrintable(keptTab),
+                qPrintable(labelText(ui, QStringLiteral("historySummary"))));
+    tabs = ui.tools->tabs();
+
+    // 统计 over the kept million PK10 draws.
+    QWidget *statsTab = static_cast<QWidget *>(ui.tools->statsTab());
+    QWidget *historyTab = static_cast<QWidget *>(ui.tools->historyTab());
+    ui.choose(QStringLiteral("statsLottery"), QStringLiteral("PK10"));
+    auto *statsWindow = ui.tool<QLineEdit>(QStringLiteral("statsWindow"));
+    for (const QString &window : {QStringLiteral("100000"), QString()}) {
+        const std::string what = QStringLiteral("统计 recount on opening the tab, window of %1 PK10 draws")
+                                     .arg(window.isEmpty() ? QStringLiteral("all 1,000,000") : window)
+                                     .toStdString();
+        uiCase(ui,
+               {what.c_str(), window.isEmpty() ? 1000000 : window.toInt(),
+                [&] {
+                    tabs->setCurrentWidget(historyTab);
+                    statsWindow->setText(window);
+                },
+                [&] { tabs->setCurrentWidget(statsTab); }, [&] { return static_cast<QWidget *>(ui.tools); }},
+               runs);
+    }
+    uiCase(ui,
+           {"统计 keystroke in the window field, 10000 to 100000 PK10 draws", 100000,
+            [&] {
+                tabs->setCurrentWidget(statsTab);
+                statsWindow->setText(QStringLiteral("10000"));
+                statsWindow->setFocus();
+                statsWindow->end(false);
+            },
+            [&] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+                QApplication::sendEvent(statsWindow, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+                QApplication::sendEvent(statsWindow, &release);
+            },
+            [&] { return statsTab; }},
+           runs);
+    std::printf("  %s\n", qPrintable(labelText(ui, QStringLiteral("statsSummary"))));
+    uiCase(ui,
+           {"统计 keystroke emptying the window field, 1 to all 1,000,000 PK10 draws", 1000000,
+            [&] {
+                tabs->setCurrentWidget(statsTab);
+                statsWindow->setText(QStringLiteral("1"));
+                statsWindow->end(false);
+            },
+            [&] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+                QApplication::sendEvent(statsWindow, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+                QApplication::sendEvent(statsWindow, &release);
+            },
+            [&] { return statsTab; }},
+           runs);
+    std::printf("  %s\n", qPrintable(labelText(ui, QStringLiteral("statsSummary"))));
+
+    // From history to the conditions of 条件出号's PK10 前六直选.
+    ui.choose(QStringLiteral("filterLottery"), QStringLiteral("PK10"));
+    ui.choose(QStringLiteral("filterPlay"), QStringLiteral("前六直选"));
+    statsWindow->setText(QStringLiteral("100000"));
+    const std::pair<const char *, const char *> fills[] = {{"statsFillDans", "上期号码作胆码"},
+                                                           {"statsFillKills", "上期号码作杀号"},
+                                                           {"statsFillMissing", "遗漏超过10期作杀号"},
+                                                           {"statsFillSum", "覆盖80%的和值范围"}};
+    for (const auto &[name, caption] : fills) {
+        const qsizetype told = ui.messages.shown.size();
+        const std::string what =
+            QStringLiteral("fill conditions from 100,000 PK10 draws: %1").arg(QString::fromUtf8(caption)).toStdString();
+        uiCase(ui,
+               {what.c_str(), 100000, [&] { tabs->setCurrentWidget(statsTab); },
+                [&] { ui.tool<VbButton>(QString::fromLatin1(name))->click(); },
+                [&] { return static_cast<QWidget *>(ui.tools); }},
+               runs);
+        if (ui.messages.shown.size() != told)
+            std::printf("  (told: %s)\n", qPrintable(ui.messages.shown.last().text));
+    }
+
+    // 走势图: every kind of chart over 100,000 PK10 draws, then its PNG.
+    tabs->setCurrentWidget(static_cast<QWidget *>(ui.tools->chartTab()));
+    ui.choose(QStringLiteral("chartLottery"), QStringLiteral("PK10"));
+    ui.tool<QLineEdit>(QStringLiteral("chartWindow"))->setText(QStringLiteral("100000"));
+    auto *kind = ui.tool<QComboBox>(QStringLiteral("chartKind"));
+    const int positions = 10;
+    std::vector<int> shownKinds{0, positions, 2 * positions};
+    for (int k = 3 * positions; k < kind->count(); ++k)
+        shownKinds.push_back(k);
+    for (int k : shownKinds) {
+        const std::string what =
+            QStringLiteral("走势图 %1 over 100,000 PK10 draws").arg(kind->itemText(k)).toStdString();
+        uiCase(ui,
+               {what.c_str(), 100000, [&] { kind->setCurrentIndex(k == 0 ? 1 : 0); }, [&] { kind->setCurrentIndex(k); },
+                [&] { return ui.tool<QWidget>(QStringLiteral("chartView")); }},
+               runs);
+    }
+    uiCase(ui,
+           {"走势图 PNG export",
+            100000,
+            {},
+            [&] { ui.tool<VbButton>(QStringLiteral("chartExport"))->click(); },
+            [&] { return ui.tool<QWidget>(QStringLiteral("chartView")); }},
+           runs);
+    std::printf("  (told: %s)\n", qPrintable(ui.messages.shown.last().text.section(u'\n', 0, 0)));
+
+    // 方案: saved under a new name each run, and loaded.
+    tabs->setCurrentIndex(0);
+    ui.tool<QLineEdit>(QStringLiteral("filterSumFrom"))->setText(QStringLiteral("20"));
+    ui.tool<QLineEdit>(QStringLiteral("filterSumTo"))->setText(QStringLiteral("40"));
+    int saved = 0;
+    uiCase(ui,
+           {"save a scheme", 1,
+            [&] {
+                ui.tool<QLineEdit>(QStringLiteral("filterSchemeName"))->setText(QStringLiteral("方案%1").arg(++saved));
+            },
+            [&] { ui.tool<VbButton>(QStringLiteral("filterSchemeSave"))->click(); },
+            [&] { return static_cast<QWidget *>(ui.tools->filterTab()); }},
+           runs);
+    auto *schemes = ui.tool<QComboBox>(QStringLiteral("filterSchemes"));
+    uiCase(ui,
+           {"load a scheme", 1,
+            [&] {
+                ui.tool<QLineEdit>(QStringLiteral("filterSumFrom"))->clear();
+                ui.tool<QLineEdit>(QStringLiteral("filterSumTo"))->clear();
+            },
+            [&] {
+                const int at = schemes->findText(QStringLiteral("方案1"));
+                schemes->setCurrentIndex(at);
+                Q_EMIT schemes->activated(at);
+            },
+            [&] { return static_cast<QWidget *>(ui.tools->filterTab()); }},
+           runs);
+    std::printf("  (%s; sum %s to %s)\n", qPrintable(labelText(ui, QStringLiteral("filterSchemeNote"))),
+                qPrintable(ui.tool<QLineEdit>(QStringLiteral("filterSumFrom"))->text()),
+                qPrintable(ui.tool<QLineEdit>(QStringLiteral("filterSumTo"))->text()));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -195,16 +194,19 @@ void ChartView::paint(QPainter &painter, QSize size) const
     for (const ChartSeries &s : model_.series) {
         if (s.style != ChartSeries::Style::Line || s.values.empty())
             continue;
-        QPainterPath path;
-        for (std::size_t i = 0; i < s.values.size() && int(i) < n; ++i) {
-            const QPointF p = point(size, int(i), s.values[i]);
-            if (i == 0)
-                path.moveTo(p);
-            else
-                path.lineTo(p);
-        }
+        // One segment at a time: the raster engine strokes a long zigzag
+        // drawn as one path (or polyline) with antialiasing as a single
+        // outline, a hundred draws of a trend taking a tenth of a second,
+        // where the segments alone take well under a millisecond. The
+        // square caps close the joins.
         painter.setPen(QPen(s.color, 2));
-        painter.drawPath(path);
+        QPointF from;
+        for (std::size_t i = 0; i < s.values.size() && int(i) < n; ++i) {
+            const QPointF to = point(size, int(i), s.values[i]);
+            if (i > 0)
+                painter.drawLine(from, to);
+            from = to;
+        }
         // Points where they stand apart.
         if (double(plot.width()) / std::max(1, n) >= 6) {
             painter.setBrush(s.color);

@@ -19,6 +19,21 @@ QColor at(const QImage &image, QPointF p)
     return image.pixelColor(p.toPoint());
 }
 
+// Whether the line of `colour` covers the pixel holding `p` or one next to
+// it: a line's antialiased edge may fall on the pixel the point rounds to.
+bool onLine(const QImage &image, QPointF p, QColor colour)
+{
+    const int x = int(std::floor(p.x()));
+    const int y = int(std::floor(p.y()));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (near(image.pixelColor(x + dx, y + dy), colour))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestChartView : public QObject {
@@ -26,6 +41,8 @@ class TestChartView : public QObject {
 private Q_SLOTS:
     void barsStandWhereTheModelSays();
     void linesPassThroughTheirRows();
+    void aTrendIsOneUnbrokenLine_data();
+    void aTrendIsOneUnbrokenLine();
     void theScaleEndsOnAStep_data();
     void theScaleEndsOnAStep();
     void aHitAmongThousandsOfDrawsStaysInSight();
@@ -70,6 +87,47 @@ void TestChartView::linesPassThroughTheirRows()
     QVERIFY(!near(at(image, chart.point(kSize, 2, 8)), kLine));
     // The rows stand where their numbers are: 9 at the top of the plot.
     QCOMPARE(int(chart.point(kSize, 1, 9).y()), chart.plotArea(kSize).top());
+}
+
+void TestChartView::aTrendIsOneUnbrokenLine_data()
+{
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<QSize>("size");
+    // 100 draws with a dot at each; 600 so close together that no dot is
+    // drawn and the line alone shows them.
+    QTest::newRow("100 draws, dotted") << 100 << QSize(1080, 500);
+    QTest::newRow("600 draws, no dots") << 600 << QSize(1080, 500);
+}
+
+void TestChartView::aTrendIsOneUnbrokenLine()
+{
+    QFETCH(int, draws);
+    QFETCH(QSize, size);
+    ChartView chart(nullptr);
+    ChartModel model;
+    for (int v = 0; v <= 9; ++v)
+        model.yLabels << QString::number(v);
+    ChartSeries line{QStringLiteral("开奖号码"), ChartSeries::Style::Line, kLine, {}};
+    // A zigzag between the rows 1 and 9 (row 0 is on the axis), with level
+    // stretches.
+    for (int i = 0; i < draws; ++i) {
+        model.categories << QString::number(i);
+        line.values.push_back(i % 4 == 3 ? line.values.back() : double(1 + (i * 7) % 9));
+    }
+    model.series.push_back(line);
+    chart.setModel(model);
+    const QImage image = chart.image(size);
+    // Every draw's point and the middle of every step between two draws is
+    // on the line: no piece missing, no gap at a corner. (The first draw of
+    // 600 lies within a pixel of the y axis, drawn over it.)
+    for (int i = 0; i < draws; ++i) {
+        const QPointF p = chart.point(size, i, line.values[std::size_t(i)]);
+        QVERIFY2(i == 0 || onLine(image, p, kLine), qPrintable(QStringLiteral("draw %1").arg(i)));
+        if (i + 1 < draws) {
+            const QPointF middle = (p + chart.point(size, i + 1, line.values[std::size_t(i + 1)])) / 2;
+            QVERIFY2(onLine(image, middle, kLine), qPrintable(QStringLiteral("after draw %1").arg(i)));
+        }
+    }
 }
 
 void TestChartView::theScaleEndsOnAStep_data()
