@@ -4,32 +4,18 @@
 // The split refuses exactly the lists past one of them, as TooLarge, and
 // takes every other whole, whatever the piece holds.
 #include "fuzz_input.h"
+#include "fuzz_line_rule.h"
 
 #include "lottery/line_big_base.h"
 
 namespace {
 
-// The entries of one piece, by the page's rule written the plain way.
+// The lengths of one piece's entries.
 QList<qsizetype> entryLengths(const QString &piece)
 {
-    QString mapped;
-    for (QChar c : piece) {
-        const bool kept = (c >= u'0' && c <= u'9') || c == u',' || c == u'\r' || c == u'\n';
-        const QChar m = kept ? c : QChar(u' ');
-        if (m == u' ' && mapped.endsWith(u' '))
-            continue;
-        mapped += m;
-    }
     QList<qsizetype> lengths;
-    for (const QString &line : mapped.split(QStringLiteral("\r\n"))) {
-        qsizetype b = 0, e = line.size();
-        while (b < e && line[b] == u' ')
-            ++b;
-        while (e > b && line[e - 1] == u' ')
-            --e;
-        if (e - b >= 5)
-            lengths << e - b;
-    }
+    for (const QString &entry : fuzz_line_rule::plainEntries(piece))
+        lengths << entry.size();
     return lengths;
 }
 

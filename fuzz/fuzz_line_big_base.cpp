@@ -2,6 +2,7 @@
 // the cleaned lines of five or more characters, the halves deal them
 // alternately without loss or overlap, and the counts agree with the texts.
 #include "fuzz_input.h"
+#include "fuzz_line_rule.h"
 
 #include "lottery/line_big_base.h"
 
@@ -9,26 +10,13 @@
 
 namespace {
 
-// The cleaning rule written the plain way: map, shrink, cut, trim, keep.
+// The entries as the split keeps them: with a comma after each when asked.
 QStringList expectedEntries(const QString &text, bool comma)
 {
-    QString mapped;
-    for (QChar c : text) {
-        const bool kept = (c >= u'0' && c <= u'9') || c == u',' || c == u'\r' || c == u'\n';
-        const QChar m = kept ? c : QChar(u' ');
-        if (m == u' ' && mapped.endsWith(u' '))
-            continue;
-        mapped += m;
-    }
-    QStringList entries;
-    for (const QString &line : mapped.split(QStringLiteral("\r\n"))) {
-        qsizetype b = 0, e = line.size();
-        while (b < e && line[b] == u' ')
-            ++b;
-        while (e > b && line[e - 1] == u' ')
-            --e;
-        if (e - b >= 5)
-            entries << line.mid(b, e - b) + (comma ? QStringLiteral(",") : QString());
+    QStringList entries = fuzz_line_rule::plainEntries(text);
+    if (comma) {
+        for (QString &e : entries)
+            e += u',';
     }
     return entries;
 }

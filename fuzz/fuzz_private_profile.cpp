@@ -9,7 +9,6 @@
 #include "platform/gbk.h"
 #include "platform/private_profile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace fuzz_profile;
@@ -26,11 +25,7 @@ QIMORA_FUZZ_TARGET
     const QString otherSection = in.text();
     const QString otherKey = in.text();
     const QByteArray before = in.rest();
-    {
-        QFile f(path);
-        FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(f.write(before) == before.size());
-    }
+    FUZZ_CHECK(writeFile(path, before));
 
     const std::optional<QString> otherBefore = profile_read(path, otherSection, otherKey);
     const Outcome written = profile_write(path, section, key, value);
